@@ -1,0 +1,41 @@
+#ifndef FONCNUM_ECRIVAINSCILAB_H
+#define FONCNUM_ECRIVAINSCILAB_H
+
+#include <cstddef>
+#include <memory>
+#include <ostream>
+#include <string_view>
+
+// Writes Scilab source text to a stream through a fixed-size buffer, so that
+// an export costs the same extra memory whatever the number of points.
+class EcrivainScilab {
+  public:
+    // Longest text that ecrireNombre can produce ("-2.22507e-308").
+    static constexpr std::size_t kLongueurMaxNombre = 16;
+
+    explicit EcrivainScilab(std::ostream& sortie);
+    EcrivainScilab(const EcrivainScilab&) = delete;
+    EcrivainScilab& operator=(const EcrivainScilab&) = delete;
+    virtual ~EcrivainScilab();
+
+    void texte(std::string_view morceau);
+    // One space, then the number.
+    void espaceNombre(double v);
+    // Hands what is buffered to the stream; true while the stream is good.
+    bool vider();
+
+    // Writes v at debut as the stream's default formatting of a double would
+    // (%g, six significant digits, a point as separator, whatever the
+    // locale), except NaN and infinities, spelled as Scilab's literals %nan,
+    // %inf and -%inf. Needs kLongueurMaxNombre bytes; returns the new end.
+    static char* ecrireNombre(char* debut, double v);
+
+  private:
+    static constexpr std::size_t kTaille = 64 * 1024;
+
+    std::ostream& sortie;
+    std::unique_ptr<char[]> tampon;
+    char* fin;
+};
+
+#endif

@@ -1,0 +1,34 @@
+#ifndef FONCNUM_FONCNUM1D_H
+#define FONCNUM_FONCNUM1D_H
+
+#include <string>
+#include <vector>
+
+#include "Grille1D.h"
+
+// A real function of one variable known by its values at the points of a
+// grid: vals[i] belongs to point i. The grid is not owned and must outlive
+// this object.
+class FoncNum1D {
+  public:
+    using FonctionReelle = double (*)(double);
+
+    // Adopts one value per grid point; any other count is a fatal report.
+    FoncNum1D(const Grille1D* grille, std::vector<double> vals);
+    // Calls fn once per grid point, in increasing order.
+    FoncNum1D(const Grille1D* grille, FonctionReelle fn);
+    virtual ~FoncNum1D();
+
+    std::vector<double> getVals() const;
+
+    // Writes a three-line Scilab script (x, y, plot2d) to nomFichier. Returns
+    // true, and prints "fichier fini", only when the whole file was written
+    // and closed; otherwise reports the error on standard error.
+    bool exportScilab(std::string nomFichier) const;
+
+  private:
+    const Grille1D* grille;
+    std::vector<double> vals;
+};
+
+#endif

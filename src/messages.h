@@ -1,0 +1,20 @@
+#ifndef FONCNUM_MESSAGES_H
+#define FONCNUM_MESSAGES_H
+
+// Every console text of the library, each written in one place.
+namespace messages {
+
+// Fatal reports: the text on standard output, then exit status 1.
+[[noreturn]] void donneesIncompatibles();
+[[noreturn]] void nombreDePointsInvalide();
+
+// Export errors: the text and a line end on standard error, flushed.
+void erreurOuverture();
+void erreurEcriture();
+
+// "fichier fini" on standard output.
+void fichierFini();
+
+}  // namespace messages
+
+#endif

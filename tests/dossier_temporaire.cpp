@@ -1,0 +1,45 @@
+#include "dossier_temporaire.h"
+
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+DossierTemporaire::DossierTemporaire() {
+    std::random_device alea;
+    std::mt19937_64 generateur(alea());
+    for (;;) {
+        std::ostringstream nom;
+        nom << "foncnum-" << std::hex << generateur();
+        chemin_ = fs::temp_directory_path() / nom.str();
+        std::error_code erreur;
+        if (fs::create_directory(chemin_, erreur)) {
+            return;
+        }
+    }
+}
+
+DossierTemporaire::~DossierTemporaire() {
+    std::error_code erreur;
+    fs::permissions(chemin_, fs::perms::owner_all, fs::perm_options::add,
+                    erreur);
+    fs::remove_all(chemin_, erreur);
+}
+
+std::string DossierTemporaire::operator/(const std::string& nom) const {
+    return (chemin_ / nom).string();
+}
+
+std::string lireFichier(const fs::path& chemin) {
+    std::ifstream entree(chemin, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(entree),
+                       std::istreambuf_iterator<char>());
+}
+
+void ecrireFichier(const fs::path& chemin, const std::string& contenu) {
+    std::ofstream sortie(chemin, std::ios::binary);
+    sortie << contenu;
+}

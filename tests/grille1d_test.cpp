@@ -1,0 +1,165 @@
+#include "Grille1D.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "sortie_capturee.h"
+
+namespace {
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+// The points with six significant digits, separated by spaces.
+std::string enTexte(const std::vector<double>& points) {
+    std::string texte;
+    for (double p : points) {
+        char nombre[32];
+        std::snprintf(nombre, sizeof nombre, "%g", p);
+        if (!texte.empty()) texte += ' ';
+        texte += nombre;
+    }
+    return texte;
+}
+
+struct CasPas {
+    const char* nom;
+    double a, b, h;
+    int nbPoints;
+    const char* points;
+};
+void PrintTo(const CasPas& c, std::ostream* os) { *os << c.nom; }
+
+class GrilleParPas : public testing::TestWithParam<CasPas> {};
+
+TEST_P(GrilleParPas, PointsEtNombre) {
+    const CasPas& c = GetParam();
+    const Grille1D grille(c.a, c.b, c.h);
+    EXPECT_EQ(grille.getNbPoints(), c.nbPoints);
+    EXPECT_EQ(grille.getPoints().size(), static_cast<size_t>(c.nbPoints));
+    EXPECT_EQ(enTexte(grille.getPoints()), c.points);
+    EXPECT_EQ(grille.getA(), c.a);
+    EXPECT_EQ(grille.detB(), c.b);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, GrilleParPas,
+    testing::Values(
+        CasPas{"quarts", 0, 1, 0.25, 5, "0 0.25 0.5 0.75 1"},
+        CasPas{"BHorsGrille", 0, 1, 0.3, 4, "0 0.3 0.6 0.9"},
+        // 0.3 / 0.1 rounds just below 3: the last point is kept anyway.
+        CasPas{"dernierPointArrondi", 0, 0.3, 0.1, 4, "0 0.1 0.2 0.3"},
+        CasPas{"commeParNombre", -1, 1, 0.2, 11,
+               "-1 -0.8 -0.6 -0.4 -0.2 0 0.2 0.4 0.6 0.8 1"},
+        CasPas{"grandesBornes", 1e6, 1e6 + 0.3, 0.1, 4,
+               "1e+06 1e+06 1e+06 1e+06"},
+        CasPas{"descendante", 1, 0, -0.25, 5, "1 0.75 0.5 0.25 0"},
+        CasPas{"moinsDUnPasAContreSens", 0, -0.2, 0.25, 0, ""},
+        CasPas{"bornesEgales", 2, 2, 0.1, 1, "2"},
+        CasPas{"pasInfini", 3, 4, kInf, 1, "3"}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+struct CasNombre {
+    const char* nom;
+    double a, b;
+    int n;
+    const char* points;
+};
+void PrintTo(const CasNombre& c, std::ostream* os) { *os << c.nom; }
+
+class GrilleParNombre : public testing::TestWithParam<CasNombre> {};
+
+TEST_P(GrilleParNombre, PointsEtNombre) {
+    const CasNombre& c = GetParam();
+    const Grille1D grille(c.a, c.b, c.n);
+    EXPECT_EQ(grille.getNbPoints(), c.n);
+    EXPECT_EQ(enTexte(grille.getPoints()), c.points);
+    EXPECT_EQ(grille.getA(), c.a);
+    EXPECT_EQ(grille.detB(), c.b);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, GrilleParNombre,
+    testing::Values(CasNombre{"demonstration", -1, 1, 11,
+                              "-1 -0.8 -0.6 -0.4 -0.2 0 0.2 0.4 0.6 0.8 1"},
+                    CasNombre{"deuxPoints", 0, 1, 2, "0 1"},
+                    // One point: the lower bound, not 0 * infinity + A.
+                    CasNombre{"unPoint", 0.5, 1, 1, "0.5"},
+                    CasNombre{"unPointBornesEgales", 3, 3, 1, "3"},
+                    CasNombre{"aucunPoint", 0, 1, 0, ""}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(Grille1D, CentreDeLaDemonstrationExactementNul) {
+    const std::vector<double> points = Grille1D(-1.0, 1.0, 11).getPoints();
+    EXPECT_EQ(points[5], 0.0);
+    EXPECT_EQ(points[10], 1.0);
+}
+
+// Adding the step point after point would drift; each point comes from its
+// own index.
+TEST(Grille1D, ChaquePointCalculeDepuisSonIndice) {
+    const std::vector<double> points = Grille1D(0.0, 1.0, 1001).getPoints();
+    EXPECT_EQ(points[500], 0.5);
+    EXPECT_EQ(points[1000], 1.0);
+}
+
+TEST(Grille1D, GetPointsRendUneCopie) {
+    const Grille1D grille(0.0, 1.0, 0.25);
+    std::vector<double> copie = grille.getPoints();
+    copie[0] = 42.0;
+    copie.push_back(7.0);
+    EXPECT_EQ(enTexte(grille.getPoints()), "0 0.25 0.5 0.75 1");
+}
+
+struct CasInvalide {
+    const char* nom;
+    double a, b, h;
+};
+void PrintTo(const CasInvalide& c, std::ostream* os) { *os << c.nom; }
+
+class Grille1DDeathTest : public testing::TestWithParam<CasInvalide> {};
+
+TEST_P(Grille1DDeathTest, PasInvalideEstFatal) {
+    const CasInvalide& c = GetParam();
+    EXPECT_EXIT(
+        {
+            sortieVersErreurs();
+            Grille1D(c.a, c.b, c.h);
+        },
+        testing::ExitedWithCode(1),
+        testing::Eq("nombre de points invalide!\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, Grille1DDeathTest,
+    testing::Values(CasInvalide{"pasNul", 0, 1, 0},
+                    CasInvalide{"pasNulBornesEgales", 0, 0, 0},
+                    CasInvalide{"pasMoinsZero", 0, 1, -0.0},
+                    CasInvalide{"pasNaN", 0, 1, kNaN},
+                    CasInvalide{"borneNaN", kNaN, 1, 0.1},
+                    CasInvalide{"borneInfinie", 0, kInf, 1},
+                    CasInvalide{"mauvaisSens", 0, 1, -0.1},
+                    CasInvalide{"tropDePoints", 0, 1, 1e-10},
+                    CasInvalide{"justeAuDelaDeIntMax", 0, INT_MAX, 1}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(Grille1DDeathTest, NombreNegatifEstFatal) {
+    for (int n : {-1, INT_MIN}) {
+        EXPECT_EXIT(
+            {
+                sortieVersErreurs();
+                Grille1D(0.0, 1.0, n);
+            },
+            testing::ExitedWithCode(1),
+            testing::Eq("nombre de points invalide!\n"))
+            << "n = " << n;
+    }
+}
+
+}  // namespace
