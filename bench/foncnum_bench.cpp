@@ -1,0 +1,119 @@
+// Cost of each step of a run, per point, from 10^3 to 10^7 points, beside two
+// baselines that write the same bytes as exportScilab.
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "FoncNum1D.h"
+#include "Grille1D.h"
+
+namespace {
+
+double carre(double x) { return x * x; }
+
+std::string cheminSortie() {
+    return (std::filesystem::temp_directory_path() / "foncnum-bench.sci")
+        .string();
+}
+
+void tailles(benchmark::internal::Benchmark* b) {
+    for (int n = 1000; n <= 10000000; n *= 10) b->Arg(n);
+    b->Unit(benchmark::kMillisecond);
+}
+
+void finir(benchmark::State& state) {
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    std::remove(cheminSortie().c_str());
+}
+
+void GrilleParNombre(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const Grille1D grille(-1.0, 1.0, n);
+        benchmark::DoNotOptimize(grille.getNbPoints());
+    }
+    finir(state);
+}
+BENCHMARK(GrilleParNombre)->Apply(tailles);
+
+void Echantillonnage(benchmark::State& state) {
+    const Grille1D grille(-1.0, 1.0, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const FoncNum1D fonction(&grille, carre);
+        benchmark::ClobberMemory();
+    }
+    finir(state);
+}
+BENCHMARK(Echantillonnage)->Apply(tailles);
+
+void ExportScilab(benchmark::State& state) {
+    const Grille1D grille(-1.0, 1.0, static_cast<int>(state.range(0)));
+    const FoncNum1D fonction(&grille, carre);
+    const std::string chemin = cheminSortie();
+    std::cout.setstate(std::ios::failbit);  // silences "fichier fini"
+    for (auto _ : state) {
+        if (!fonction.exportScilab(chemin)) state.SkipWithError("export");
+    }
+    std::cout.clear();
+    finir(state);
+}
+BENCHMARK(ExportScilab)->Apply(tailles);
+
+// Baseline: a plain stream loop, as the export was first written.
+void BaseOfstream(benchmark::State& state) {
+    const Grille1D grille(-1.0, 1.0, static_cast<int>(state.range(0)));
+    const FoncNum1D fonction(&grille, carre);
+    const std::string chemin = cheminSortie();
+    for (auto _ : state) {
+        std::ofstream fichier(chemin);
+        const std::vector<double> points = grille.getPoints();
+        const std::vector<double> vals = fonction.getVals();
+        fichier << "  x=[";
+        for (double x : points) fichier << ' ' << x;
+        fichier << " ];\n  y=[";
+        for (double y : vals) fichier << ' ' << y;
+        fichier << " ];\n  plot2d(x,y);\n";
+    }
+    finir(state);
+}
+BENCHMARK(BaseOfstream)->Apply(tailles);
+
+// Baseline: the bare formatting, into one buffer large enough for the whole
+// file, written at once.
+void BaseToChars(benchmark::State& state) {
+    const Grille1D grille(-1.0, 1.0, static_cast<int>(state.range(0)));
+    const FoncNum1D fonction(&grille, carre);
+    const std::string chemin = cheminSortie();
+    std::vector<char> tampon(32 * static_cast<std::size_t>(state.range(0)) + 64);
+    for (auto _ : state) {
+        const std::vector<double> points = grille.getPoints();
+        const std::vector<double> vals = fonction.getVals();
+        char* p = tampon.data();
+        auto texte = [&p](const char* t) {
+            while (*t) *p++ = *t++;
+        };
+        auto nombre = [&p](double v) {
+            *p++ = ' ';
+            p = std::to_chars(p, p + 16, v, std::chars_format::general, 6).ptr;
+        };
+        texte("  x=[");
+        for (double x : points) nombre(x);
+        texte(" ];\n  y=[");
+        for (double y : vals) nombre(y);
+        texte(" ];\n  plot2d(x,y);\n");
+        std::ofstream fichier(chemin);
+        fichier.write(tampon.data(), p - tampon.data());
+    }
+    finir(state);
+}
+BENCHMARK(BaseToChars)->Apply(tailles);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,122 @@
+#include "EcrivainScilab.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FoncNum1D.h"
+#include "Grille1D.h"
+#include "dossier_temporaire.h"
+#include "sortie_capturee.h"
+
+namespace {
+
+std::string ecrit(double v) {
+    char texte[EcrivainScilab::kLongueurMaxNombre];
+    return std::string(texte, EcrivainScilab::ecrireNombre(texte, v));
+}
+
+// What a standard stream with its default formatting writes for v.
+class Reference {
+public:
+    std::string operator()(double v) {
+        flux.str(std::string());
+        flux << v;
+        return flux.str();
+    }
+
+private:
+    std::ostringstream flux;
+};
+
+std::vector<double> casDifficiles() {
+    const double limites[] = {
+        // Ties and near ties at the sixth significant digit.
+        0.1234565, 999999.5, 1234565.0, 1234575.0, 123456.5, 2.5e-5,
+        9.999995, 0.9999995, 99999.95,
+        // Where the notation changes.
+        0.0001, 9.99999e-05, 9.999995e-05, 999999.0, 999999.4999, 1e+06,
+        999999.5000001, 100000.0, 0.001, 1e-04 * (1 - DBL_EPSILON),
+        // Extremes.
+        std::numeric_limits<double>::denorm_min(), 1.5e-323, 2.2250738585e-308,
+        DBL_MIN, DBL_MIN * (1 - DBL_EPSILON), DBL_MAX,
+        std::nextafter(DBL_MAX, 0.0), 0.0, -0.0, 1.0, 0.5, 1.0 / 3.0};
+    std::vector<double> cas;
+    for (double v : limites) {
+        cas.push_back(v);
+        cas.push_back(-v);
+        cas.push_back(std::nextafter(v, 0.0));
+        cas.push_back(std::nextafter(v, 2 * v + 1));
+    }
+    for (int e = -320; e <= 308; ++e) cas.push_back(std::pow(10.0, e));
+    std::vector<double> finis;
+    for (double v : cas) {
+        if (std::isfinite(v)) finis.push_back(v);
+    }
+    return finis;
+}
+
+TEST(EcrivainScilab, CommeLeFluxStandardSurLesCasDifficiles) {
+    Reference reference;
+    for (double v : casDifficiles()) {
+        ASSERT_EQ(ecrit(v), reference(v)) << std::hexfloat << v;
+    }
+}
+
+// Random bit patterns cover every exponent; random decimals with a 5 in the
+// seventh digit land on or next to rounding ties. The seed is fixed so that
+// a failure reproduces.
+TEST(EcrivainScilab, CommeLeFluxStandardSurUnEchantillonAleatoire) {
+    std::mt19937_64 alea(20261222);
+    std::uniform_int_distribution<int> exposant(-30, 30);
+    std::uniform_int_distribution<std::int64_t> mantisse(1000000, 9999999);
+    Reference reference;
+    for (int i = 0; i < 200000; ++i) {
+        std::uint64_t bits = alea();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v)) {
+            ASSERT_EQ(ecrit(v), reference(v)) << std::hexfloat << v;
+        }
+        const double presqueEgalite =
+            (static_cast<double>(mantisse(alea)) * 10 + 5) *
+            std::pow(10.0, exposant(alea));
+        ASSERT_EQ(ecrit(presqueEgalite), reference(presqueEgalite))
+            << std::hexfloat << presqueEgalite;
+    }
+}
+
+TEST(EcrivainScilab, NonNombresEnLitterauxScilab) {
+    EXPECT_EQ(ecrit(std::numeric_limits<double>::quiet_NaN()), "%nan");
+    EXPECT_EQ(ecrit(-std::numeric_limits<double>::quiet_NaN()), "%nan");
+    EXPECT_EQ(ecrit(std::numeric_limits<double>::infinity()), "%inf");
+    EXPECT_EQ(ecrit(-std::numeric_limits<double>::infinity()), "-%inf");
+}
+
+// A script far larger than the writer's buffer comes out whole.
+TEST(EcrivainScilab, GrandScriptIdentiqueAuFluxStandard) {
+    const DossierTemporaire dossier;
+    const Grille1D grille(-3.0, 7.0, 50001);
+    std::vector<double> valeurs;
+    for (double x : grille.getPoints()) valeurs.push_back(std::exp(x) - 20);
+    const FoncNum1D fonction(&grille, valeurs);
+    capturer([&] { fonction.exportScilab(dossier / "grand.sci"); });
+
+    std::ostringstream attendu;
+    attendu << "  x=[";
+    for (double x : grille.getPoints()) attendu << ' ' << x;
+    attendu << " ];\n  y=[";
+    for (double y : valeurs) attendu << ' ' << y;
+    attendu << " ];\n  plot2d(x,y);\n";
+    EXPECT_EQ(lireFichier(dossier / "grand.sci"), attendu.str());
+}
+
+}  // namespace
