@@ -1,0 +1,77 @@
+# Installs the project into a temporary prefix, builds examples/sinus against
+# that prefix alone, runs it and checks the script it writes.
+#
+# Variables: SOURCE, BUILD, CONFIG, WORK, GENERATOR, CXX, and for a cross
+# build TOOLCHAIN and EMULATOR.
+cmake_minimum_required(VERSION 3.25)
+
+function(lancer)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE statut
+        OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie)
+    if(NOT statut EQUAL 0)
+        message(FATAL_ERROR "failed (${statut}): ${ARGN}\n${sortie}")
+    endif()
+endfunction()
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/run")
+set(prefixe "${WORK}/prefix")
+
+lancer(${CMAKE_COMMAND} --install "${BUILD}" --config "${CONFIG}"
+    --prefix "${prefixe}")
+
+set(options -G "${GENERATOR}" -DCMAKE_BUILD_TYPE=${CONFIG}
+    -DCMAKE_PREFIX_PATH=${prefixe}
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+    -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF
+    -DCMAKE_CXX_COMPILER=${CXX})
+if(TOOLCHAIN)
+    list(APPEND options -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
+endif()
+lancer(${CMAKE_COMMAND} -S "${SOURCE}/examples/sinus" -B "${WORK}/build"
+    ${options})
+lancer(${CMAKE_COMMAND} --build "${WORK}/build" --config "${CONFIG}")
+
+file(GLOB_RECURSE programme "${WORK}/build/sinus" "${WORK}/build/sinus.exe")
+list(GET programme 0 programme)
+execute_process(COMMAND ${EMULATOR} "${programme}"
+    WORKING_DIRECTORY "${WORK}/run" RESULT_VARIABLE statut
+    OUTPUT_VARIABLE sortie ERROR_VARIABLE erreurs)
+if(NOT statut EQUAL 0)
+    message(FATAL_ERROR "sinus exited with ${statut}: ${sortie}${erreurs}")
+endif()
+string(REPLACE "\r" "" sortie "${sortie}")
+if(NOT sortie STREQUAL "fichier fini\n")
+    message(FATAL_ERROR "unexpected output: [${sortie}]")
+endif()
+
+file(READ "${WORK}/run/sinus.sci" script)
+string(REPLACE "\r\n" "\n" script "${script}")
+# Semicolons would split CMake lists: "@" stands for them from here on.
+string(REPLACE ";" "@" script "${script}")
+string(REGEX MATCHALL "[^\n]*\n" lignes "${script}")
+list(LENGTH lignes nbLignes)
+if(NOT nbLignes EQUAL 3)
+    message(FATAL_ERROR "expected 3 lines, got ${nbLignes}:\n${script}")
+endif()
+list(GET lignes 0 x)
+list(GET lignes 1 y)
+list(GET lignes 2 plot)
+# 2*pi / 0.1 points after 0: 0, 0.1, ..., 6.2.
+foreach(ligne x y)
+    string(REGEX MATCHALL " [-0-9][^ ]*" nombres "${${ligne}}")
+    list(LENGTH nombres n)
+    if(NOT n EQUAL 63)
+        message(FATAL_ERROR "${ligne}: expected 63 numbers:\n${${ligne}}")
+    endif()
+endforeach()
+if(NOT x MATCHES "^  x=\\[ 0 0\\.1 0\\.2 0\\.3 0\\.4 .* 6\\.1 6\\.2 \\]@\n$")
+    message(FATAL_ERROR "unexpected x line:\n${x}")
+endif()
+if(NOT y MATCHES "^  y=\\[ 0 0\\.0998334 0\\.198669 0\\.29552 .* -0\\.0830894 \\]@\n$")
+    message(FATAL_ERROR "unexpected y line:\n${y}")
+endif()
+if(NOT plot STREQUAL "  plot2d(x,y)@\n")
+    message(FATAL_ERROR "unexpected last line: ${plot}")
+endif()
+file(REMOVE_RECURSE "${WORK}")
