@@ -1,0 +1,35 @@
+#!/usr/bin/env python3
+"""Turns foncnum-bench's JSON output into the README's Markdown table.
+
+    build/default/bench/foncnum-bench --benchmark_format=json > bench.json
+    tools/bench-table.py bench.json
+"""
+import json
+import sys
+
+COLONNES = ["GrilleParNombre", "Echantillonnage", "ExportScilab",
+            "BaseToChars", "BaseOfstream"]
+
+
+def main(chemin):
+    with open(chemin) as f:
+        resultats = json.load(f)["benchmarks"]
+    ns = {}
+    for r in resultats:
+        nom, n = r["name"].split("/")
+        facteur = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[r["time_unit"]]
+        ns[(nom, int(n))] = r["real_time"] * facteur / int(n)
+    tailles = sorted({n for _, n in ns})
+    print("| points | " + " | ".join(COLONNES) +
+          " | export / to_chars | ofstream / export |")
+    print("|---:|" + "---:|" * (len(COLONNES) + 2))
+    for n in tailles:
+        cases = ["%.2f" % ns[(c, n)] for c in COLONNES]
+        export = ns[("ExportScilab", n)]
+        cases.append("%.2f" % (export / ns[("BaseToChars", n)]))
+        cases.append("%.2f" % (ns[("BaseOfstream", n)] / export))
+        print("| %g | " % n + " | ".join(cases) + " |")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
