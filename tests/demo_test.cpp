@@ -50,14 +50,64 @@ TEST_F(Demo, ArgumentsSansEffet) {
     EXPECT_FALSE(std::filesystem::exists(dossier / "autre.sci"));
 }
 
-TEST_F(Demo, FichierImpossibleACreer) {
-    // A directory in the way stops root as well as anyone else.
-    std::filesystem::create_directory(dossier / "test.sci");
-    const Resultat r = lancer();
+// Each way test.sci can fail: the message, no "fichier fini", the pause all
+// the same, and exit status 1.
+struct CasEchec {
+    const char* nom;
+    void (*preparer)(const DossierTemporaire&);
+    const char* erreur;
+};
+
+void PrintTo(const CasEchec& c, std::ostream* os) { *os << c.nom; }
+
+const char kOuverture[] = "Erreur \xE0 l'ouverture !\n";
+const char kEcriture[] =
+    "Erreur \xE0 l'\xE9"
+    "criture !\n";
+
+// A directory in the way stops root as well as anyone else.
+void testSciEstUnDossier(const DossierTemporaire& d) {
+    std::filesystem::create_directory(d / "test.sci");
+}
+void testSciVersDisquePlein(const DossierTemporaire& d) {
+    std::filesystem::create_symlink("/dev/full", d / "test.sci");
+}
+void dossierEnLectureSeule(const DossierTemporaire& d) {
+    std::filesystem::permissions(d.chemin(),
+                                 std::filesystem::perms::owner_read |
+                                     std::filesystem::perms::owner_exec);
+}
+
+class DemoEchec : public testing::TestWithParam<CasEchec> {};
+
+TEST_P(DemoEchec, RapporteEtSortAvecLeStatut1) {
+    const CasEchec& c = GetParam();
+#ifdef _WIN32
+    if (c.preparer != testSciEstUnDossier) GTEST_SKIP() << "POSIX only";
+#else
+    if (c.preparer == testSciVersDisquePlein &&
+        !std::filesystem::exists("/dev/full")) {
+        GTEST_SKIP() << "no /dev/full on this system";
+    }
+    if (c.preparer == dossierEnLectureSeule && geteuid() == 0) {
+        GTEST_SKIP() << "running as root, which permission bits do not stop";
+    }
+#endif
+    const DossierTemporaire dossier;
+    c.preparer(dossier);
+    const Resultat r = executer(FONCNUM_DEMO, {}, dossier.chemin().string());
     EXPECT_EQ(r.statut, 1);
-    EXPECT_EQ(r.erreurs, "Erreur \xE0 l'ouverture !\n");
+    EXPECT_EQ(r.erreurs, c.erreur);
     EXPECT_EQ(r.sortie, kInvite);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, DemoEchec,
+    testing::Values(
+        CasEchec{"testSciEstUnDossier", testSciEstUnDossier, kOuverture},
+        CasEchec{"testSciVersDisquePlein", testSciVersDisquePlein, kEcriture},
+        CasEchec{"dossierEnLectureSeule", dossierEnLectureSeule, kOuverture}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 #ifndef _WIN32
 

@@ -1,5 +1,3 @@
-#include "EcrivainScilab.h"
-
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -12,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "EcrivainScilab.h"
 #include "FoncNum1D.h"
 #include "Grille1D.h"
 #include "dossier_temporaire.h"
@@ -26,22 +25,22 @@ std::string ecrit(double v) {
 
 // What a standard stream with its default formatting writes for v.
 class Reference {
-public:
+  public:
     std::string operator()(double v) {
         flux.str(std::string());
         flux << v;
         return flux.str();
     }
 
-private:
+  private:
     std::ostringstream flux;
 };
 
 std::vector<double> casDifficiles() {
     const double limites[] = {
         // Ties and near ties at the sixth significant digit.
-        0.1234565, 999999.5, 1234565.0, 1234575.0, 123456.5, 2.5e-5,
-        9.999995, 0.9999995, 99999.95,
+        0.1234565, 999999.5, 1234565.0, 1234575.0, 123456.5, 2.5e-5, 9.999995,
+        0.9999995, 99999.95,
         // Where the notation changes.
         0.0001, 9.99999e-05, 9.999995e-05, 999999.0, 999999.4999, 1e+06,
         999999.5000001, 100000.0, 0.001, 1e-04 * (1 - DBL_EPSILON),

@@ -11,6 +11,10 @@
 #include "dossier_temporaire.h"
 #include "sortie_capturee.h"
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 namespace {
 
 const char kScriptDemo[] =
@@ -67,35 +71,81 @@ TEST_F(ExportScilab, RemplaceLeContenuExistant) {
     EXPECT_EQ(lireFichier(nom), kScriptDemo);
 }
 
-TEST_F(ExportScilab, DossierInexistant) {
-    const std::string nom = dossier / "absent/test.sci";
-    bool ok = true;
+TEST_F(ExportScilab, NomAvecEspacesEtOctetsNonAscii) {
+    const std::string nom = dossier / "mon script \xE9t\xE9 \xC3\xA9.sci";
+    bool ok = false;
     const Console console = exporter(carres, nom, &ok);
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(console.erreurs, kOuverture);
-    EXPECT_EQ(console.sortie, "");
-    EXPECT_FALSE(std::filesystem::exists(nom));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(lireFichier(nom), kScriptDemo);
+    EXPECT_EQ(console.sortie, "fichier fini\n");
 }
 
-TEST_F(ExportScilab, NomQuiEstUnDossier) {
-    std::filesystem::create_directory(dossier / "test.sci");
-    bool ok = true;
-    const Console console = exporter(carres, dossier / "test.sci", &ok);
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(console.erreurs, kOuverture);
-    EXPECT_EQ(console.sortie, "");
+// A destination that cannot be written, made inside a fresh directory.
+struct CasEchec {
+    const char* nom;
+    std::string (*preparer)(const DossierTemporaire&);
+    const char* erreur;
+};
+
+void PrintTo(const CasEchec& c, std::ostream* os) { *os << c.nom; }
+
+std::string dossierInexistant(const DossierTemporaire& d) {
+    return d / "absent/test.sci";
+}
+std::string nomQuiEstUnDossier(const DossierTemporaire& d) {
+    std::filesystem::create_directory(d / "test.sci");
+    return d / "test.sci";
+}
+std::string nomVide(const DossierTemporaire&) { return ""; }
+std::string disquePlein(const DossierTemporaire&) { return "/dev/full"; }
+std::string dossierEnLectureSeule(const DossierTemporaire& d) {
+    std::filesystem::permissions(d.chemin(),
+                                 std::filesystem::perms::owner_read |
+                                     std::filesystem::perms::owner_exec);
+    return d / "test.sci";
 }
 
-TEST_F(ExportScilab, EcritureImpossible) {
-    if (!std::filesystem::exists("/dev/full")) {
-        GTEST_SKIP() << "no /dev/full on this system";
+// Root writes through permission bits, and not every system has /dev/full.
+bool impossibleIci(const CasEchec& c, std::string* raison) {
+    if (c.preparer == disquePlein && !std::filesystem::exists("/dev/full")) {
+        *raison = "no /dev/full on this system";
+        return true;
     }
-    bool ok = true;
-    const Console console = exporter(carres, "/dev/full", &ok);
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(console.erreurs, kEcriture);
-    EXPECT_EQ(console.sortie, "");
+#ifndef _WIN32
+    if (c.preparer == dossierEnLectureSeule && geteuid() == 0) {
+        *raison = "running as root, which permission bits do not stop";
+        return true;
+    }
+#endif
+    return false;
 }
+
+class ExportImpossible : public testing::TestWithParam<CasEchec> {};
+
+TEST_P(ExportImpossible, RapporteLErreurEtRendFaux) {
+    std::string raison;
+    if (impossibleIci(GetParam(), &raison)) GTEST_SKIP() << raison;
+    const DossierTemporaire dossier;
+    const std::string nom = GetParam().preparer(dossier);
+    const Grille1D grille(-1.0, 1.0, 11);
+    const FoncNum1D fonction(&grille, carre);
+    bool ok = true;
+    const Console console = capturer([&] { ok = fonction.exportScilab(nom); });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(console.erreurs, GetParam().erreur);
+    EXPECT_EQ(console.sortie, "");
+    EXPECT_FALSE(std::filesystem::is_regular_file(nom));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ExportImpossible,
+    testing::Values(
+        CasEchec{"dossierInexistant", dossierInexistant, kOuverture},
+        CasEchec{"nomQuiEstUnDossier", nomQuiEstUnDossier, kOuverture},
+        CasEchec{"nomVide", nomVide, kOuverture},
+        CasEchec{"dossierEnLectureSeule", dossierEnLectureSeule, kOuverture},
+        CasEchec{"disquePlein", disquePlein, kEcriture}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 struct CasNombre {
     double valeur;

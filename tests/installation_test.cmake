@@ -1,7 +1,7 @@
 # Installs the project into a temporary prefix, builds examples/sinus against
 # that prefix alone, runs it and checks the script it writes.
 #
-# Variables: SOURCE, BUILD, CONFIG, WORK, GENERATOR, CXX, and for a cross
+# Variables: SOURCE, BUILD, CONFIG, WORK, GENERATOR, CXX, CXXFLAGS, and for a cross
 # build TOOLCHAIN and EMULATOR.
 cmake_minimum_required(VERSION 3.25)
 
@@ -24,7 +24,8 @@ set(options -G "${GENERATOR}" -DCMAKE_BUILD_TYPE=${CONFIG}
     -DCMAKE_PREFIX_PATH=${prefixe}
     -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
     -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF
-    -DCMAKE_CXX_COMPILER=${CXX})
+    -DCMAKE_CXX_COMPILER=${CXX}
+    "-DCMAKE_CXX_FLAGS=${CXXFLAGS}")
 if(TOOLCHAIN)
     list(APPEND options -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
 endif()

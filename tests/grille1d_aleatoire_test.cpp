@@ -1,0 +1,201 @@
+// Grids built from thousands of seeded random arguments, ordinary and
+// extreme: each is either a consistent grid or the fatal report.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "Grille1D.h"
+#include "sortie_capturee.h"
+
+namespace {
+
+// Counts above this are only predicted, never built, so that the test stays
+// fast and within memory: a grid of 2^31 - 1 points is 16 GiB.
+constexpr double kPlusGrandNombreConstruit = 1 << 20;
+
+// Fatal cases each cost a child process; this many are run per suite.
+constexpr int kCasFatalsVerifies = 300;
+
+const char kFatal[] = "nombre de points invalide!\n";
+
+bool memeDouble(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0 ||
+           (std::isnan(a) && std::isnan(b));
+}
+
+class Tirage {
+  public:
+    explicit Tirage(std::uint64_t graine) : alea(graine) {}
+
+    double reel() {
+        const double particuliers[] = {
+            0.0,
+            -0.0,
+            1.0,
+            -1.0,
+            std::numeric_limits<double>::denorm_min(),
+            -std::numeric_limits<double>::denorm_min(),
+            DBL_MIN,
+            DBL_MAX,
+            -DBL_MAX,
+            1e300,
+            -1e300,
+            std::numeric_limits<double>::infinity(),
+            -std::numeric_limits<double>::infinity(),
+            std::numeric_limits<double>::quiet_NaN(),
+            INT_MAX,
+            INT_MAX - 1.0,
+            INT_MAX + 1.0,
+            INT_MAX - 0.5,
+            INT_MIN,
+            INT_MIN - 1.0,
+            1 << 20,
+        };
+        switch (entier(0, 3)) {
+            case 0:
+                return particuliers[entier(0, std::size(particuliers) - 1)];
+            case 1: {
+                std::uint64_t bits = alea();
+                double v;
+                std::memcpy(&v, &bits, sizeof v);
+                return v;
+            }
+            default:
+                return std::uniform_real_distribution<double>(-10, 10)(alea);
+        }
+    }
+
+    // A step that often fits the interval, and sometimes does not.
+    double pas(double a, double b) {
+        switch (entier(0, 3)) {
+            case 0:
+                return reel();
+            case 1:
+                return (b - a) / static_cast<double>(entier(1, 5000));
+            case 2:
+                return (a - b) / static_cast<double>(entier(1, 3));
+            default:
+                return (b - a) /
+                       std::uniform_real_distribution<double>(0.5, 2.5e9)(alea);
+        }
+    }
+
+    int nombre() {
+        const int particuliers[] = {0, 1, 2, -1, INT_MIN, INT_MAX, INT_MIN + 1};
+        if (entier(0, 2) == 0) {
+            return particuliers[entier(0, std::size(particuliers) - 1)];
+        }
+        return static_cast<int>(entier(0, 4000)) - 1000;
+    }
+
+    std::size_t entier(std::size_t min, std::size_t max) {
+        return std::uniform_int_distribution<std::size_t>(min, max)(alea);
+    }
+
+  private:
+    std::mt19937_64 alea;
+};
+
+// The expected count of a grid by step, or -1 for the fatal report.
+double nombreParPas(double a, double b, double h) {
+    const double q = (b - a) / h;
+    if (!std::isfinite(q) || q < -1) return -1;
+    double n = std::floor(q) + 1;
+    if (n > INT_MAX) return -1;
+    const double suivant = n * h + a;
+    if (std::fabs(suivant - b) <=
+        2 * DBL_EPSILON * std::fmax(std::fabs(a), std::fabs(b))) {
+        n += 1;
+    }
+    return n > INT_MAX ? -1 : n;
+}
+
+void verifier(const Grille1D& g, double a, double b, double h, int n) {
+    ASSERT_EQ(g.getNbPoints(), n);
+    const std::vector<double> points = g.getPoints();
+    ASSERT_EQ(points.size(), static_cast<std::size_t>(n));
+    EXPECT_TRUE(memeDouble(g.getA(), a));
+    EXPECT_TRUE(memeDouble(g.detB(), b));
+    if (n > 0) {
+        EXPECT_TRUE(memeDouble(points[0], a));
+    }
+    for (int i = 1; i < n; ++i) {
+        const double attendu = static_cast<double>(i) * h + a;
+        ASSERT_TRUE(memeDouble(points[static_cast<std::size_t>(i)], attendu))
+            << "point " << i;
+    }
+}
+
+struct Argument {
+    double a, b, h;
+    int n;
+};
+
+TEST(Grille1DAleatoireDeathTest, ParPas) {
+    Tirage tirage(1);
+    std::vector<Argument> fatals;
+    for (int essai = 0; essai < 20000; ++essai) {
+        const double a = tirage.reel();
+        const double b = tirage.reel();
+        const double h = tirage.pas(a, b);
+        const double n = nombreParPas(a, b, h);
+        SCOPED_TRACE(testing::Message()
+                     << std::hexfloat << "A=" << a << " B=" << b << " h=" << h);
+        if (n < 0) {
+            fatals.push_back({a, b, h, 0});
+        } else if (n <= kPlusGrandNombreConstruit) {
+            verifier(Grille1D(a, b, h), a, b, h, static_cast<int>(n));
+            if (HasFatalFailure()) return;
+        }
+    }
+    ASSERT_GE(fatals.size(), static_cast<std::size_t>(kCasFatalsVerifies));
+    for (int i = 0; i < kCasFatalsVerifies; ++i) {
+        const Argument& c = fatals[fatals.size() * i / kCasFatalsVerifies];
+        EXPECT_EXIT(
+            {
+                sortieVersErreurs();
+                Grille1D(c.a, c.b, c.h);
+            },
+            testing::ExitedWithCode(1), testing::Eq(kFatal))
+            << std::hexfloat << "A=" << c.a << " B=" << c.b << " h=" << c.h;
+    }
+}
+
+TEST(Grille1DAleatoireDeathTest, ParNombre) {
+    Tirage tirage(2);
+    std::vector<Argument> fatals;
+    for (int essai = 0; essai < 20000; ++essai) {
+        const double a = tirage.reel();
+        const double b = tirage.reel();
+        const int n = tirage.nombre();
+        SCOPED_TRACE(testing::Message()
+                     << std::hexfloat << "A=" << a << " B=" << b << " n=" << n);
+        if (n < 0) {
+            fatals.push_back({a, b, 0, n});
+        } else if (n <= kPlusGrandNombreConstruit) {
+            const double h = (b - a) / static_cast<double>(n - 1);
+            verifier(Grille1D(a, b, n), a, b, h, n);
+            if (HasFatalFailure()) return;
+        }
+    }
+    ASSERT_GE(fatals.size(), static_cast<std::size_t>(kCasFatalsVerifies));
+    for (int i = 0; i < kCasFatalsVerifies; ++i) {
+        const Argument& c = fatals[fatals.size() * i / kCasFatalsVerifies];
+        EXPECT_EXIT(
+            {
+                sortieVersErreurs();
+                Grille1D(c.a, c.b, c.n);
+            },
+            testing::ExitedWithCode(1), testing::Eq(kFatal))
+            << "n=" << c.n;
+    }
+}
+
+}  // namespace
