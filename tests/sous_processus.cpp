@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -133,6 +134,19 @@ Resultat SousProcessus::attendre(int delaiSecondes) {
     }
     resultat.statut = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
     return resultat;
+}
+
+std::string trouverProgramme(const std::string& nom) {
+    const char* chemins = std::getenv("PATH");
+    std::string reste = chemins ? chemins : "";
+    for (;;) {
+        const std::size_t fin = reste.find(':');
+        const std::string dossier = reste.substr(0, fin);
+        const std::string candidat = (dossier.empty() ? "." : dossier) + "/" + nom;
+        if (access(candidat.c_str(), X_OK) == 0) return candidat;
+        if (fin == std::string::npos) return "";
+        reste.erase(0, fin + 1);
+    }
 }
 
 Resultat executer(const std::string& programme,

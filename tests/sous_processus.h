@@ -43,6 +43,9 @@ class SousProcessus {
     int etat = 0;
 };
 
+// Full path of a program found on PATH, or an empty string.
+std::string trouverProgramme(const std::string& nom);
+
 // Runs the program with standard input at end of file and waits for it.
 Resultat executer(const std::string& programme,
                   const std::vector<std::string>& arguments,

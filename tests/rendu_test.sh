@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Usage: rendu_test.sh DEMO RENDER-PLOT
+# Renders the demonstration's script with the graphical Scilab and checks
+# that a PNG came out. Exit 77 (skipped) when Scilab or Xvfb is missing,
+# unless FONCNUM_REQUIRE_SCILAB=1.
+set -euo pipefail
+demo=$1
+rendu=$2
+
+for commande in scilab xvfb-run xauth; do
+    if ! command -v "$commande" >/dev/null; then
+        if [[ ${FONCNUM_REQUIRE_SCILAB:-} == 1 ]]; then
+            echo "$commande not found, and FONCNUM_REQUIRE_SCILAB=1" >&2
+            exit 1
+        fi
+        echo "skipped: $commande not found (apt-get install scilab xvfb xauth)"
+        exit 77
+    fi
+done
+
+dossier=$(mktemp -d)
+trap 'rm -rf "$dossier"' EXIT
+(cd "$dossier" && "$demo" </dev/null >/dev/null)
+"$rendu" "$dossier/test.sci" "$dossier/plot.png"
+
+signature=$(head -c 8 "$dossier/plot.png" | od -An -tx1 | tr -d ' \n')
+if [[ $signature != 89504e470d0a1a0a ]]; then
+    echo "not a PNG file: signature $signature" >&2
+    exit 1
+fi
+taille=$(stat -c %s "$dossier/plot.png")
+if ((taille < 1000)); then
+    echo "PNG of only $taille bytes" >&2
+    exit 1
+fi
+echo "rendered a PNG of $taille bytes"

@@ -1,0 +1,300 @@
+// The scripts run in a real Scilab (scilab-cli), with plot2d replaced by a
+// function that records its arguments: what Scilab holds is compared with
+// the C++ values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FoncNum1D.h"
+#include "Grille1D.h"
+#include "dossier_temporaire.h"
+#include "sortie_capturee.h"
+#include "sous_processus.h"
+
+namespace {
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+bool scilabExige() {
+    const char* exige = std::getenv("FONCNUM_REQUIRE_SCILAB");
+    return exige != nullptr && std::string(exige) == "1";
+}
+
+bool memeDouble(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0 ||
+           (std::isnan(a) && std::isnan(b));
+}
+
+struct Matrice {
+    int lignes = -1;
+    int colonnes = -1;
+    std::vector<double> valeurs;
+};
+
+// What the driver printed: the plot2d call count and named matrices.
+struct Lecture {
+    int appels = -1;
+    std::map<std::string, Matrice> matrices;
+};
+
+Lecture lire(const std::string& sortie) {
+    Lecture lecture;
+    std::istringstream flux(sortie);
+    std::string mot;
+    while (flux >> mot) {
+        if (mot == "APPELS") {
+            flux >> lecture.appels;
+        } else if (mot == "MATRICE") {
+            std::string nom;
+            Matrice m;
+            flux >> nom >> m.lignes >> m.colonnes;
+            for (int k = 0; k < m.lignes * m.colonnes && flux >> mot; ++k) {
+                m.valeurs.push_back(std::strtod(mot.c_str(), nullptr));
+            }
+            lecture.matrices[nom] = m;
+        }
+    }
+    return lecture;
+}
+
+// The numbers of one script line, read back from their text.
+std::vector<double> nombresDeLaLigne(const std::string& script, char nom) {
+    const std::string debut = std::string("  ") + nom + "=[";
+    const std::size_t i = script.find(debut);
+    const std::size_t fin = script.find(" ];", i);
+    std::istringstream flux(
+        script.substr(i + debut.size(), fin - i - debut.size()));
+    std::vector<double> nombres;
+    std::string mot;
+    while (flux >> mot) {
+        if (mot == "%nan") {
+            nombres.push_back(kNaN);
+        } else if (mot == "%inf") {
+            nombres.push_back(kInf);
+        } else if (mot == "-%inf") {
+            nombres.push_back(-kInf);
+        } else {
+            nombres.push_back(std::strtod(mot.c_str(), nullptr));
+        }
+    }
+    return nombres;
+}
+
+class ScilabCli : public testing::Test {
+  protected:
+    void SetUp() override {
+        programme = trouverProgramme("scilab-cli");
+        if (programme.empty()) {
+            if (scilabExige()) {
+                FAIL() << "scilab-cli not found, and FONCNUM_REQUIRE_SCILAB=1";
+            }
+            GTEST_SKIP() << "scilab-cli not found (apt-get install scilab-cli)";
+        }
+    }
+
+    // Runs the script in scilab-cli, then the Scilab code apres, which may
+    // show more matrices with montrer("NAME", value).
+    Lecture executerDansScilab(const std::string& script,
+                               const std::string& apres = "") {
+        const std::string pilote = dossier / "pilote.sce";
+        ecrireFichier(
+            pilote,
+            "funcprot(0);\n"
+            "function plot2d(a, b)\n"
+            "  global PX PY APPELS; PX = a; PY = b; APPELS = APPELS + 1;\n"
+            "endfunction\n"
+            "function montrer(nom, v)\n"
+            "  mprintf(\"MATRICE %s %d %d\\n\", nom, size(v, 1), size(v, 2));\n"
+            "  for k = 1:size(v, \"*\"), mprintf(\"%.17g\\n\", v(k)); end\n"
+            "endfunction\n"
+            "global PX PY APPELS\n"
+            "APPELS = 0;\n"
+            "ierr = exec(\"" +
+                script +
+                "\", \"errcatch\", -1);\n"
+                "if ierr <> 0 then\n"
+                "  mprintf(\"ERREUR %s\\n\", lasterror()); exit(3);\n"
+                "end\n"
+                "mprintf(\"APPELS %d\\n\", APPELS);\n"
+                "montrer(\"x\", x); montrer(\"y\", y);\n"
+                "montrer(\"PX\", PX); montrer(\"PY\", PY);\n" +
+                apres + "\nexit(0);\n");
+        SousProcessus scilab(programme, {"-nb", "-f", pilote},
+                             dossier.chemin().string());
+        const Resultat r = scilab.attendre(120);
+        EXPECT_EQ(r.statut, 0) << r.sortie << r.erreurs;
+        return lire(r.sortie);
+    }
+
+    DossierTemporaire dossier;
+    std::string programme;
+};
+
+// A script to run, written in a fresh directory, and the values it stands
+// for.
+struct Script {
+    std::string chemin;
+    std::vector<double> x, y;
+};
+
+struct CasScript {
+    const char* nom;
+    Script (*ecrire)(const DossierTemporaire&);
+};
+
+void PrintTo(const CasScript& c, std::ostream* os) { *os << c.nom; }
+
+Script exporter(const DossierTemporaire& dossier, const Grille1D& grille,
+                const std::vector<double>& valeurs) {
+    const FoncNum1D fonction(&grille, valeurs);
+    Script s{dossier / "s.sci", grille.getPoints(), valeurs};
+    capturer([&] { EXPECT_TRUE(fonction.exportScilab(s.chemin)); });
+    return s;
+}
+
+Script demonstration(const DossierTemporaire& dossier) {
+    EXPECT_EQ(executer(FONCNUM_DEMO, {}, dossier.chemin().string()).statut, 0);
+    Script s{dossier / "test.sci", Grille1D(-1.0, 1.0, 11).getPoints(), {}};
+    for (double x : s.x) s.y.push_back(x * x);
+    return s;
+}
+
+Script notationScientifique(const DossierTemporaire& dossier) {
+    return exporter(dossier, Grille1D(0.0, 5.0, 6),
+                    {1e-05, 1e+06, 1234567.0, -2.5e-300, 1e+300, -0.0});
+}
+
+Script nonNombres(const DossierTemporaire& dossier) {
+    return exporter(dossier, Grille1D(0.0, 2.0, 3), {kNaN, kInf, -kInf});
+}
+
+Script grilleVide(const DossierTemporaire& dossier) {
+    return exporter(dossier, Grille1D(0.0, 1.0, 0), {});
+}
+
+class ScriptDansScilab : public ScilabCli,
+                         public testing::WithParamInterface<CasScript> {};
+
+TEST_P(ScriptDansScilab, ScilabLitLesValeursEcrites) {
+    const Script s = GetParam().ecrire(dossier);
+    const std::string texte = lireFichier(s.chemin);
+    const Lecture l = executerDansScilab(s.chemin);
+    ASSERT_EQ(l.appels, 1) << "plot2d must be called exactly once";
+
+    const struct {
+        const char* nom;
+        const std::vector<double>& cpp;
+        std::vector<double> ecrits;
+    } vecteurs[] = {{"x", s.x, nombresDeLaLigne(texte, 'x')},
+                    {"y", s.y, nombresDeLaLigne(texte, 'y')}};
+    for (const auto& v : vecteurs) {
+        SCOPED_TRACE(v.nom);
+        const Matrice& m = l.matrices.at(v.nom);
+        if (v.cpp.empty()) {
+            EXPECT_EQ(m.lignes, 0);
+            EXPECT_EQ(m.colonnes, 0);
+        } else {
+            EXPECT_EQ(m.lignes, 1);
+            EXPECT_EQ(m.colonnes, static_cast<int>(v.cpp.size()));
+        }
+        ASSERT_EQ(m.valeurs.size(), v.cpp.size());
+        const std::vector<double>& argument =
+            l.matrices
+                .at(std::string("P") +
+                    static_cast<char>(std::toupper(v.nom[0])))
+                .valeurs;
+        for (std::size_t i = 0; i < v.cpp.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "element " << i);
+            // Scilab reads each written number as the C library does...
+            EXPECT_TRUE(memeDouble(m.valeurs[i], v.ecrits[i]))
+                << m.valeurs[i] << " read from " << v.ecrits[i];
+            // ...which is the C++ value to the six digits written...
+            if (std::isfinite(v.cpp[i]) && v.cpp[i] != 0) {
+                EXPECT_NEAR(m.valeurs[i], v.cpp[i], 5e-6 * std::fabs(v.cpp[i]));
+            } else {
+                EXPECT_TRUE(memeDouble(m.valeurs[i], v.cpp[i]));
+            }
+            // ...and plot2d received those very values.
+            EXPECT_TRUE(memeDouble(argument[i], m.valeurs[i]));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ScriptDansScilab,
+    testing::Values(CasScript{"demonstration", demonstration},
+                    CasScript{"notationScientifique", notationScientifique},
+                    CasScript{"nonNombres", nonNombres},
+                    CasScript{"grilleVide", grilleVide}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+struct CasPas {
+    const char* nom;
+    double a, b, h;
+};
+
+void PrintTo(const CasPas& c, std::ostream* os) { *os << c.nom; }
+
+class GrilleCommeScilab : public ScilabCli,
+                          public testing::WithParamInterface<CasPas> {};
+
+std::string exact(double v) {
+    char texte[32];
+    std::snprintf(texte, sizeof texte, "%.17g", v);
+    return texte;
+}
+
+std::string sixChiffres(double v) {
+    char texte[32];
+    std::snprintf(texte, sizeof texte, "%g", v);
+    return texte;
+}
+
+// A step grid has the points of Scilab's own A:h:B.
+TEST_P(GrilleCommeScilab, MemesPointsQueADeuxPointsB) {
+    const CasPas& c = GetParam();
+    const Grille1D grille(c.a, c.b, c.h);
+    const FoncNum1D fonction(
+        &grille,
+        std::vector<double>(static_cast<std::size_t>(grille.getNbPoints())));
+    const std::string script = dossier / "pas.sci";
+    capturer([&] { fonction.exportScilab(script); });
+
+    const Lecture l =
+        executerDansScilab(script, "montrer(\"z\", " + exact(c.a) + ":" +
+                                       exact(c.h) + ":" + exact(c.b) + ");");
+    const Matrice& z = l.matrices.at("z");
+    const Matrice& x = l.matrices.at("x");
+    ASSERT_EQ(z.valeurs.size(), static_cast<std::size_t>(grille.getNbPoints()));
+    ASSERT_EQ(x.valeurs.size(), z.valeurs.size());
+    for (std::size_t i = 0; i < z.valeurs.size(); ++i) {
+        EXPECT_EQ(sixChiffres(x.valeurs[i]), sixChiffres(z.valeurs[i]))
+            << "point " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, GrilleCommeScilab,
+    testing::Values(CasPas{"dixiemes", 0, 0.3, 0.1},
+                    CasPas{"demonstration", -1, 1, 0.2},
+                    CasPas{"BHorsGrille", 0, 1, 0.3},
+                    CasPas{"grandesBornes", 1e6, 1e6 + 0.3, 0.1},
+                    CasPas{"millionPres", 1e6, 1e6 + 1, 0.1},
+                    CasPas{"descendante", 1, 0, -0.25},
+                    CasPas{"descendanteDixiemes", 0.3, 0, -0.1},
+                    CasPas{"descendanteDemonstration", 1, -1, -0.2},
+                    CasPas{"pasIrregulier", -2, 3.7, 0.19},
+                    CasPas{"aContreSens", 0, -0.2, 0.25}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+}  // namespace
