@@ -2,9 +2,17 @@
 
 #ifdef _WIN32
 
+#include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
-void attendreTouche() { static_cast<void>(std::system("PAUSE")); }
+void attendreTouche() {
+    // The interpreter writes to the same console or file: what we printed
+    // must come out first.
+    std::cout.flush();
+    std::fflush(stdout);
+    static_cast<void>(std::system("PAUSE"));
+}
 
 #else
 

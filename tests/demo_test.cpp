@@ -24,6 +24,21 @@ const char kScript[] =
     "  plot2d(x,y);\n";
 const char kInvite[] = "Appuyez sur une touche pour continuer...\n";
 
+// Standard output of a run: "fichier fini" when the script was written, then
+// the pause's prompt. On Windows the prompt is the command interpreter's own.
+void verifierSortie(const std::string& sortie, bool exporte) {
+#ifdef _WIN32
+    const std::string fini = natif("fichier fini\n");
+    if (exporte) {
+        EXPECT_EQ(sortie.substr(0, fini.size()), fini) << sortie;
+    } else {
+        EXPECT_EQ(sortie.find("fichier fini"), std::string::npos) << sortie;
+    }
+#else
+    EXPECT_EQ(sortie, std::string(exporte ? "fichier fini\n" : "") + kInvite);
+#endif
+}
+
 // Runs the built demonstration in a fresh directory.
 class Demo : public testing::Test {
   protected:
@@ -37,16 +52,16 @@ class Demo : public testing::Test {
 TEST_F(Demo, EcritTestSciEtAttend) {
     const Resultat r = lancer();
     EXPECT_EQ(r.statut, 0);
-    EXPECT_EQ(lireFichier(dossier / "test.sci"), kScript);
-    EXPECT_EQ(r.sortie, std::string("fichier fini\n") + kInvite);
+    EXPECT_EQ(lireFichier(dossier / "test.sci"), natif(kScript));
+    verifierSortie(r.sortie, true);
     EXPECT_EQ(r.erreurs, "");
 }
 
 TEST_F(Demo, ArgumentsSansEffet) {
     const Resultat r = lancer({"autre.sci", "--help", "-n", "3"});
     EXPECT_EQ(r.statut, 0);
-    EXPECT_EQ(lireFichier(dossier / "test.sci"), kScript);
-    EXPECT_EQ(r.sortie, std::string("fichier fini\n") + kInvite);
+    EXPECT_EQ(lireFichier(dossier / "test.sci"), natif(kScript));
+    verifierSortie(r.sortie, true);
     EXPECT_FALSE(std::filesystem::exists(dossier / "autre.sci"));
 }
 
@@ -83,7 +98,9 @@ class DemoEchec : public testing::TestWithParam<CasEchec> {};
 TEST_P(DemoEchec, RapporteEtSortAvecLeStatut1) {
     const CasEchec& c = GetParam();
 #ifdef _WIN32
-    if (c.preparer != testSciEstUnDossier) GTEST_SKIP() << "POSIX only";
+    if (c.preparer != testSciEstUnDossier) {
+        GTEST_SKIP() << "no /dev/full, and no read-only directory on Windows";
+    }
 #else
     if (c.preparer == testSciVersDisquePlein &&
         !std::filesystem::exists("/dev/full")) {
@@ -97,8 +114,8 @@ TEST_P(DemoEchec, RapporteEtSortAvecLeStatut1) {
     c.preparer(dossier);
     const Resultat r = executer(FONCNUM_DEMO, {}, dossier.chemin().string());
     EXPECT_EQ(r.statut, 1);
-    EXPECT_EQ(r.erreurs, c.erreur);
-    EXPECT_EQ(r.sortie, kInvite);
+    EXPECT_EQ(r.erreurs, natif(c.erreur));
+    verifierSortie(r.sortie, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,7 +126,22 @@ INSTANTIATE_TEST_SUITE_P(
         CasEchec{"dossierEnLectureSeule", dossierEnLectureSeule, kOuverture}),
     [](const auto& info) { return std::string(info.param.nom); });
 
-#ifndef _WIN32
+#ifdef _WIN32
+
+// The file a Windows user gets: the Linux file's bytes, with CR LF line
+// ends; the prompt comes from the command interpreter's PAUSE.
+TEST_F(Demo, FinsDeLigneWindows) {
+    const Resultat r = lancer();
+    EXPECT_EQ(r.statut, 0);
+    EXPECT_EQ(lireFichier(dossier / "test.sci"),
+              "  x=[ -1 -0.8 -0.6 -0.4 -0.2 0 0.2 0.4 0.6 0.8 1 ];\r\n"
+              "  y=[ 1 0.64 0.36 0.16 0.04 0 0.04 0.16 0.36 0.64 1 ];\r\n"
+              "  plot2d(x,y);\r\n");
+    EXPECT_GT(r.sortie.size(), std::string("fichier fini\r\n").size())
+        << "no prompt from PAUSE";
+}
+
+#else
 
 TEST_F(Demo, AttendUnOctetSurUnTube) {
     SousProcessus demo(FONCNUM_DEMO, {}, dossier.chemin().string(),

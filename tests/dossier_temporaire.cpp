@@ -33,13 +33,23 @@ std::string DossierTemporaire::operator/(const std::string& nom) const {
     return (chemin_ / nom).string();
 }
 
-std::string lireFichier(const fs::path& chemin) {
+std::string natif(std::string texte) {
+#ifdef _WIN32
+    for (std::size_t i = texte.find('\n'); i != std::string::npos;
+         i = texte.find('\n', i + 2)) {
+        texte.insert(i, 1, '\r');
+    }
+#endif
+    return texte;
+}
+
+std::string lireFichier(const std::string& chemin) {
     std::ifstream entree(chemin, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(entree),
                        std::istreambuf_iterator<char>());
 }
 
-void ecrireFichier(const fs::path& chemin, const std::string& contenu) {
+void ecrireFichier(const std::string& chemin, const std::string& contenu) {
     std::ofstream sortie(chemin, std::ios::binary);
     sortie << contenu;
 }

@@ -20,9 +20,14 @@ class DossierTemporaire {
     std::filesystem::path chemin_;
 };
 
+// A text with the platform's line ends, as a text-mode stream writes it:
+// CR LF on Windows, LF elsewhere.
+std::string natif(std::string texte);
+
 // Whole content of a file as bytes; empty when it cannot be read.
-std::string lireFichier(const std::filesystem::path& chemin);
-void ecrireFichier(const std::filesystem::path& chemin,
-                   const std::string& contenu);
+// Names are passed as the library takes them, as narrow strings, so that
+// both read them the same way (on Windows, in the ANSI code page).
+std::string lireFichier(const std::string& chemin);
+void ecrireFichier(const std::string& chemin, const std::string& contenu);
 
 #endif

@@ -115,7 +115,7 @@ TEST(EcrivainScilab, GrandScriptIdentiqueAuFluxStandard) {
     attendu << " ];\n  y=[";
     for (double y : valeurs) attendu << ' ' << y;
     attendu << " ];\n  plot2d(x,y);\n";
-    EXPECT_EQ(lireFichier(dossier / "grand.sci"), attendu.str());
+    EXPECT_EQ(lireFichier(dossier / "grand.sci"), natif(attendu.str()));
 }
 
 }  // namespace

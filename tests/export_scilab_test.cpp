@@ -46,7 +46,7 @@ TEST_F(ExportScilab, ScriptDeLaDemonstration) {
     bool ok = false;
     const Console console = exporter(carres, dossier / "test.sci", &ok);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(lireFichier(dossier / "test.sci"), kScriptDemo);
+    EXPECT_EQ(lireFichier(dossier / "test.sci"), natif(kScriptDemo));
     EXPECT_EQ(console.sortie, "fichier fini\n");
     EXPECT_EQ(console.erreurs, "");
 }
@@ -58,7 +58,7 @@ TEST_F(ExportScilab, GrilleVide) {
     exporter(fonction, dossier / "vide.sci", &ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(lireFichier(dossier / "vide.sci"),
-              "  x=[ ];\n  y=[ ];\n  plot2d(x,y);\n");
+              natif("  x=[ ];\n  y=[ ];\n  plot2d(x,y);\n"));
 }
 
 TEST_F(ExportScilab, RemplaceLeContenuExistant) {
@@ -68,7 +68,7 @@ TEST_F(ExportScilab, RemplaceLeContenuExistant) {
     exporter(carres, nom, &ok);
     exporter(carres, nom, &ok);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(lireFichier(nom), kScriptDemo);
+    EXPECT_EQ(lireFichier(nom), natif(kScriptDemo));
 }
 
 TEST_F(ExportScilab, NomAvecEspacesEtOctetsNonAscii) {
@@ -76,7 +76,7 @@ TEST_F(ExportScilab, NomAvecEspacesEtOctetsNonAscii) {
     bool ok = false;
     const Console console = exporter(carres, nom, &ok);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(lireFichier(nom), kScriptDemo);
+    EXPECT_EQ(lireFichier(nom), natif(kScriptDemo));
     EXPECT_EQ(console.sortie, "fichier fini\n");
 }
 
@@ -107,11 +107,20 @@ std::string dossierEnLectureSeule(const DossierTemporaire& d) {
 
 // Root writes through permission bits, and not every system has /dev/full.
 bool impossibleIci(const CasEchec& c, std::string* raison) {
+#ifdef _WIN32
+    if (c.preparer == disquePlein) {
+        *raison = "no /dev/full on Windows";
+        return true;
+    }
+    if (c.preparer == dossierEnLectureSeule) {
+        *raison = "a read-only directory still takes new files on Windows";
+        return true;
+    }
+#else
     if (c.preparer == disquePlein && !std::filesystem::exists("/dev/full")) {
         *raison = "no /dev/full on this system";
         return true;
     }
-#ifndef _WIN32
     if (c.preparer == dossierEnLectureSeule && geteuid() == 0) {
         *raison = "running as root, which permission bits do not stop";
         return true;
@@ -161,8 +170,8 @@ TEST_P(EcritureDesNombres, TexteDansLeScript) {
     const FoncNum1D fonction(&unPoint, std::vector<double>{GetParam().valeur});
     capturer([&] { fonction.exportScilab(dossier / "n.sci"); });
     EXPECT_EQ(lireFichier(dossier / "n.sci"),
-              std::string("  x=[ 2 ];\n  y=[ ") + GetParam().texte +
-                  " ];\n  plot2d(x,y);\n");
+              natif(std::string("  x=[ 2 ];\n  y=[ ") + GetParam().texte +
+                    " ];\n  plot2d(x,y);\n"));
 }
 
 const double kInf = std::numeric_limits<double>::infinity();
@@ -198,7 +207,7 @@ TEST_F(ExportScilab, IndependantDeLaLocaleGlobale) {
     exporter(fonction, dossier / "l.sci", &ok);
     std::locale::global(avant);
     EXPECT_EQ(lireFichier(dossier / "l.sci"),
-              "  x=[ 0 1 ];\n  y=[ 1234.5 -0.25 ];\n  plot2d(x,y);\n");
+              natif("  x=[ 0 1 ];\n  y=[ 1234.5 -0.25 ];\n  plot2d(x,y);\n"));
 }
 
 }  // namespace

@@ -20,8 +20,13 @@ namespace {
 // fast and within memory: a grid of 2^31 - 1 points is 16 GiB.
 constexpr double kPlusGrandNombreConstruit = 1 << 20;
 
-// Fatal cases each cost a child process; this many are run per suite.
+// Fatal cases each cost a child process; this many are run per suite (a
+// new process is slower to start on Windows than a fork).
+#ifdef _WIN32
+constexpr int kCasFatalsVerifies = 40;
+#else
 constexpr int kCasFatalsVerifies = 300;
+#endif
 
 const char kFatal[] = "nombre de points invalide!\n";
 

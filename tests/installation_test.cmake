@@ -27,7 +27,9 @@ set(options -G "${GENERATOR}" -DCMAKE_BUILD_TYPE=${CONFIG}
     -DCMAKE_CXX_COMPILER=${CXX}
     "-DCMAKE_CXX_FLAGS=${CXXFLAGS}")
 if(TOOLCHAIN)
-    list(APPEND options -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN})
+    # A cross build looks for packages under its root paths only.
+    list(APPEND options -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}
+        -DCMAKE_FIND_ROOT_PATH=${prefixe})
 endif()
 lancer(${CMAKE_COMMAND} -S "${SOURCE}/examples/sinus" -B "${WORK}/build"
     ${options})

@@ -1,5 +1,112 @@
 #include "sous_processus.h"
 
+#ifdef _WIN32
+
+#include <windows.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+// One argument quoted for a Windows command line.
+std::string citer(const std::string& argument) {
+    std::string cite = "\"";
+    std::size_t barres = 0;
+    for (char c : argument) {
+        if (c == '\\') {
+            ++barres;
+        } else if (c == '"') {
+            cite.append(barres + 1, '\\');
+            barres = 0;
+        } else {
+            barres = 0;
+        }
+        cite += c;
+    }
+    cite.append(barres, '\\');
+    return cite + "\"";
+}
+
+std::string fichierTemporaire() {
+    char dossier[MAX_PATH];
+    char nom[MAX_PATH];
+    GetTempPathA(MAX_PATH, dossier);
+    GetTempFileNameA(dossier, "fnt", 0, nom);
+    return nom;
+}
+
+HANDLE ouvrirHeritable(const std::string& nom) {
+    SECURITY_ATTRIBUTES attributs{sizeof attributs, nullptr, TRUE};
+    return CreateFileA(nom.c_str(), GENERIC_WRITE,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE, &attributs,
+                       CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+std::string lireEtEffacer(const std::string& nom) {
+    std::string contenu;
+    {
+        std::ifstream entree(nom, std::ios::binary);
+        contenu.assign(std::istreambuf_iterator<char>(entree),
+                       std::istreambuf_iterator<char>());
+    }
+    std::remove(nom.c_str());
+    return contenu;
+}
+
+}  // namespace
+
+// Output goes to temporary files rather than pipes: no reader thread needed.
+Resultat executer(const std::string& programme,
+                  const std::vector<std::string>& arguments,
+                  const std::string& dossier) {
+    Resultat resultat;
+    const std::string nomSortie = fichierTemporaire();
+    const std::string nomErreurs = fichierTemporaire();
+    HANDLE sortie = ouvrirHeritable(nomSortie);
+    HANDLE erreurs = ouvrirHeritable(nomErreurs);
+    // A pipe whose writing end is closed at once: end of file.
+    SECURITY_ATTRIBUTES attributs{sizeof attributs, nullptr, TRUE};
+    HANDLE lecture;
+    HANDLE ecriture;
+    CreatePipe(&lecture, &ecriture, &attributs, 0);
+    CloseHandle(ecriture);
+
+    STARTUPINFOA demarrage{};
+    demarrage.cb = sizeof demarrage;
+    demarrage.dwFlags = STARTF_USESTDHANDLES;
+    demarrage.hStdInput = lecture;
+    demarrage.hStdOutput = sortie;
+    demarrage.hStdError = erreurs;
+    std::string ligne = citer(programme);
+    for (const std::string& a : arguments) ligne += " " + citer(a);
+    PROCESS_INFORMATION processus{};
+    const BOOL lance =
+        CreateProcessA(programme.c_str(), &ligne[0], nullptr, nullptr, TRUE, 0,
+                       nullptr, dossier.c_str(), &demarrage, &processus);
+    CloseHandle(lecture);
+    CloseHandle(sortie);
+    CloseHandle(erreurs);
+    if (lance) {
+        if (WaitForSingleObject(processus.hProcess, 60000) == WAIT_OBJECT_0) {
+            DWORD statut = 0;
+            GetExitCodeProcess(processus.hProcess, &statut);
+            resultat.statut = static_cast<int>(statut);
+        } else {
+            TerminateProcess(processus.hProcess, 1);
+            WaitForSingleObject(processus.hProcess, INFINITE);
+        }
+        CloseHandle(processus.hThread);
+        CloseHandle(processus.hProcess);
+    }
+    resultat.sortie = lireEtEffacer(nomSortie);
+    resultat.erreurs = lireEtEffacer(nomErreurs);
+    return resultat;
+}
+
+#else
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -142,7 +249,8 @@ std::string trouverProgramme(const std::string& nom) {
     for (;;) {
         const std::size_t fin = reste.find(':');
         const std::string dossier = reste.substr(0, fin);
-        const std::string candidat = (dossier.empty() ? "." : dossier) + "/" + nom;
+        const std::string candidat =
+            (dossier.empty() ? "." : dossier) + "/" + nom;
         if (access(candidat.c_str(), X_OK) == 0) return candidat;
         if (fin == std::string::npos) return "";
         reste.erase(0, fin + 1);
@@ -153,5 +261,7 @@ Resultat executer(const std::string& programme,
                   const std::vector<std::string>& arguments,
                   const std::string& dossier) {
     SousProcessus processus(programme, arguments, dossier);
-    return processus.attendre();
+    return processus.attendre(60);
 }
+
+#endif

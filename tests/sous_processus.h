@@ -11,6 +11,14 @@ struct Resultat {
     std::string erreurs;
 };
 
+// Runs the program in the directory, standard input at end of file, and
+// waits for it (killed after 60 s).
+Resultat executer(const std::string& programme,
+                  const std::vector<std::string>& arguments,
+                  const std::string& dossier);
+
+#ifndef _WIN32
+
 // A program run in a given directory, its standard output and standard error
 // captured. Its standard input is either at end of file from the start, a
 // pipe that the test writes to, or a given file descriptor (a terminal).
@@ -46,9 +54,6 @@ class SousProcessus {
 // Full path of a program found on PATH, or an empty string.
 std::string trouverProgramme(const std::string& nom);
 
-// Runs the program with standard input at end of file and waits for it.
-Resultat executer(const std::string& programme,
-                  const std::vector<std::string>& arguments,
-                  const std::string& dossier);
+#endif
 
 #endif
