@@ -65,6 +65,39 @@ void ExportScilab(benchmark::State& state) {
 }
 BENCHMARK(ExportScilab)->Apply(tailles);
 
+void ExportScilabBin(benchmark::State& state) {
+    const Grille1D grille(-1.0, 1.0, static_cast<int>(state.range(0)));
+    const FoncNum1D fonction(&grille, carre);
+    const std::string chemin = cheminSortie();
+    std::cout.setstate(std::ios::failbit);
+    for (auto _ : state) {
+        if (!fonction.exportScilabBin(chemin)) state.SkipWithError("export");
+    }
+    std::cout.clear();
+    finir(state);
+    std::remove((chemin.substr(0, chemin.size() - 4) + ".bin").c_str());
+}
+BENCHMARK(ExportScilabBin)->Apply(tailles);
+
+// Baseline for the binary export: the same bytes, already in memory, in two
+// plain writes; what the disk allows.
+void BaseEcritureBrute(benchmark::State& state) {
+    const Grille1D grille(-1.0, 1.0, static_cast<int>(state.range(0)));
+    const FoncNum1D fonction(&grille, carre);
+    const std::vector<double> points = grille.getPoints();
+    const std::vector<double> vals = fonction.getVals();
+    const std::string chemin = cheminSortie();
+    for (auto _ : state) {
+        std::ofstream fichier(chemin, std::ios::binary);
+        fichier.write(reinterpret_cast<const char*>(points.data()),
+                      static_cast<std::streamsize>(8 * points.size()));
+        fichier.write(reinterpret_cast<const char*>(vals.data()),
+                      static_cast<std::streamsize>(8 * vals.size()));
+    }
+    finir(state);
+}
+BENCHMARK(BaseEcritureBrute)->Apply(tailles);
+
 // Baseline: a plain stream loop, as the export was first written.
 void BaseOfstream(benchmark::State& state) {
     const Grille1D grille(-1.0, 1.0, static_cast<int>(state.range(0)));

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <string>
 
 EcrivainScilab::EcrivainScilab(std::ostream& sortie)
     : sortie(sortie), tampon(new char[kTaille]), fin(tampon.get()) {}
@@ -31,6 +33,46 @@ void EcrivainScilab::espaceNombre(double v) {
     }
     *fin++ = ' ';
     fin = ecrireNombre(fin, v);
+}
+
+void EcrivainScilab::chaine(std::string_view texte) {
+    std::string litteral = "\"";
+    for (char c : texte) {
+        const auto octet = static_cast<unsigned char>(c);
+        if (octet < 0x20 || octet == 0x7F) {
+            litteral += "\"+ascii(" + std::to_string(octet) + ")+\"";
+        } else {
+            if (c == '"' || c == '\'') {
+                litteral += c;
+            }
+            litteral += c;
+        }
+    }
+    litteral += '"';
+    this->texte(litteral);
+}
+
+void EcrivainScilab::binaire(const double* valeurs, std::size_t n) {
+    const std::uint64_t un = 1;
+    char premier;
+    std::memcpy(&premier, &un, 1);
+    if (premier == 1) {
+        // A little-endian host: the doubles are already the bytes to write.
+        vider();
+        sortie.write(reinterpret_cast<const char*>(valeurs),
+                     static_cast<std::streamsize>(n * sizeof(double)));
+        return;
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        if (kTaille - static_cast<std::size_t>(fin - tampon.get()) < 8) {
+            vider();
+        }
+        std::uint64_t bits;
+        std::memcpy(&bits, &valeurs[k], sizeof bits);
+        for (int i = 0; i < 8; ++i) {
+            *fin++ = static_cast<char>((bits >> (8 * i)) & 0xFF);
+        }
+    }
 }
 
 bool EcrivainScilab::vider() {

@@ -21,6 +21,11 @@ class EcrivainScilab {
     void texte(std::string_view morceau);
     // One space, then the number.
     void espaceNombre(double v);
+    // A Scilab string literal holding texte: quotes doubled, control
+    // characters as ascii(n), so that no text can end the string early.
+    void chaine(std::string_view texte);
+    // The n doubles as 8 bytes each, IEEE 754 little-endian on every host.
+    void binaire(const double* valeurs, std::size_t n);
     // Hands what is buffered to the stream; true while the stream is good.
     bool vider();
 

@@ -26,6 +26,13 @@ class FoncNum1D {
     // and closed; otherwise reports the error on standard error.
     bool exportScilab(std::string nomFichier) const;
 
+    // For large grids: writes the points then the values, as little-endian
+    // IEEE doubles, to nomScript with its extension replaced by .bin, and as
+    // nomScript a Scilab script that loads them from beside itself (mget).
+    // Exact, and loaded in milliseconds where a matrix literal of a million
+    // columns takes minutes. Same reports and result as exportScilab.
+    bool exportScilabBin(std::string nomScript) const;
+
   private:
     const Grille1D* grille;
     std::vector<double> vals;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <map>
@@ -45,6 +46,7 @@ struct Matrice {
 struct Lecture {
     int appels = -1;
     std::map<std::string, Matrice> matrices;
+    std::map<std::string, double> scalaires;
 };
 
 Lecture lire(const std::string& sortie) {
@@ -62,6 +64,10 @@ Lecture lire(const std::string& sortie) {
                 m.valeurs.push_back(std::strtod(mot.c_str(), nullptr));
             }
             lecture.matrices[nom] = m;
+        } else if (mot == "SCALAIRE") {
+            std::string nom;
+            flux >> nom >> mot;
+            lecture.scalaires[nom] = std::strtod(mot.c_str(), nullptr);
         }
     }
     return lecture;
@@ -90,6 +96,20 @@ std::vector<double> nombresDeLaLigne(const std::string& script, char nom) {
     return nombres;
 }
 
+// A Scilab string literal: quotes doubled, line ends spelled out.
+std::string litteral(const std::string& texte) {
+    std::string l = "\"";
+    for (char c : texte) {
+        if (c == '\n') {
+            l += "\"+ascii(10)+\"";
+            continue;
+        }
+        if (c == '"' || c == '\'') l += c;
+        l += c;
+    }
+    return l + "\"";
+}
+
 class ScilabCli : public testing::Test {
   protected:
     void SetUp() override {
@@ -103,9 +123,12 @@ class ScilabCli : public testing::Test {
     }
 
     // Runs the script in scilab-cli, then the Scilab code apres, which may
-    // show more matrices with montrer("NAME", value).
+    // show more matrices with montrer("NAME", value) and scalars with
+    // scalaire("NAME", value). x, y and plot2d's arguments are shown unless
+    // montrerXY is false.
     Lecture executerDansScilab(const std::string& script,
-                               const std::string& apres = "") {
+                               const std::string& apres = "",
+                               bool montrerXY = true) {
         const std::string pilote = dossier / "pilote.sce";
         ecrireFichier(
             pilote,
@@ -117,17 +140,21 @@ class ScilabCli : public testing::Test {
             "  mprintf(\"MATRICE %s %d %d\\n\", nom, size(v, 1), size(v, 2));\n"
             "  for k = 1:size(v, \"*\"), mprintf(\"%.17g\\n\", v(k)); end\n"
             "endfunction\n"
+            "function scalaire(nom, v)\n"
+            "  mprintf(\"SCALAIRE %s %.17g\\n\", nom, v);\n"
+            "endfunction\n"
             "global PX PY APPELS\n"
             "APPELS = 0;\n"
-            "ierr = exec(\"" +
-                script +
-                "\", \"errcatch\", -1);\n"
+            "ierr = exec(" +
+                litteral(script) +
+                ", \"errcatch\", -1);\n"
                 "if ierr <> 0 then\n"
                 "  mprintf(\"ERREUR %s\\n\", lasterror()); exit(3);\n"
                 "end\n"
-                "mprintf(\"APPELS %d\\n\", APPELS);\n"
-                "montrer(\"x\", x); montrer(\"y\", y);\n"
-                "montrer(\"PX\", PX); montrer(\"PY\", PY);\n" +
+                "mprintf(\"APPELS %d\\n\", APPELS);\n" +
+                (montrerXY ? "montrer(\"x\", x); montrer(\"y\", y);\n"
+                             "montrer(\"PX\", PX); montrer(\"PY\", PY);\n"
+                           : "") +
                 apres + "\nexit(0);\n");
         SousProcessus scilab(programme, {"-nb", "-f", pilote},
                              dossier.chemin().string());
@@ -296,5 +323,90 @@ INSTANTIATE_TEST_SUITE_P(
                     CasPas{"pasIrregulier", -2, 3.7, 0.19},
                     CasPas{"aContreSens", 0, -0.2, 0.25}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+double sinusAmorti(double x) { return std::sin(10 * x) * std::exp(-x); }
+
+// Values that no six-digit text could carry: on [1, 3] with a million
+// points, neighbouring points differ in the seventh digit.
+TEST_F(ScilabCli, ExportBinaireLuBitPourBit) {
+    const int n = 1000000;
+    const Grille1D grille(1.0, 3.0, n);
+    const FoncNum1D fonction(&grille, sinusAmorti);
+    const std::string script = dossier / "grand.sci";
+    capturer([&] { ASSERT_TRUE(fonction.exportScilabBin(script)); });
+
+    // The same doubles as text with 17 digits, which fscanfMat reads back
+    // exactly.
+    {
+        std::FILE* reference = std::fopen((dossier / "ref.txt").c_str(), "w");
+        ASSERT_NE(reference, nullptr);
+        const std::vector<double> x = grille.getPoints();
+        const std::vector<double> y = fonction.getVals();
+        for (int i = 0; i < n; ++i) {
+            std::fprintf(reference, "%.17g %.17g\n", x[i], y[i]);
+        }
+        std::fclose(reference);
+    }
+    const Lecture l =
+        executerDansScilab(script,
+                           "M = fscanfMat(" + litteral(dossier / "ref.txt") +
+                               ");\n"
+                               "scalaire(\"lignes\", size(x, 1));\n"
+                               "scalaire(\"colonnes\", size(x, 2));\n"
+                               "scalaire(\"egaux\", bool2s(and(M(:, 1)' == x) "
+                               "& and(M(:, 2)' == y)));\n"
+                               "scalaire(\"argumentsEgaux\", bool2s(and(PX == "
+                               "x) & and(PY == y)));",
+                           false);
+    EXPECT_EQ(l.appels, 1);
+    EXPECT_EQ(l.scalaires.at("lignes"), 1);
+    EXPECT_EQ(l.scalaires.at("colonnes"), n);
+    EXPECT_EQ(l.scalaires.at("egaux"), 1);
+    EXPECT_EQ(l.scalaires.at("argumentsEgaux"), 1);
+}
+
+// The two exports of one grid hold the same values, to the six digits of
+// the text.
+TEST_F(ScilabCli, ExportsTexteEtBinaireConcordent) {
+    const Grille1D grille(-2.0, 5.0, 10000);
+    const FoncNum1D fonction(&grille, sinusAmorti);
+    capturer([&] {
+        ASSERT_TRUE(fonction.exportScilab(dossier / "texte.sci"));
+        ASSERT_TRUE(fonction.exportScilabBin(dossier / "binaire.sci"));
+    });
+    const Lecture l =
+        executerDansScilab(dossier / "texte.sci",
+                           "xt = x; yt = y;\n"
+                           "exec(" +
+                               litteral(dossier / "binaire.sci") +
+                               ", -1);\n"
+                               "e = [abs(xt - x) ./ max(abs(x), 1e-300), "
+                               "abs(yt - y) ./ max(abs(y), 1e-300)];\n"
+                               "scalaire(\"ecart\", max(e));\n"
+                               "scalaire(\"n\", size(x, \"*\"));",
+                           false);
+    EXPECT_EQ(l.scalaires.at("n"), 10000);
+    EXPECT_LE(l.scalaires.at("ecart"), 5e-6);
+    EXPECT_GT(l.scalaires.at("ecart"), 0) << "the text export lost no digit?";
+}
+
+// A file name is data: quotes, code and line ends in it stay inside the
+// script's strings, and the script still loads its data.
+TEST_F(ScilabCli, NomHostileResteUnNom) {
+    const char* noms[] = {"a\"b'c.sci", "x\");unix(\"touch PIRATE\");(\"y.sci",
+                          "x');unix('touch PIRATE');('y.sci",
+                          "l\nunix(\"touch PIRATE\")\n.sci"};
+    const Grille1D grille(0.0, 1.0, 3);
+    const FoncNum1D fonction(&grille, std::vector<double>{-1.0, 0.25, 9.0});
+    for (const char* nom : noms) {
+        SCOPED_TRACE(nom);
+        capturer([&] { ASSERT_TRUE(fonction.exportScilabBin(dossier / nom)); });
+        const Lecture l = executerDansScilab(dossier / nom);
+        EXPECT_EQ(l.appels, 1);
+        EXPECT_EQ(l.matrices.at("x").valeurs, grille.getPoints());
+        EXPECT_EQ(l.matrices.at("y").valeurs, fonction.getVals());
+        EXPECT_FALSE(std::filesystem::exists(dossier / "PIRATE"));
+    }
+}
 
 }  // namespace
