@@ -3,10 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
-#ifdef _WIN32
-#include <io.h>
-#define dup2 _dup2
-#else
+#ifndef _WIN32
 #include <unistd.h>
 #endif
 
