@@ -47,6 +47,7 @@ struct Lecture {
     int appels = -1;
     std::map<std::string, Matrice> matrices;
     std::map<std::string, double> scalaires;
+    std::string nouveaux;  // variables the script defined, sorted
 };
 
 Lecture lire(const std::string& sortie) {
@@ -64,6 +65,8 @@ Lecture lire(const std::string& sortie) {
                 m.valeurs.push_back(std::strtod(mot.c_str(), nullptr));
             }
             lecture.matrices[nom] = m;
+        } else if (mot == "NOUVEAUX") {
+            flux >> lecture.nouveaux;
         } else if (mot == "SCALAIRE") {
             std::string nom;
             flux >> nom >> mot;
@@ -145,12 +148,17 @@ class ScilabCli : public testing::Test {
             "endfunction\n"
             "global PX PY APPELS\n"
             "APPELS = 0;\n"
+            "vars0 = who(\"local\");\n"
             "ierr = exec(" +
                 litteral(script) +
                 ", \"errcatch\", -1);\n"
                 "if ierr <> 0 then\n"
                 "  mprintf(\"ERREUR %s\\n\", lasterror()); exit(3);\n"
                 "end\n"
+                "nouveaux = setdiff(who(\"local\"), [vars0; \"vars0\"; "
+                "\"ierr\"]);\n"
+                "mprintf(\"NOUVEAUX %s\\n\", strcat(gsort(nouveaux, \"g\", "
+                "\"i\"), \",\"));\n"
                 "mprintf(\"APPELS %d\\n\", APPELS);\n" +
                 (montrerXY ? "montrer(\"x\", x); montrer(\"y\", y);\n"
                              "montrer(\"PX\", PX); montrer(\"PY\", PY);\n"
@@ -217,6 +225,7 @@ TEST_P(ScriptDansScilab, ScilabLitLesValeursEcrites) {
     const std::string texte = lireFichier(s.chemin);
     const Lecture l = executerDansScilab(s.chemin);
     ASSERT_EQ(l.appels, 1) << "plot2d must be called exactly once";
+    EXPECT_EQ(l.nouveaux, "x,y");
 
     const struct {
         const char* nom;
@@ -406,6 +415,7 @@ TEST_F(ScilabCli, NomHostileResteUnNom) {
         EXPECT_EQ(l.matrices.at("x").valeurs, grille.getPoints());
         EXPECT_EQ(l.matrices.at("y").valeurs, fonction.getVals());
         EXPECT_FALSE(std::filesystem::exists(dossier / "PIRATE"));
+        EXPECT_EQ(l.nouveaux, "d,fd,x,y") << "the script defined more";
     }
 }
 
