@@ -8,6 +8,7 @@
 
 #include "dossier_temporaire.h"
 #include "sous_processus.h"
+#include "textes_attendus.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -18,10 +19,6 @@
 
 namespace {
 
-const char kScript[] =
-    "  x=[ -1 -0.8 -0.6 -0.4 -0.2 0 0.2 0.4 0.6 0.8 1 ];\n"
-    "  y=[ 1 0.64 0.36 0.16 0.04 0 0.04 0.16 0.36 0.64 1 ];\n"
-    "  plot2d(x,y);\n";
 const char kInvite[] = "Appuyez sur une touche pour continuer...\n";
 
 // Standard output of a run: "fichier fini" when the script was written, then
@@ -52,7 +49,7 @@ class Demo : public testing::Test {
 TEST_F(Demo, EcritTestSciEtAttend) {
     const Resultat r = lancer();
     EXPECT_EQ(r.statut, 0);
-    EXPECT_EQ(lireFichier(dossier / "test.sci"), natif(kScript));
+    EXPECT_EQ(lireFichier(dossier / "test.sci"), natif(kScriptDemo));
     verifierSortie(r.sortie, true);
     EXPECT_EQ(r.erreurs, "");
 }
@@ -60,7 +57,7 @@ TEST_F(Demo, EcritTestSciEtAttend) {
 TEST_F(Demo, ArgumentsSansEffet) {
     const Resultat r = lancer({"autre.sci", "--help", "-n", "3"});
     EXPECT_EQ(r.statut, 0);
-    EXPECT_EQ(lireFichier(dossier / "test.sci"), natif(kScript));
+    EXPECT_EQ(lireFichier(dossier / "test.sci"), natif(kScriptDemo));
     verifierSortie(r.sortie, true);
     EXPECT_FALSE(std::filesystem::exists(dossier / "autre.sci"));
 }
@@ -74,11 +71,6 @@ struct CasEchec {
 };
 
 void PrintTo(const CasEchec& c, std::ostream* os) { *os << c.nom; }
-
-const char kOuverture[] = "Erreur \xE0 l'ouverture !\n";
-const char kEcriture[] =
-    "Erreur \xE0 l'\xE9"
-    "criture !\n";
 
 // A directory in the way stops root as well as anyone else.
 void testSciEstUnDossier(const DossierTemporaire& d) {

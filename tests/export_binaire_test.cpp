@@ -11,13 +11,9 @@
 #include "Grille1D.h"
 #include "dossier_temporaire.h"
 #include "sortie_capturee.h"
+#include "textes_attendus.h"
 
 namespace {
-
-const char kOuverture[] = "Erreur \xE0 l'ouverture !\n";
-const char kEcriture[] =
-    "Erreur \xE0 l'\xE9"
-    "criture !\n";
 
 // The doubles of a data file, read as little-endian whatever the host.
 std::vector<double> lireDoubles(const std::string& octets) {

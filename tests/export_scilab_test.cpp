@@ -10,21 +10,13 @@
 #include "Grille1D.h"
 #include "dossier_temporaire.h"
 #include "sortie_capturee.h"
+#include "textes_attendus.h"
 
 #ifndef _WIN32
 #include <unistd.h>
 #endif
 
 namespace {
-
-const char kScriptDemo[] =
-    "  x=[ -1 -0.8 -0.6 -0.4 -0.2 0 0.2 0.4 0.6 0.8 1 ];\n"
-    "  y=[ 1 0.64 0.36 0.16 0.04 0 0.04 0.16 0.36 0.64 1 ];\n"
-    "  plot2d(x,y);\n";
-const char kOuverture[] = "Erreur \xE0 l'ouverture !\n";
-const char kEcriture[] =
-    "Erreur \xE0 l'\xE9"
-    "criture !\n";
 
 double carre(double x) { return x * x; }
 

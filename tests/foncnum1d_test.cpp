@@ -8,6 +8,7 @@
 #include "Grille1D.h"
 #include "dossier_temporaire.h"
 #include "sortie_capturee.h"
+#include "textes_attendus.h"
 
 namespace {
 
@@ -72,9 +73,7 @@ TEST(FoncNum1DDeathTest, NombreDeValeursDifferentEstFatal) {
                 const FoncNum1D fonction(&grille, c.valeurs);
                 fonction.exportScilab(script);
             },
-            testing::ExitedWithCode(1),
-            testing::Eq("donn\xE9"
-                        "es incopatibles!\n"))
+            testing::ExitedWithCode(1), testing::Eq(kDonneesIncompatibles))
             << c.nbPoints << " points, " << c.valeurs.size() << " valeurs";
         EXPECT_FALSE(std::filesystem::exists(script));
     }

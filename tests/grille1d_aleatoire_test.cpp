@@ -13,6 +13,7 @@
 
 #include "Grille1D.h"
 #include "sortie_capturee.h"
+#include "textes_attendus.h"
 
 namespace {
 
@@ -27,8 +28,6 @@ constexpr int kCasFatalsVerifies = 40;
 #else
 constexpr int kCasFatalsVerifies = 300;
 #endif
-
-const char kFatal[] = "nombre de points invalide!\n";
 
 bool memeDouble(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0 ||
@@ -143,6 +142,24 @@ struct Argument {
     int n;
 };
 
+// Runs an evenly spread sample of the fatal cases, each in a child process.
+template <typename Construire>
+void verifierFatals(const std::vector<Argument>& fatals,
+                    Construire construire) {
+    ASSERT_GE(fatals.size(), static_cast<std::size_t>(kCasFatalsVerifies));
+    for (int i = 0; i < kCasFatalsVerifies; ++i) {
+        const Argument& c = fatals[fatals.size() * i / kCasFatalsVerifies];
+        EXPECT_EXIT(
+            {
+                sortieVersErreurs();
+                construire(c);
+            },
+            testing::ExitedWithCode(1), testing::Eq(kPointsInvalides))
+            << std::hexfloat << "A=" << c.a << " B=" << c.b << " h=" << c.h
+            << " n=" << c.n;
+    }
+}
+
 TEST(Grille1DAleatoireDeathTest, ParPas) {
     Tirage tirage(1);
     std::vector<Argument> fatals;
@@ -160,17 +177,7 @@ TEST(Grille1DAleatoireDeathTest, ParPas) {
             if (HasFatalFailure()) return;
         }
     }
-    ASSERT_GE(fatals.size(), static_cast<std::size_t>(kCasFatalsVerifies));
-    for (int i = 0; i < kCasFatalsVerifies; ++i) {
-        const Argument& c = fatals[fatals.size() * i / kCasFatalsVerifies];
-        EXPECT_EXIT(
-            {
-                sortieVersErreurs();
-                Grille1D(c.a, c.b, c.h);
-            },
-            testing::ExitedWithCode(1), testing::Eq(kFatal))
-            << std::hexfloat << "A=" << c.a << " B=" << c.b << " h=" << c.h;
-    }
+    verifierFatals(fatals, [](const Argument& c) { Grille1D(c.a, c.b, c.h); });
 }
 
 TEST(Grille1DAleatoireDeathTest, ParNombre) {
@@ -190,17 +197,7 @@ TEST(Grille1DAleatoireDeathTest, ParNombre) {
             if (HasFatalFailure()) return;
         }
     }
-    ASSERT_GE(fatals.size(), static_cast<std::size_t>(kCasFatalsVerifies));
-    for (int i = 0; i < kCasFatalsVerifies; ++i) {
-        const Argument& c = fatals[fatals.size() * i / kCasFatalsVerifies];
-        EXPECT_EXIT(
-            {
-                sortieVersErreurs();
-                Grille1D(c.a, c.b, c.n);
-            },
-            testing::ExitedWithCode(1), testing::Eq(kFatal))
-            << "n=" << c.n;
-    }
+    verifierFatals(fatals, [](const Argument& c) { Grille1D(c.a, c.b, c.n); });
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sortie_capturee.h"
+#include "textes_attendus.h"
 
 namespace {
 
@@ -132,8 +133,7 @@ TEST_P(Grille1DDeathTest, PasInvalideEstFatal) {
             sortieVersErreurs();
             Grille1D(c.a, c.b, c.h);
         },
-        testing::ExitedWithCode(1),
-        testing::Eq("nombre de points invalide!\n"));
+        testing::ExitedWithCode(1), testing::Eq(kPointsInvalides));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,8 +156,7 @@ TEST(Grille1DDeathTest, NombreNegatifEstFatal) {
                 sortieVersErreurs();
                 Grille1D(0.0, 1.0, n);
             },
-            testing::ExitedWithCode(1),
-            testing::Eq("nombre de points invalide!\n"))
+            testing::ExitedWithCode(1), testing::Eq(kPointsInvalides))
             << "n = " << n;
     }
 }
