@@ -75,10 +75,9 @@ void EcrivainScilab::binaire(const double* valeurs, std::size_t n) {
     }
 }
 
-bool EcrivainScilab::vider() {
+void EcrivainScilab::vider() {
     sortie.write(tampon.get(), fin - tampon.get());
     fin = tampon.get();
-    return static_cast<bool>(sortie);
 }
 
 char* EcrivainScilab::ecrireNombre(char* debut, double v) {

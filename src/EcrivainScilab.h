@@ -26,8 +26,9 @@ class EcrivainScilab {
     void chaine(std::string_view texte);
     // The n doubles as 8 bytes each, IEEE 754 little-endian on every host.
     void binaire(const double* valeurs, std::size_t n);
-    // Hands what is buffered to the stream; true while the stream is good.
-    bool vider();
+    // Hands what is buffered to the stream. Errors show in the stream's
+    // state, which the caller checks once the file is closed.
+    void vider();
 
     // Writes v at debut as the stream's default formatting of a double would
     // (%g, six significant digits, a point as separator, whatever the

@@ -88,9 +88,10 @@ FoncNum1D::~FoncNum1D() = default;
 std::vector<double> FoncNum1D::getVals() const { return vals; }
 
 bool FoncNum1D::exportScilab(std::string nomFichier) const {
-    const std::vector<double> points = grille->getPoints();
     const bool ecrit =
         ecrireFichier(nomFichier, std::ios::out, [&](EcrivainScilab& ecrivain) {
+            // Copied only once the file is open.
+            const std::vector<double> points = grille->getPoints();
             ecrivain.texte("  x=[");
             for (double x : points) {
                 ecrivain.espaceNombre(x);
