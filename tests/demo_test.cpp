@@ -68,6 +68,7 @@ struct CasEchec {
     const char* nom;
     void (*preparer)(const DossierTemporaire&);
     const char* erreur;
+    std::string (*sauter)() = nullptr;  // why it cannot run here, if it cannot
 };
 
 void PrintTo(const CasEchec& c, std::ostream* os) { *os << c.nom; }
@@ -80,28 +81,15 @@ void testSciVersDisquePlein(const DossierTemporaire& d) {
     std::filesystem::create_symlink("/dev/full", d / "test.sci");
 }
 void dossierEnLectureSeule(const DossierTemporaire& d) {
-    std::filesystem::permissions(d.chemin(),
-                                 std::filesystem::perms::owner_read |
-                                     std::filesystem::perms::owner_exec);
+    d.interdireLEcriture();
 }
 
 class DemoEchec : public testing::TestWithParam<CasEchec> {};
 
 TEST_P(DemoEchec, RapporteEtSortAvecLeStatut1) {
     const CasEchec& c = GetParam();
-#ifdef _WIN32
-    if (c.preparer != testSciEstUnDossier) {
-        GTEST_SKIP() << "no /dev/full, and no read-only directory on Windows";
-    }
-#else
-    if (c.preparer == testSciVersDisquePlein &&
-        !std::filesystem::exists("/dev/full")) {
-        GTEST_SKIP() << "no /dev/full on this system";
-    }
-    if (c.preparer == dossierEnLectureSeule && geteuid() == 0) {
-        GTEST_SKIP() << "running as root, which permission bits do not stop";
-    }
-#endif
+    const std::string raison = c.sauter ? c.sauter() : "";
+    if (!raison.empty()) GTEST_SKIP() << raison;
     const DossierTemporaire dossier;
     c.preparer(dossier);
     const Resultat r = executer(FONCNUM_DEMO, {}, dossier.chemin().string());
@@ -112,10 +100,12 @@ TEST_P(DemoEchec, RapporteEtSortAvecLeStatut1) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, DemoEchec,
-    testing::Values(
-        CasEchec{"testSciEstUnDossier", testSciEstUnDossier, kOuverture},
-        CasEchec{"testSciVersDisquePlein", testSciVersDisquePlein, kEcriture},
-        CasEchec{"dossierEnLectureSeule", dossierEnLectureSeule, kOuverture}),
+    testing::Values(CasEchec{"testSciEstUnDossier", testSciEstUnDossier,
+                             kOuverture},
+                    CasEchec{"testSciVersDisquePlein", testSciVersDisquePlein,
+                             kEcriture, sansDisquePlein},
+                    CasEchec{"dossierEnLectureSeule", dossierEnLectureSeule,
+                             kOuverture, sansDossierEnLectureSeule}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 #ifdef _WIN32

@@ -1,5 +1,9 @@
 #include "dossier_temporaire.h"
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -31,6 +35,27 @@ DossierTemporaire::~DossierTemporaire() {
 
 std::string DossierTemporaire::operator/(const std::string& nom) const {
     return (chemin_ / nom).string();
+}
+
+void DossierTemporaire::interdireLEcriture() const {
+    fs::permissions(chemin_, fs::perms::owner_read | fs::perms::owner_exec);
+}
+
+std::string sansDisquePlein() {
+#ifdef _WIN32
+    return "no /dev/full on Windows";
+#else
+    return fs::exists("/dev/full") ? "" : "no /dev/full on this system";
+#endif
+}
+
+std::string sansDossierEnLectureSeule() {
+#ifdef _WIN32
+    return "a read-only directory still takes new files on Windows";
+#else
+    return geteuid() == 0 ? "running as root, which permission bits do not stop"
+                          : "";
+#endif
 }
 
 std::string natif(std::string texte) {

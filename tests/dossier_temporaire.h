@@ -15,10 +15,17 @@ class DossierTemporaire {
     const std::filesystem::path& chemin() const { return chemin_; }
     // Path of a name inside the directory, as a string.
     std::string operator/(const std::string& nom) const;
+    // Leaves the owner only read and search rights: no new file inside.
+    void interdireLEcriture() const;
 
   private:
     std::filesystem::path chemin_;
 };
+
+// Why a test that needs /dev/full, or a directory that refuses new files,
+// cannot run here; empty when it can.
+std::string sansDisquePlein();
+std::string sansDossierEnLectureSeule();
 
 // A text with the platform's line ends, as a text-mode stream writes it:
 // CR LF on Windows, LF elsewhere.

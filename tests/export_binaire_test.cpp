@@ -157,6 +157,7 @@ struct CasEchec {
     const char* script;
     const char* erreur;
     const char* absent;
+    std::string (*sauter)() = nullptr;  // why it cannot run here, if it cannot
 };
 
 void PrintTo(const CasEchec& c, std::ostream* os) { *os << c.nom; }
@@ -176,16 +177,8 @@ class ExportBinaireImpossible : public testing::TestWithParam<CasEchec> {};
 
 TEST_P(ExportBinaireImpossible, RapporteLErreurEtRendFaux) {
     const CasEchec& c = GetParam();
-#ifdef _WIN32
-    if (c.preparer == donneesVersDisquePlein) {
-        GTEST_SKIP() << "no /dev/full on Windows";
-    }
-#else
-    if (c.preparer == donneesVersDisquePlein &&
-        !std::filesystem::exists("/dev/full")) {
-        GTEST_SKIP() << "no /dev/full on this system";
-    }
-#endif
+    const std::string raison = c.sauter ? c.sauter() : "";
+    if (!raison.empty()) GTEST_SKIP() << raison;
     const DossierTemporaire dossier;
     c.preparer(dossier);
     const Grille1D grille(0.0, 1.0, 1000);
@@ -208,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasEchec{"scriptImpossible", scriptEstUnDossier, "s.sci",
                              kOuverture, "s.sci"},
                     CasEchec{"disquePlein", donneesVersDisquePlein, "s.sci",
-                             kEcriture, "s.sci"}),
+                             kEcriture, "s.sci", sansDisquePlein}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace

@@ -12,10 +12,6 @@
 #include "sortie_capturee.h"
 #include "textes_attendus.h"
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
-
 namespace {
 
 double carre(double x) { return x * x; }
@@ -72,11 +68,13 @@ TEST_F(ExportScilab, NomAvecEspacesEtOctetsNonAscii) {
     EXPECT_EQ(console.sortie, "fichier fini\n");
 }
 
-// A destination that cannot be written, made inside a fresh directory.
+// A destination that cannot be written, made inside a fresh directory, and
+// why it cannot be made here, if it cannot.
 struct CasEchec {
     const char* nom;
     std::string (*preparer)(const DossierTemporaire&);
     const char* erreur;
+    std::string (*sauter)() = nullptr;
 };
 
 void PrintTo(const CasEchec& c, std::ostream* os) { *os << c.nom; }
@@ -91,49 +89,24 @@ std::string nomQuiEstUnDossier(const DossierTemporaire& d) {
 std::string nomVide(const DossierTemporaire&) { return ""; }
 std::string disquePlein(const DossierTemporaire&) { return "/dev/full"; }
 std::string dossierEnLectureSeule(const DossierTemporaire& d) {
-    std::filesystem::permissions(d.chemin(),
-                                 std::filesystem::perms::owner_read |
-                                     std::filesystem::perms::owner_exec);
+    d.interdireLEcriture();
     return d / "test.sci";
-}
-
-// Root writes through permission bits, and not every system has /dev/full.
-bool impossibleIci(const CasEchec& c, std::string* raison) {
-#ifdef _WIN32
-    if (c.preparer == disquePlein) {
-        *raison = "no /dev/full on Windows";
-        return true;
-    }
-    if (c.preparer == dossierEnLectureSeule) {
-        *raison = "a read-only directory still takes new files on Windows";
-        return true;
-    }
-#else
-    if (c.preparer == disquePlein && !std::filesystem::exists("/dev/full")) {
-        *raison = "no /dev/full on this system";
-        return true;
-    }
-    if (c.preparer == dossierEnLectureSeule && geteuid() == 0) {
-        *raison = "running as root, which permission bits do not stop";
-        return true;
-    }
-#endif
-    return false;
 }
 
 class ExportImpossible : public testing::TestWithParam<CasEchec> {};
 
 TEST_P(ExportImpossible, RapporteLErreurEtRendFaux) {
-    std::string raison;
-    if (impossibleIci(GetParam(), &raison)) GTEST_SKIP() << raison;
+    const CasEchec& c = GetParam();
+    const std::string raison = c.sauter ? c.sauter() : "";
+    if (!raison.empty()) GTEST_SKIP() << raison;
     const DossierTemporaire dossier;
-    const std::string nom = GetParam().preparer(dossier);
+    const std::string nom = c.preparer(dossier);
     const Grille1D grille(-1.0, 1.0, 11);
     const FoncNum1D fonction(&grille, carre);
     bool ok = true;
     const Console console = capturer([&] { ok = fonction.exportScilab(nom); });
     EXPECT_FALSE(ok);
-    EXPECT_EQ(console.erreurs, GetParam().erreur);
+    EXPECT_EQ(console.erreurs, c.erreur);
     EXPECT_EQ(console.sortie, "");
     EXPECT_FALSE(std::filesystem::is_regular_file(nom));
 }
@@ -144,8 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasEchec{"dossierInexistant", dossierInexistant, kOuverture},
         CasEchec{"nomQuiEstUnDossier", nomQuiEstUnDossier, kOuverture},
         CasEchec{"nomVide", nomVide, kOuverture},
-        CasEchec{"dossierEnLectureSeule", dossierEnLectureSeule, kOuverture},
-        CasEchec{"disquePlein", disquePlein, kEcriture}),
+        CasEchec{"dossierEnLectureSeule", dossierEnLectureSeule, kOuverture,
+                 sansDossierEnLectureSeule},
+        CasEchec{"disquePlein", disquePlein, kEcriture, sansDisquePlein}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 struct CasNombre {

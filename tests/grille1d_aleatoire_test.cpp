@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Grille1D.h"
+#include "memes_doubles.h"
 #include "sortie_capturee.h"
 #include "textes_attendus.h"
 
@@ -28,11 +29,6 @@ constexpr int kCasFatalsVerifies = 40;
 #else
 constexpr int kCasFatalsVerifies = 300;
 #endif
-
-bool memeDouble(double a, double b) {
-    return std::memcmp(&a, &b, sizeof a) == 0 ||
-           (std::isnan(a) && std::isnan(b));
-}
 
 class Tirage {
   public:

@@ -18,6 +18,7 @@
 #include "FoncNum1D.h"
 #include "Grille1D.h"
 #include "dossier_temporaire.h"
+#include "memes_doubles.h"
 #include "sortie_capturee.h"
 #include "sous_processus.h"
 
@@ -29,11 +30,6 @@ const double kInf = std::numeric_limits<double>::infinity();
 bool scilabExige() {
     const char* exige = std::getenv("FONCNUM_REQUIRE_SCILAB");
     return exige != nullptr && std::string(exige) == "1";
-}
-
-bool memeDouble(double a, double b) {
-    return std::memcmp(&a, &b, sizeof a) == 0 ||
-           (std::isnan(a) && std::isnan(b));
 }
 
 struct Matrice {
