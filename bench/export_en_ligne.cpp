@@ -16,8 +16,8 @@ double carre(double x) { return x * x; }
 int main(int argc, char** argv) {
     const bool binaire = argc == 4 && std::strcmp(argv[1], "--bin") == 0;
     if (argc != 3 && !binaire) return EXIT_FAILURE;
-    const auto grille = std::make_unique<Grille1D>(
-        -1.0, 1.0, std::atoi(argv[binaire ? 2 : 1]));
+    const auto grille =
+        std::make_unique<Grille1D>(-1.0, 1.0, std::atoi(argv[binaire ? 2 : 1]));
     const auto fonction = std::make_unique<FoncNum1D>(grille.get(), carre);
     const char* nom = argv[binaire ? 3 : 2];
     const bool ok =

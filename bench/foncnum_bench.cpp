@@ -1,5 +1,5 @@
-// Cost of each step of a run, per point, from 10^3 to 10^7 points, beside two
-// baselines that write the same bytes as exportScilab.
+// Cost of each step of a run, per point, from 10^3 to 10^7 points, beside
+// baselines that write the same bytes as the exports.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -17,10 +17,22 @@ namespace {
 
 double carre(double x) { return x * x; }
 
-std::string cheminSortie() {
-    return (std::filesystem::temp_directory_path() / "foncnum-bench.sci")
+// Where the exports go; the binary export puts its data beside, in .bin.
+std::string cheminSortie(const char* extension = ".sci") {
+    return (std::filesystem::temp_directory_path() /
+            (std::string("foncnum-bench") + extension))
         .string();
 }
+
+// The demonstration's function, sampled on the benchmark's number of points.
+struct Echantillon {
+    explicit Echantillon(const benchmark::State& state)
+        : grille(-1.0, 1.0, static_cast<int>(state.range(0))),
+          fonction(&grille, carre) {}
+
+    const Grille1D grille;
+    const FoncNum1D fonction;
+};
 
 void tailles(benchmark::internal::Benchmark* b) {
     for (int n = 1000; n <= 10000000; n *= 10) b->Arg(n);
@@ -30,6 +42,7 @@ void tailles(benchmark::internal::Benchmark* b) {
 void finir(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
     std::remove(cheminSortie().c_str());
+    std::remove(cheminSortie(".bin").c_str());
 }
 
 void GrilleParNombre(benchmark::State& state) {
@@ -52,40 +65,34 @@ void Echantillonnage(benchmark::State& state) {
 }
 BENCHMARK(Echantillonnage)->Apply(tailles);
 
-void ExportScilab(benchmark::State& state) {
-    const Grille1D grille(-1.0, 1.0, static_cast<int>(state.range(0)));
-    const FoncNum1D fonction(&grille, carre);
+void mesurerExport(benchmark::State& state,
+                   bool (FoncNum1D::*exporter)(std::string) const) {
+    const Echantillon e(state);
     const std::string chemin = cheminSortie();
     std::cout.setstate(std::ios::failbit);  // silences "fichier fini"
     for (auto _ : state) {
-        if (!fonction.exportScilab(chemin)) state.SkipWithError("export");
+        if (!(e.fonction.*exporter)(chemin)) state.SkipWithError("export");
     }
     std::cout.clear();
     finir(state);
 }
+
+void ExportScilab(benchmark::State& state) {
+    mesurerExport(state, &FoncNum1D::exportScilab);
+}
 BENCHMARK(ExportScilab)->Apply(tailles);
 
 void ExportScilabBin(benchmark::State& state) {
-    const Grille1D grille(-1.0, 1.0, static_cast<int>(state.range(0)));
-    const FoncNum1D fonction(&grille, carre);
-    const std::string chemin = cheminSortie();
-    std::cout.setstate(std::ios::failbit);
-    for (auto _ : state) {
-        if (!fonction.exportScilabBin(chemin)) state.SkipWithError("export");
-    }
-    std::cout.clear();
-    finir(state);
-    std::remove((chemin.substr(0, chemin.size() - 4) + ".bin").c_str());
+    mesurerExport(state, &FoncNum1D::exportScilabBin);
 }
 BENCHMARK(ExportScilabBin)->Apply(tailles);
 
 // Baseline for the binary export: the same bytes, already in memory, in two
 // plain writes; what the disk allows.
 void BaseEcritureBrute(benchmark::State& state) {
-    const Grille1D grille(-1.0, 1.0, static_cast<int>(state.range(0)));
-    const FoncNum1D fonction(&grille, carre);
-    const std::vector<double> points = grille.getPoints();
-    const std::vector<double> vals = fonction.getVals();
+    const Echantillon e(state);
+    const std::vector<double> points = e.grille.getPoints();
+    const std::vector<double> vals = e.fonction.getVals();
     const std::string chemin = cheminSortie();
     for (auto _ : state) {
         std::ofstream fichier(chemin, std::ios::binary);
@@ -100,13 +107,12 @@ BENCHMARK(BaseEcritureBrute)->Apply(tailles);
 
 // Baseline: a plain stream loop, as the export was first written.
 void BaseOfstream(benchmark::State& state) {
-    const Grille1D grille(-1.0, 1.0, static_cast<int>(state.range(0)));
-    const FoncNum1D fonction(&grille, carre);
+    const Echantillon e(state);
     const std::string chemin = cheminSortie();
     for (auto _ : state) {
         std::ofstream fichier(chemin);
-        const std::vector<double> points = grille.getPoints();
-        const std::vector<double> vals = fonction.getVals();
+        const std::vector<double> points = e.grille.getPoints();
+        const std::vector<double> vals = e.fonction.getVals();
         fichier << "  x=[";
         for (double x : points) fichier << ' ' << x;
         fichier << " ];\n  y=[";
@@ -120,13 +126,13 @@ BENCHMARK(BaseOfstream)->Apply(tailles);
 // Baseline: the bare formatting, into one buffer large enough for the whole
 // file, written at once.
 void BaseToChars(benchmark::State& state) {
-    const Grille1D grille(-1.0, 1.0, static_cast<int>(state.range(0)));
-    const FoncNum1D fonction(&grille, carre);
+    const Echantillon e(state);
     const std::string chemin = cheminSortie();
-    std::vector<char> tampon(32 * static_cast<std::size_t>(state.range(0)) + 64);
+    std::vector<char> tampon(32 * static_cast<std::size_t>(state.range(0)) +
+                             64);
     for (auto _ : state) {
-        const std::vector<double> points = grille.getPoints();
-        const std::vector<double> vals = fonction.getVals();
+        const std::vector<double> points = e.grille.getPoints();
+        const std::vector<double> vals = e.fonction.getVals();
         char* p = tampon.data();
         auto texte = [&p](const char* t) {
             while (*t) *p++ = *t++;
