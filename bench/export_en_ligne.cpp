@@ -2,12 +2,12 @@
 // Samples x*x on N points of [-1, 1] and exports it to FILE, as the
 // three-line script or (--bin) as the binary export: one whole run, for
 // /usr/bin/time -v to report its peak memory and for Scilab to load.
+#include <foncnum/FoncNum1D.h>
+#include <foncnum/Grille1D.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-
-#include "FoncNum1D.h"
-#include "Grille1D.h"
 
 namespace {
 double carre(double x) { return x * x; }

@@ -1,6 +1,8 @@
 // Cost of each step of a run, per point, from 10^3 to 10^7 points, beside
 // baselines that write the same bytes as the exports.
 #include <benchmark/benchmark.h>
+#include <foncnum/FoncNum1D.h>
+#include <foncnum/Grille1D.h>
 
 #include <charconv>
 #include <cstdio>
@@ -9,9 +11,6 @@
 #include <iostream>
 #include <string>
 #include <vector>
-
-#include "FoncNum1D.h"
-#include "Grille1D.h"
 
 namespace {
 

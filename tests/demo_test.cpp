@@ -1,3 +1,5 @@
+// The demonstration program, run as users run it: the file, the console,
+// the exit status, and the pause on a pipe and on a terminal.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -6,20 +8,28 @@
 #include <thread>
 #include <vector>
 
-#include "dossier_temporaire.h"
-#include "sous_processus.h"
-#include "textes_attendus.h"
+#include "support/console.h"
+#include "support/echecs.h"
+#include "support/fichiers.h"
+#include "support/tables.h"
+#include "support/textes_attendus.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include <cstring>
 #endif
 
 namespace {
 
-const char kInvite[] = "Appuyez sur une touche pour continuer...\n";
+using tables::operator<<;
+
+const char kInvite[] = "Appuyez sur une touche pour continuer...";
 
 // Standard output of a run: "fichier fini" when the script was written, then
 // the pause's prompt. On Windows the prompt is the command interpreter's own.
@@ -28,11 +38,13 @@ void verifierSortie(const std::string& sortie, bool exporte) {
     const std::string fini = natif("fichier fini\n");
     if (exporte) {
         EXPECT_EQ(sortie.substr(0, fini.size()), fini) << sortie;
+        EXPECT_GT(sortie.size(), fini.size()) << "no prompt from PAUSE";
     } else {
         EXPECT_EQ(sortie.find("fichier fini"), std::string::npos) << sortie;
     }
 #else
-    EXPECT_EQ(sortie, std::string(exporte ? "fichier fini\n" : "") + kInvite);
+    EXPECT_EQ(sortie,
+              std::string(exporte ? "fichier fini\n" : "") + kInvite + "\n");
 #endif
 }
 
@@ -46,6 +58,7 @@ class Demo : public testing::Test {
     DossierTemporaire dossier;
 };
 
+// On Windows the file has CR LF line ends, the Linux file's bytes otherwise.
 TEST_F(Demo, EcritTestSciEtAttend) {
     const Resultat r = lancer();
     EXPECT_EQ(r.statut, 0);
@@ -64,126 +77,201 @@ TEST_F(Demo, ArgumentsSansEffet) {
 
 // Each way test.sci can fail: the message, no "fichier fini", the pause all
 // the same, and exit status 1.
-struct CasEchec {
-    const char* nom;
-    void (*preparer)(const DossierTemporaire&);
-    const char* erreur;
-    std::string (*sauter)() = nullptr;  // why it cannot run here, if it cannot
-};
-
-void PrintTo(const CasEchec& c, std::ostream* os) { *os << c.nom; }
-
-// A directory in the way stops root as well as anyone else.
-void testSciEstUnDossier(const DossierTemporaire& d) {
-    std::filesystem::create_directory(d / "test.sci");
-}
-void testSciVersDisquePlein(const DossierTemporaire& d) {
-    std::filesystem::create_symlink("/dev/full", d / "test.sci");
-}
-void dossierEnLectureSeule(const DossierTemporaire& d) {
-    d.interdireLEcriture();
-}
-
-class DemoEchec : public testing::TestWithParam<CasEchec> {};
+class DemoEchec : public TableEchecs {};
 
 TEST_P(DemoEchec, RapporteEtSortAvecLeStatut1) {
-    const CasEchec& c = GetParam();
-    const std::string raison = c.sauter ? c.sauter() : "";
-    if (!raison.empty()) GTEST_SKIP() << raison;
-    const DossierTemporaire dossier;
-    c.preparer(dossier);
+    preparer("test.sci");
     const Resultat r = executer(FONCNUM_DEMO, {}, dossier.chemin().string());
     EXPECT_EQ(r.statut, 1);
-    EXPECT_EQ(r.erreurs, natif(c.erreur));
+    EXPECT_EQ(r.erreurs, natif(GetParam().erreur));
     verifierSortie(r.sortie, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, DemoEchec,
-    testing::Values(CasEchec{"testSciEstUnDossier", testSciEstUnDossier,
-                             kOuverture},
-                    CasEchec{"testSciVersDisquePlein", testSciVersDisquePlein,
+    testing::Values(CasEchec{"testSciEstUnDossier", dejaUnDossier, kOuverture},
+                    CasEchec{"testSciVersDisquePlein", versDisquePlein,
                              kEcriture, sansDisquePlein},
-                    CasEchec{"dossierEnLectureSeule", dossierEnLectureSeule,
-                             kOuverture, sansDossierEnLectureSeule}),
-    [](const auto& info) { return std::string(info.param.nom); });
+                    CasEchec{"dossierEnLectureSeule",
+                             dansUnDossierEnLectureSeule, kOuverture,
+                             sansDossierEnLectureSeule}),
+    tables::NomDuCas());
 
-#ifdef _WIN32
+#ifndef _WIN32
 
-// The file a Windows user gets: the Linux file's bytes, with CR LF line
-// ends; the prompt comes from the command interpreter's PAUSE.
-TEST_F(Demo, FinsDeLigneWindows) {
-    const Resultat r = lancer();
-    EXPECT_EQ(r.statut, 0);
-    EXPECT_EQ(lireFichier(dossier / "test.sci"),
-              "  x=[ -1 -0.8 -0.6 -0.4 -0.2 0 0.2 0.4 0.6 0.8 1 ];\r\n"
-              "  y=[ 1 0.64 0.36 0.16 0.04 0 0.04 0.16 0.36 0.64 1 ];\r\n"
-              "  plot2d(x,y);\r\n");
-    EXPECT_GT(r.sortie.size(), std::string("fichier fini\r\n").size())
-        << "no prompt from PAUSE";
+bool attendreFin(SousProcessus& demo, int secondes) {
+    const auto debut = std::chrono::steady_clock::now();
+    while (!demo.termine() && std::chrono::steady_clock::now() - debut <
+                                  std::chrono::seconds(secondes)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return demo.termine();
 }
 
-#else
-
+// On a pipe the prompt is out before the wait, and one byte ends it.
 TEST_F(Demo, AttendUnOctetSurUnTube) {
     SousProcessus demo(FONCNUM_DEMO, {}, dossier.chemin().string(),
                        SousProcessus::Entree::Tube);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(demo.lireSortieJusqua(kInvite),
+              std::string("fichier fini\n") + kInvite)
+        << "the prompt must arrive before any input";
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_FALSE(demo.termine()) << "the pause did not wait";
     demo.envoyer("x");
-    const auto debut = std::chrono::steady_clock::now();
-    while (!demo.termine() && std::chrono::steady_clock::now() - debut <
-                                  std::chrono::seconds(10)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_TRUE(demo.termine()) << "one byte did not end the pause";
+    EXPECT_TRUE(attendreFin(demo, 10)) << "one byte did not end the pause";
     const Resultat r = demo.attendre();
     EXPECT_EQ(r.statut, 0);
-    EXPECT_EQ(r.sortie, std::string("fichier fini\n") + kInvite);
+    verifierSortie(r.sortie, true);
 }
 
-// A terminal: one key, without Enter, ends the pause; it is not echoed and
-// the terminal's settings come back as they were.
-TEST_F(Demo, UneToucheSurUnTerminal) {
-    const int maitre = posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(maitre, 0);
-    ASSERT_EQ(grantpt(maitre), 0);
-    ASSERT_EQ(unlockpt(maitre), 0);
-    const int esclave = open(ptsname(maitre), O_RDWR | O_NOCTTY);
-    ASSERT_GE(esclave, 0);
-    termios avant;
-    ASSERT_EQ(tcgetattr(esclave, &avant), 0);
-    ASSERT_TRUE(avant.c_lflag & ICANON);
-    ASSERT_TRUE(avant.c_lflag & ECHO);
-
+// A standard input that cannot be read (opened for writing only) ends the
+// wait instead of retrying forever.
+TEST_F(Demo, EntreeIllisibleTermineLAttente) {
+    const int ecritureSeule = open("/dev/null", O_WRONLY);
+    ASSERT_GE(ecritureSeule, 0);
     SousProcessus demo(FONCNUM_DEMO, {}, dossier.chemin().string(),
-                       SousProcessus::Entree::Descripteur, esclave);
-    // Wait until the demo has switched the terminal to single keys.
-    const auto debut = std::chrono::steady_clock::now();
-    termios pendant = avant;
-    while ((pendant.c_lflag & ICANON) &&
-           std::chrono::steady_clock::now() - debut <
-               std::chrono::seconds(10)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        tcgetattr(esclave, &pendant);
-    }
-    EXPECT_FALSE(pendant.c_lflag & (ICANON | ECHO));
-    EXPECT_FALSE(demo.termine());
-    ASSERT_EQ(write(maitre, "k", 1), 1);
+                       SousProcessus::Entree::Descripteur, ecritureSeule);
+    close(ecritureSeule);
     const Resultat r = demo.attendre(10);
     EXPECT_EQ(r.statut, 0);
-    EXPECT_EQ(r.sortie, std::string("fichier fini\n") + kInvite);
-
-    termios apres;
-    ASSERT_EQ(tcgetattr(esclave, &apres), 0);
-    EXPECT_EQ(apres.c_lflag, avant.c_lflag);
-    // Nothing was echoed back to the terminal.
-    fcntl(maitre, F_SETFL, O_NONBLOCK);
-    char echo[16];
-    EXPECT_LE(read(maitre, echo, sizeof echo), 0);
-    close(esclave);
-    close(maitre);
+    verifierSortie(r.sortie, true);
 }
+
+// A pseudo-terminal, in its default (canonical, echoing) settings.
+class Terminal {
+  public:
+    Terminal() {
+        maitre = posix_openpt(O_RDWR | O_NOCTTY);
+        if (maitre < 0 || grantpt(maitre) != 0 || unlockpt(maitre) != 0) return;
+        esclave = open(ptsname(maitre), O_RDWR | O_NOCTTY);
+        if (esclave >= 0) tcgetattr(esclave, &initial);
+    }
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+    ~Terminal() {
+        if (esclave >= 0) close(esclave);
+        if (maitre >= 0) close(maitre);
+    }
+
+    bool pret() const {
+        return esclave >= 0 && (initial.c_lflag & ICANON) &&
+               (initial.c_lflag & ECHO);
+    }
+    termios reglages() const {
+        termios t{};
+        tcgetattr(esclave, &t);
+        return t;
+    }
+    // Waits until the demo has switched the terminal to single keys.
+    bool attendreModeBrut() const {
+        const auto debut = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - debut <
+               std::chrono::seconds(10)) {
+            if (!(reglages().c_lflag & ICANON)) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
+    void taper(const std::string& octets) const {
+        ASSERT_EQ(write(maitre, octets.data(), octets.size()),
+                  static_cast<ssize_t>(octets.size()));
+    }
+    // Bytes still waiting in the terminal's input, for the next program.
+    int enAttente() const {
+        int n = -1;
+        ioctl(esclave, FIONREAD, &n);
+        return n;
+    }
+    // What the terminal displayed (echoes), without waiting.
+    std::string affiche() const {
+        fcntl(maitre, F_SETFL, O_NONBLOCK);
+        char tampon[64];
+        const ssize_t n = read(maitre, tampon, sizeof tampon);
+        return n > 0 ? std::string(tampon, static_cast<std::size_t>(n)) : "";
+    }
+    // The settings are those the terminal had at the start, every field.
+    void verifierRestaure() const {
+        const termios apres = reglages();
+        EXPECT_EQ(apres.c_iflag, initial.c_iflag);
+        EXPECT_EQ(apres.c_oflag, initial.c_oflag);
+        EXPECT_EQ(apres.c_cflag, initial.c_cflag);
+        EXPECT_EQ(apres.c_lflag, initial.c_lflag);
+        EXPECT_EQ(std::memcmp(apres.c_cc, initial.c_cc, sizeof apres.c_cc), 0);
+    }
+
+    int maitre = -1;
+    int esclave = -1;
+    termios initial{};
+};
+
+struct CasTouche {
+    const char* nom;
+    const char* octets;
+};
+
+class DemoTouche : public testing::TestWithParam<CasTouche> {};
+
+// One key, without Enter, ends the pause; it is not echoed, the terminal's
+// settings come back as they were, and no byte of the key is left behind.
+TEST_P(DemoTouche, UneToucheSurUnTerminal) {
+    const Terminal terminal;
+    ASSERT_TRUE(terminal.pret());
+    const DossierTemporaire dossier;
+    SousProcessus demo(FONCNUM_DEMO, {}, dossier.chemin().string(),
+                       SousProcessus::Entree::Descripteur, terminal.esclave);
+    ASSERT_TRUE(terminal.attendreModeBrut());
+    EXPECT_FALSE(terminal.reglages().c_lflag & ECHO);
+    EXPECT_FALSE(demo.termine());
+    terminal.taper(GetParam().octets);
+    const Resultat r = demo.attendre(10);
+    EXPECT_EQ(r.statut, 0);
+    verifierSortie(r.sortie, true);
+    terminal.verifierRestaure();
+    EXPECT_EQ(terminal.enAttente(), 0);
+    EXPECT_EQ(terminal.affiche(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, DemoTouche,
+                         testing::Values(CasTouche{"lettre", "k"},
+                                         CasTouche{"flecheHaut", "\x1b[A"}),
+                         tables::NomDuCas());
+
+struct CasInterruption {
+    const char* nom;
+    int signal;
+    const char* touche;  // typed to raise it, or sent with kill when null
+};
+
+class DemoInterrompue : public testing::TestWithParam<CasInterruption> {};
+
+// Interrupted during the pause: the terminal's settings come back, and the
+// demo ends by that signal, so that the shell sees the interruption.
+TEST_P(DemoInterrompue, RestaureLeTerminal) {
+    const CasInterruption& c = GetParam();
+    const Terminal terminal;
+    ASSERT_TRUE(terminal.pret());
+    const DossierTemporaire dossier;
+    SousProcessus demo(FONCNUM_DEMO, {}, dossier.chemin().string(),
+                       SousProcessus::Entree::Descripteur, terminal.esclave);
+    ASSERT_TRUE(terminal.attendreModeBrut());
+    if (c.touche) {
+        terminal.taper(c.touche);
+    } else {
+        demo.signaler(c.signal);
+    }
+    const Resultat r = demo.attendre(10);
+    EXPECT_EQ(r.signal, c.signal);
+    EXPECT_EQ(r.statut, -1);
+    terminal.verifierRestaure();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, DemoInterrompue,
+    testing::Values(CasInterruption{"ctrlC", SIGINT, "\x03"},
+                    CasInterruption{"sigterm", SIGTERM, nullptr},
+                    CasInterruption{"sighup", SIGHUP, nullptr},
+                    CasInterruption{"ctrlAntislash", SIGQUIT, "\x1c"}),
+    tables::NomDuCas());
 
 #endif
 

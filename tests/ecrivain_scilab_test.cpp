@@ -1,3 +1,6 @@
+// Number writing: the same text as a standard stream, on hard cases and a
+// random sample, and through the buffer on a large script.
+#include <foncnum/Grille1D.h>
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -11,10 +14,7 @@
 #include <vector>
 
 #include "EcrivainScilab.h"
-#include "FoncNum1D.h"
-#include "Grille1D.h"
-#include "dossier_temporaire.h"
-#include "sortie_capturee.h"
+#include "ScriptsScilab.h"
 
 namespace {
 
@@ -102,20 +102,19 @@ TEST(EcrivainScilab, NonNombresEnLitterauxScilab) {
 
 // A script far larger than the writer's buffer comes out whole.
 TEST(EcrivainScilab, GrandScriptIdentiqueAuFluxStandard) {
-    const DossierTemporaire dossier;
-    const Grille1D grille(-3.0, 7.0, 50001);
+    const std::vector<double> points = Grille1D(-3.0, 7.0, 50001).getPoints();
     std::vector<double> valeurs;
-    for (double x : grille.getPoints()) valeurs.push_back(std::exp(x) - 20);
-    const FoncNum1D fonction(&grille, valeurs);
-    capturer([&] { fonction.exportScilab(dossier / "grand.sci"); });
+    for (double x : points) valeurs.push_back(std::exp(x) - 20);
+    std::ostringstream ecrit;
+    scripts::texte(ecrit, points, valeurs);
 
     std::ostringstream attendu;
     attendu << "  x=[";
-    for (double x : grille.getPoints()) attendu << ' ' << x;
+    for (double x : points) attendu << ' ' << x;
     attendu << " ];\n  y=[";
     for (double y : valeurs) attendu << ' ' << y;
     attendu << " ];\n  plot2d(x,y);\n";
-    EXPECT_EQ(lireFichier(dossier / "grand.sci"), natif(attendu.str()));
+    EXPECT_EQ(ecrit.str(), attendu.str());
 }
 
 }  // namespace

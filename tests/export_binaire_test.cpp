@@ -1,19 +1,27 @@
+// The binary export: the data's layout and the loading script, written in
+// memory, and the two files around them (names, failures).
+#include <foncnum/FoncNum1D.h>
+#include <foncnum/Grille1D.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "FoncNum1D.h"
-#include "Grille1D.h"
-#include "dossier_temporaire.h"
-#include "sortie_capturee.h"
-#include "textes_attendus.h"
+#include "ScriptsScilab.h"
+#include "support/console.h"
+#include "support/echecs.h"
+#include "support/fichiers.h"
+#include "support/tables.h"
+#include "support/textes_attendus.h"
 
 namespace {
+
+using tables::operator<<;
 
 // The doubles of a data file, read as little-endian whatever the host.
 std::vector<double> lireDoubles(const std::string& octets) {
@@ -30,22 +38,23 @@ std::vector<double> lireDoubles(const std::string& octets) {
     return valeurs;
 }
 
+// The loading script, with LF line ends.
 std::string script(const std::string& nomScript, const std::string& nomDonnees,
                    int n) {
     const std::string N = std::to_string(n);
-    return natif("  d=get_absolute_file_path(" + nomScript +
-                 ");\n"
-                 "  fd=mopen(d+" +
-                 nomDonnees +
-                 ",\"rb\");\n"
-                 "  x=mget(" +
-                 N +
-                 ",\"dl\",fd);\n"
-                 "  y=mget(" +
-                 N +
-                 ",\"dl\",fd);\n"
-                 "  mclose(fd);\n"
-                 "  plot2d(x,y);\n");
+    return ("  d=get_absolute_file_path(" + nomScript +
+            ");\n"
+            "  fd=mopen(d+" +
+            nomDonnees +
+            ",\"rb\");\n"
+            "  x=mget(" +
+            N +
+            ",\"dl\",fd);\n"
+            "  y=mget(" +
+            N +
+            ",\"dl\",fd);\n"
+            "  mclose(fd);\n"
+            "  plot2d(x,y);\n");
 }
 
 struct CasNom {
@@ -56,15 +65,15 @@ struct CasNom {
     const char* litteralD;  // the data's name in the script
 };
 
-void PrintTo(const CasNom& c, std::ostream* os) { *os << c.nom; }
-
 class NomsDuScriptBinaire : public testing::TestWithParam<CasNom> {};
 
 TEST_P(NomsDuScriptBinaire, ScriptEtDonnees) {
     const CasNom& c = GetParam();
 #ifdef _WIN32
-    if (std::string(c.script).find_first_of("\"\n") != std::string::npos) {
-        GTEST_SKIP() << "a Windows file name cannot hold \" or a line end";
+    if (std::string(c.script).find_first_of("\"\n\t\r\x7F") !=
+        std::string::npos) {
+        GTEST_SKIP() << "a Windows file name cannot hold control characters "
+                        "or \"";
     }
 #endif
     const DossierTemporaire dossier;
@@ -78,7 +87,7 @@ TEST_P(NomsDuScriptBinaire, ScriptEtDonnees) {
     EXPECT_EQ(console.sortie, "fichier fini\n");
     EXPECT_EQ(console.erreurs, "");
     EXPECT_EQ(lireFichier(dossier / c.script),
-              script(c.litteral, c.litteralD, 3));
+              natif(script(c.litteral, c.litteralD, 3)));
     EXPECT_EQ(lireDoubles(lireFichier(dossier / c.donnees)),
               (std::vector<double>{0.0, 0.5, 1.0, 5.0, 6.0, 7.0}));
 }
@@ -104,11 +113,18 @@ INSTANTIATE_TEST_SUITE_P(
                "\"x\"\");unix(\"\"touch PIRATE\"\");(\"\"y.sci\"",
                "\"x\"\");unix(\"\"touch PIRATE\"\");(\"\"y.bin\""},
         CasNom{"finDeLigneDansLeNom", "a\nb.sci", "a\nb.bin",
-               "\"a\"+ascii(10)+\"b.sci\"", "\"a\"+ascii(10)+\"b.bin\""}),
-    [](const auto& info) { return std::string(info.param.nom); });
+               "\"a\"+ascii(10)+\"b.sci\"", "\"a\"+ascii(10)+\"b.bin\""},
+        CasNom{"tabulationRetourEtDel", "a\tb\rc\x7F.sci", "a\tb\rc\x7F.bin",
+               "\"a\"+ascii(9)+\"b\"+ascii(13)+\"c\"+ascii(127)+\".sci\"",
+               "\"a\"+ascii(9)+\"b\"+ascii(13)+\"c\"+ascii(127)+\".bin\""},
+        // UTF-8 bytes (0x80 and above) pass through as they are.
+        CasNom{"lettresAccentuees", "\xC3\xA9t\xC3\xA9.sci",
+               "\xC3\xA9t\xC3\xA9.bin", "\"\xC3\xA9t\xC3\xA9.sci\"",
+               "\"\xC3\xA9t\xC3\xA9.bin\""}),
+    tables::NomDuCas());
 
-TEST(ExportScilabBin, DoublesExacts) {
-    const DossierTemporaire dossier;
+// The data: points then values, 8 bytes each, little-endian, exact.
+TEST(DonneesBinaires, DoublesExactsEtPetitBoutiste) {
     const double speciaux[] = {-0.0,
                                std::numeric_limits<double>::quiet_NaN(),
                                std::numeric_limits<double>::infinity(),
@@ -118,13 +134,12 @@ TEST(ExportScilabBin, DoublesExacts) {
                                0.1,
                                -1.0 / 3.0};
     const std::vector<double> valeurs(std::begin(speciaux), std::end(speciaux));
-    const Grille1D grille(-1.0, 1.0, static_cast<int>(valeurs.size()));
-    const FoncNum1D fonction(&grille, valeurs);
-    capturer([&] { fonction.exportScilabBin(dossier / "s.sci"); });
-
-    const std::string octets = lireFichier(dossier / "s.bin");
+    const std::vector<double> points = Grille1D(-1.0, 1.0, 8).getPoints();
+    std::ostringstream flux;
+    scripts::donnees(flux, points, valeurs);
+    const std::string octets = flux.str();
     ASSERT_EQ(octets.size(), 16 * valeurs.size());
-    std::vector<double> attendu = grille.getPoints();
+    std::vector<double> attendu = points;
     attendu.insert(attendu.end(), valeurs.begin(), valeurs.end());
     const std::vector<double> lus = lireDoubles(octets);
     for (std::size_t i = 0; i < lus.size(); ++i) {
@@ -134,6 +149,29 @@ TEST(ExportScilabBin, DoublesExacts) {
     // Little-endian: the sign bit of -0 is the last byte of the first value.
     EXPECT_EQ(octets.substr(8 * valeurs.size(), 8),
               std::string("\0\0\0\0\0\0\0\x80", 8));
+}
+
+TEST(ScriptChargeur, TexteExact) {
+    std::ostringstream flux;
+    scripts::chargeur(flux, "grand.sci", "grand.bin", 1000000);
+    EXPECT_EQ(flux.str(), script("\"grand.sci\"", "\"grand.bin\"", 1000000));
+}
+
+// A double whose bytes hold 0x0A, a line feed: a file not opened as binary
+// would turn it into CR LF on Windows.
+TEST(ExportScilabBin, OctetsDeFinDeLigneIntacts) {
+    const DossierTemporaire dossier;
+    const double dix = 10 * std::numeric_limits<double>::denorm_min();
+    const Grille1D grille(0.0, 1.0, 2);
+    const FoncNum1D fonction(&grille,
+                             std::vector<double>{dix, 0x1.0a0a0a0a0a0ap+10});
+    bool ok = false;
+    capturer([&] { ok = fonction.exportScilabBin(dossier / "s.sci"); });
+    EXPECT_TRUE(ok);
+    const std::string octets = lireFichier(dossier / "s.bin");
+    EXPECT_EQ(octets.substr(16, 8), std::string("\x0A\0\0\0\0\0\0\0", 8));
+    EXPECT_EQ(lireDoubles(octets),
+              (std::vector<double>{0.0, 1.0, dix, 0x1.0a0a0a0a0a0ap+10}));
 }
 
 TEST(ExportScilabBin, GrilleVide) {
@@ -146,62 +184,44 @@ TEST(ExportScilabBin, GrilleVide) {
     EXPECT_EQ(lireFichier(dossier / "vide.bin"), "");
     EXPECT_TRUE(std::filesystem::exists(dossier / "vide.bin"));
     EXPECT_EQ(lireFichier(dossier / "vide.sci"),
-              script("\"vide.sci\"", "\"vide.bin\"", 0));
+              natif(script("\"vide.sci\"", "\"vide.bin\"", 0)));
 }
 
-// A destination that cannot be written; which of the two files must not
-// exist afterwards.
-struct CasEchec {
-    const char* nom;
-    void (*preparer)(const DossierTemporaire&);
-    const char* script;
-    const char* erreur;
-    const char* absent;
-    std::string (*sauter)() = nullptr;  // why it cannot run here, if it cannot
-};
-
-void PrintTo(const CasEchec& c, std::ostream* os) { *os << c.nom; }
-
-void rien(const DossierTemporaire&) {}
-void scriptEstUnDossier(const DossierTemporaire& d) {
-    std::filesystem::create_directory(d / "s.sci");
+// The data file in the way: the script, written second, must not appear.
+std::string donneesDejaUnDossier(const DossierTemporaire& d,
+                                 const std::string& nom) {
+    dejaUnDossier(d, "s.bin");
+    return d / nom;
 }
-void donneesEstUnDossier(const DossierTemporaire& d) {
-    std::filesystem::create_directory(d / "s.bin");
-}
-void donneesVersDisquePlein(const DossierTemporaire& d) {
-    std::filesystem::create_symlink("/dev/full", d / "s.bin");
+std::string donneesVersDisquePlein(const DossierTemporaire& d,
+                                   const std::string& nom) {
+    versDisquePlein(d, "s.bin");
+    return d / nom;
 }
 
-class ExportBinaireImpossible : public testing::TestWithParam<CasEchec> {};
+class ExportBinaireImpossible : public TableEchecs {};
 
 TEST_P(ExportBinaireImpossible, RapporteLErreurEtRendFaux) {
-    const CasEchec& c = GetParam();
-    const std::string raison = c.sauter ? c.sauter() : "";
-    if (!raison.empty()) GTEST_SKIP() << raison;
-    const DossierTemporaire dossier;
-    c.preparer(dossier);
+    const std::string script = preparer("s.sci");
     const Grille1D grille(0.0, 1.0, 1000);
     const FoncNum1D fonction(&grille, std::vector<double>(1000, 2.0));
     bool ok = true;
     const Console console =
-        capturer([&] { ok = fonction.exportScilabBin(dossier / c.script); });
+        capturer([&] { ok = fonction.exportScilabBin(script); });
     EXPECT_FALSE(ok);
-    EXPECT_EQ(console.erreurs, c.erreur);
+    EXPECT_EQ(console.erreurs, GetParam().erreur);
     EXPECT_EQ(console.sortie, "");
-    EXPECT_FALSE(std::filesystem::is_regular_file(dossier / c.absent));
+    EXPECT_FALSE(std::filesystem::is_regular_file(script));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, ExportBinaireImpossible,
-    testing::Values(CasEchec{"dossierInexistant", rien, "absent/s.sci",
-                             kOuverture, "absent/s.bin"},
-                    CasEchec{"donneesImpossibles", donneesEstUnDossier, "s.sci",
-                             kOuverture, "s.sci"},
-                    CasEchec{"scriptImpossible", scriptEstUnDossier, "s.sci",
-                             kOuverture, "s.sci"},
-                    CasEchec{"disquePlein", donneesVersDisquePlein, "s.sci",
-                             kEcriture, "s.sci", sansDisquePlein}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    testing::Values(
+        CasEchec{"dossierInexistant", dansUnDossierAbsent, kOuverture},
+        CasEchec{"donneesImpossibles", donneesDejaUnDossier, kOuverture},
+        CasEchec{"scriptImpossible", dejaUnDossier, kOuverture},
+        CasEchec{"disquePlein", donneesVersDisquePlein, kEcriture,
+                 sansDisquePlein}),
+    tables::NomDuCas());
 
 }  // namespace

@@ -1,14 +1,16 @@
-#include "FoncNum1D.h"
-
+// The sampled function: its values from a list or from a function, and the
+// fatal report for a list of the wrong length.
+#include <foncnum/FoncNum1D.h>
+#include <foncnum/Grille1D.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <type_traits>
 #include <vector>
 
-#include "Grille1D.h"
-#include "dossier_temporaire.h"
-#include "sortie_capturee.h"
-#include "textes_attendus.h"
+#include "support/console.h"
+#include "support/fichiers.h"
+#include "support/textes_attendus.h"
 
 namespace {
 
@@ -26,11 +28,14 @@ TEST(FoncNum1D, AdopteLesValeurs) {
 }
 
 TEST(FoncNum1D, GetValsRendUneCopie) {
+    static_assert(
+        std::is_same_v<decltype(std::declval<const FoncNum1D&>().getVals()),
+                       std::vector<double>>,
+        "getVals returns a copy, by value");
     const Grille1D grille(0.0, 1.0, 2);
     const FoncNum1D fonction(&grille, std::vector<double>{1.0, 2.0});
-    std::vector<double> copie = fonction.getVals();
-    copie[0] = 99.0;
-    copie.clear();
+    fonction.getVals()[0] = 99.0;
+    fonction.getVals().clear();
     EXPECT_EQ(fonction.getVals(), (std::vector<double>{1.0, 2.0}));
 }
 
@@ -67,14 +72,14 @@ TEST(FoncNum1DDeathTest, NombreDeValeursDifferentEstFatal) {
     } cas[] = {{11, {1.0, 2.0, 3.0}}, {0, {1.0}}, {2, {}}};
     for (const auto& c : cas) {
         const Grille1D grille(-1.0, 1.0, c.nbPoints);
-        EXPECT_EXIT(
-            {
-                sortieVersErreurs();
+        SCOPED_TRACE(testing::Message() << c.nbPoints << " points, "
+                                        << c.valeurs.size() << " valeurs");
+        verifierRapportFatal(
+            [&] {
                 const FoncNum1D fonction(&grille, c.valeurs);
-                fonction.exportScilab(script);
+                static_cast<void>(fonction.exportScilab(script));
             },
-            testing::ExitedWithCode(1), testing::Eq(kDonneesIncompatibles))
-            << c.nbPoints << " points, " << c.valeurs.size() << " valeurs";
+            kDonneesIncompatibles);
         EXPECT_FALSE(std::filesystem::exists(script));
     }
 }

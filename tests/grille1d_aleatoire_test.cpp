@@ -1,5 +1,6 @@
 // Grids built from thousands of seeded random arguments, ordinary and
 // extreme: each is either a consistent grid or the fatal report.
+#include <foncnum/Grille1D.h>
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -11,10 +12,9 @@
 #include <random>
 #include <vector>
 
-#include "Grille1D.h"
-#include "memes_doubles.h"
-#include "sortie_capturee.h"
-#include "textes_attendus.h"
+#include "support/console.h"
+#include "support/doubles.h"
+#include "support/textes_attendus.h"
 
 namespace {
 
@@ -103,32 +103,44 @@ class Tirage {
     std::mt19937_64 alea;
 };
 
-// The expected count of a grid by step, or -1 for the fatal report.
-double nombreParPas(double a, double b, double h) {
-    const double q = (b - a) / h;
-    if (!std::isfinite(q) || q < -1) return -1;
-    double n = std::floor(q) + 1;
-    if (n > INT_MAX) return -1;
-    const double suivant = n * h + a;
-    if (std::fabs(suivant - b) <=
-        2 * DBL_EPSILON * std::fmax(std::fabs(a), std::fabs(b))) {
-        n += 1;
-    }
-    return n > INT_MAX ? -1 : n;
+// Point i as the grid defines it, from its own index.
+double point(int i, double a, double h) {
+    return i == 0 ? a : static_cast<double>(i) * h + a;
 }
 
+// Past B in the direction of the step.
+bool auDela(double p, double b, double h) { return h > 0 ? p > b : p < b; }
+
+// What a grid by step must be, from the rule, not from the constructor's
+// method: points 0 .. n - 2 are not past B; point n - 1 is not past B or
+// within the tolerance of it; point n is past B and not within it.
+void verifierParPas(const Grille1D& g, double a, double b, double h) {
+    const int n = g.getNbPoints();
+    const double tolerance =
+        DBL_EPSILON * std::fmax(std::fabs(a), std::fabs(b));
+    const auto proche = [&](double p) { return std::fabs(p - b) < tolerance; };
+    if (n >= 2) {
+        ASSERT_FALSE(auDela(point(n - 2, a, h), b, h)) << "n = " << n;
+    }
+    if (n >= 1) {
+        const double dernier = point(n - 1, a, h);
+        ASSERT_TRUE(!auDela(dernier, b, h) || proche(dernier)) << "n = " << n;
+    }
+    const double suivant = point(n, a, h);
+    ASSERT_TRUE(auDela(suivant, b, h) && !proche(suivant)) << "n = " << n;
+}
+
+// A consistent grid of n points: the count, the bounds as given, point 0 is
+// A and point i is i*h + A.
 void verifier(const Grille1D& g, double a, double b, double h, int n) {
     ASSERT_EQ(g.getNbPoints(), n);
     const std::vector<double> points = g.getPoints();
     ASSERT_EQ(points.size(), static_cast<std::size_t>(n));
     EXPECT_TRUE(memeDouble(g.getA(), a));
     EXPECT_TRUE(memeDouble(g.detB(), b));
-    if (n > 0) {
-        EXPECT_TRUE(memeDouble(points[0], a));
-    }
-    for (int i = 1; i < n; ++i) {
-        const double attendu = static_cast<double>(i) * h + a;
-        ASSERT_TRUE(memeDouble(points[static_cast<std::size_t>(i)], attendu))
+    for (int i = 0; i < n; ++i) {
+        ASSERT_TRUE(
+            memeDouble(points[static_cast<std::size_t>(i)], point(i, a, h)))
             << "point " << i;
     }
 }
@@ -147,7 +159,7 @@ void verifierFatals(const std::vector<Argument>& fatals,
         const Argument& c = fatals[fatals.size() * i / kCasFatalsVerifies];
         EXPECT_EXIT(
             {
-                sortieVersErreurs();
+                garderSeulement(Flux::sortie);
                 construire(c);
             },
             testing::ExitedWithCode(1), testing::Eq(kPointsInvalides))
@@ -156,23 +168,35 @@ void verifierFatals(const std::vector<Argument>& fatals,
     }
 }
 
+// Fatal exactly when (B - A) / h is not finite, is below -1, or gives more
+// than 2^31 - 1 points. Between 2^20 and 2^31 + 1 the count is neither
+// built (too much memory) nor certain to be fatal: those are left out.
 TEST(Grille1DAleatoireDeathTest, ParPas) {
     Tirage tirage(1);
     std::vector<Argument> fatals;
+    int construites = 0;
     for (int essai = 0; essai < 20000; ++essai) {
         const double a = tirage.reel();
         const double b = tirage.reel();
         const double h = tirage.pas(a, b);
-        const double n = nombreParPas(a, b, h);
+        const double q = (b - a) / h;
         SCOPED_TRACE(testing::Message()
                      << std::hexfloat << "A=" << a << " B=" << b << " h=" << h);
-        if (n < 0) {
+        // A step lost in rounding (A + h == A) keeps points on A without
+        // end: whether that is fatal depends on B; such grids are in the
+        // table tests.
+        const bool pasPerdu = std::isfinite(q) && h + a == a;
+        if (!std::isfinite(q) || q < -1 || q > INT_MAX + 1.0) {
             fatals.push_back({a, b, h, 0});
-        } else if (n <= kPlusGrandNombreConstruit) {
-            verifier(Grille1D(a, b, h), a, b, h, static_cast<int>(n));
+        } else if (q <= kPlusGrandNombreConstruit && !pasPerdu) {
+            const Grille1D g(a, b, h);
+            verifier(g, a, b, h, g.getNbPoints());
+            verifierParPas(g, a, b, h);
             if (HasFatalFailure()) return;
+            ++construites;
         }
     }
+    EXPECT_GT(construites, 5000);
     verifierFatals(fatals, [](const Argument& c) { Grille1D(c.a, c.b, c.h); });
 }
 

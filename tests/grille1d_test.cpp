@@ -1,18 +1,24 @@
-#include "Grille1D.h"
-
+// The grid: its points and counts, by step and by count, and the fatal
+// report for impossible grids.
+#include <foncnum/Grille1D.h>
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
-#include "sortie_capturee.h"
-#include "textes_attendus.h"
+#include "support/console.h"
+#include "support/tables.h"
+#include "support/textes_attendus.h"
 
 namespace {
+
+using tables::operator<<;
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
@@ -35,7 +41,6 @@ struct CasPas {
     int nbPoints;
     const char* points;
 };
-void PrintTo(const CasPas& c, std::ostream* os) { *os << c.nom; }
 
 class GrilleParPas : public testing::TestWithParam<CasPas> {};
 
@@ -44,18 +49,25 @@ TEST_P(GrilleParPas, PointsEtNombre) {
     const Grille1D grille(c.a, c.b, c.h);
     EXPECT_EQ(grille.getNbPoints(), c.nbPoints);
     EXPECT_EQ(grille.getPoints().size(), static_cast<size_t>(c.nbPoints));
-    EXPECT_EQ(enTexte(grille.getPoints()), c.points);
+    if (c.points) {
+        EXPECT_EQ(enTexte(grille.getPoints()), c.points);
+    }
     EXPECT_EQ(grille.getA(), c.a);
     EXPECT_EQ(grille.detB(), c.b);
 }
 
+// Counts that Scilab 6.1 gives for size(A:h:B, 2).
 INSTANTIATE_TEST_SUITE_P(
     Cas, GrilleParPas,
     testing::Values(
         CasPas{"quarts", 0, 1, 0.25, 5, "0 0.25 0.5 0.75 1"},
         CasPas{"BHorsGrille", 0, 1, 0.3, 4, "0 0.3 0.6 0.9"},
-        // 0.3 / 0.1 rounds just below 3: the last point is kept anyway.
+        // 3 * 0.1 is just past 0.3, but within the tolerance: kept.
         CasPas{"dernierPointArrondi", 0, 0.3, 0.1, 4, "0 0.1 0.2 0.3"},
+        // 2 * h is past 1 by more than the tolerance, although (B - A) / h
+        // rounds to 2.
+        CasPas{"pasUnUlpTropLong", 0, 1, 0.5000000000000001, 2, "0 0.5"},
+        CasPas{"tiersUnUlpTropLong", 0, 1, 0.3333333333333335, 3, nullptr},
         CasPas{"commeParNombre", -1, 1, 0.2, 11,
                "-1 -0.8 -0.6 -0.4 -0.2 0 0.2 0.4 0.6 0.8 1"},
         CasPas{"grandesBornes", 1e6, 1e6 + 0.3, 0.1, 4,
@@ -63,8 +75,18 @@ INSTANTIATE_TEST_SUITE_P(
         CasPas{"descendante", 1, 0, -0.25, 5, "1 0.75 0.5 0.25 0"},
         CasPas{"moinsDUnPasAContreSens", 0, -0.2, 0.25, 0, ""},
         CasPas{"bornesEgales", 2, 2, 0.1, 1, "2"},
-        CasPas{"pasInfini", 3, 4, kInf, 1, "3"}),
-    [](const auto& info) { return std::string(info.param.nom); });
+        CasPas{"pasInfini", 3, 4, kInf, 1, "3"},
+        // 1e16 + 1 rounds to 1e16, on B; 1e16 + 2 is within the tolerance.
+        CasPas{"pointsConfondusAvecB", 1e16, 1e16, 1, 3, nullptr},
+        // From 4 down to 1 in one step h = -3 - k * 2^-53: the second point
+        // lands k * 2^-53 below 1, where the tolerance DBL_EPSILON * 4 is
+        // 8 * 2^-53. Kept when strictly closer.
+        CasPas{"demiTolerance", 4, 1, -3 - 4 * 0x1p-53, 2, nullptr},
+        CasPas{"justeSousLaTolerance", 4, 1 - 0x1p-53, -3 - 8 * 0x1p-53, 2,
+               nullptr},
+        CasPas{"exactementLaTolerance", 4, 1, -3 - 8 * 0x1p-53, 1, "4"},
+        CasPas{"deuxFoisLaTolerance", 4, 1, -3 - 16 * 0x1p-53, 1, "4"}),
+    tables::NomDuCas());
 
 struct CasNombre {
     const char* nom;
@@ -72,7 +94,6 @@ struct CasNombre {
     int n;
     const char* points;
 };
-void PrintTo(const CasNombre& c, std::ostream* os) { *os << c.nom; }
 
 class GrilleParNombre : public testing::TestWithParam<CasNombre> {};
 
@@ -94,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasNombre{"unPoint", 0.5, 1, 1, "0.5"},
                     CasNombre{"unPointBornesEgales", 3, 3, 1, "3"},
                     CasNombre{"aucunPoint", 0, 1, 0, ""}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    tables::NomDuCas());
 
 TEST(Grille1D, CentreDeLaDemonstrationExactementNul) {
     const std::vector<double> points = Grille1D(-1.0, 1.0, 11).getPoints();
@@ -111,10 +132,13 @@ TEST(Grille1D, ChaquePointCalculeDepuisSonIndice) {
 }
 
 TEST(Grille1D, GetPointsRendUneCopie) {
+    static_assert(
+        std::is_same_v<decltype(std::declval<const Grille1D&>().getPoints()),
+                       std::vector<double>>,
+        "getPoints returns a copy, by value");
     const Grille1D grille(0.0, 1.0, 0.25);
-    std::vector<double> copie = grille.getPoints();
-    copie[0] = 42.0;
-    copie.push_back(7.0);
+    grille.getPoints()[0] = 42.0;
+    grille.getPoints().push_back(7.0);
     EXPECT_EQ(enTexte(grille.getPoints()), "0 0.25 0.5 0.75 1");
 }
 
@@ -122,18 +146,12 @@ struct CasInvalide {
     const char* nom;
     double a, b, h;
 };
-void PrintTo(const CasInvalide& c, std::ostream* os) { *os << c.nom; }
 
 class Grille1DDeathTest : public testing::TestWithParam<CasInvalide> {};
 
 TEST_P(Grille1DDeathTest, PasInvalideEstFatal) {
     const CasInvalide& c = GetParam();
-    EXPECT_EXIT(
-        {
-            sortieVersErreurs();
-            Grille1D(c.a, c.b, c.h);
-        },
-        testing::ExitedWithCode(1), testing::Eq(kPointsInvalides));
+    verifierRapportFatal([&] { Grille1D(c.a, c.b, c.h); }, kPointsInvalides);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -146,18 +164,19 @@ INSTANTIATE_TEST_SUITE_P(
                     CasInvalide{"borneInfinie", 0, kInf, 1},
                     CasInvalide{"mauvaisSens", 0, 1, -0.1},
                     CasInvalide{"tropDePoints", 0, 1, 1e-10},
-                    CasInvalide{"justeAuDelaDeIntMax", 0, INT_MAX, 1}),
-    [](const auto& info) { return std::string(info.param.nom); });
+                    CasInvalide{"justeAuDelaDeIntMax", 0, INT_MAX, 1},
+                    // INT_MAX points up to 2^31 - 2, then the next one is kept
+                    // by the tolerance: one too many.
+                    CasInvalide{"intMaxPuisLePointGarde", 0, 2147483646.9999998,
+                                1},
+                    // Rounding keeps every point on A: the count has no end.
+                    CasInvalide{"pointsTousConfondus", 1e300, 1e300, 1}),
+    tables::NomDuCas());
 
 TEST(Grille1DDeathTest, NombreNegatifEstFatal) {
     for (int n : {-1, INT_MIN}) {
-        EXPECT_EXIT(
-            {
-                sortieVersErreurs();
-                Grille1D(0.0, 1.0, n);
-            },
-            testing::ExitedWithCode(1), testing::Eq(kPointsInvalides))
-            << "n = " << n;
+        SCOPED_TRACE(n);
+        verifierRapportFatal([&] { Grille1D(0.0, 1.0, n); }, kPointsInvalides);
     }
 }
 

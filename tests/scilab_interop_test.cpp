@@ -1,6 +1,8 @@
 // The scripts run in a real Scilab (scilab-cli), with plot2d replaced by a
 // function that records its arguments: what Scilab holds is compared with
 // the C++ values.
+#include <foncnum/FoncNum1D.h>
+#include <foncnum/Grille1D.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,18 +13,19 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "FoncNum1D.h"
-#include "Grille1D.h"
-#include "dossier_temporaire.h"
-#include "memes_doubles.h"
-#include "sortie_capturee.h"
-#include "sous_processus.h"
+#include "support/console.h"
+#include "support/doubles.h"
+#include "support/fichiers.h"
+#include "support/tables.h"
 
 namespace {
+
+using tables::operator<<;
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
@@ -95,12 +98,13 @@ std::vector<double> nombresDeLaLigne(const std::string& script, char nom) {
     return nombres;
 }
 
-// A Scilab string literal: quotes doubled, line ends spelled out.
+// A Scilab string literal: quotes doubled, control characters spelled out.
 std::string litteral(const std::string& texte) {
     std::string l = "\"";
     for (char c : texte) {
-        if (c == '\n') {
-            l += "\"+ascii(10)+\"";
+        const auto octet = static_cast<unsigned char>(c);
+        if (octet < 0x20 || octet == 0x7F) {
+            l += "\"+ascii(" + std::to_string(octet) + ")+\"";
             continue;
         }
         if (c == '"' || c == '\'') l += c;
@@ -119,6 +123,17 @@ class ScilabCli : public testing::Test {
             }
             GTEST_SKIP() << "scilab-cli not found (apt-get install scilab-cli)";
         }
+    }
+
+    // Runs Scilab code in scilab-cli; its standard output.
+    std::string executerCode(const std::string& code) {
+        const std::string pilote = dossier / "code.sce";
+        ecrireFichier(pilote, code + "\nexit(0);\n");
+        SousProcessus scilab(programme, {"-nb", "-f", pilote},
+                             dossier.chemin().string());
+        const Resultat r = scilab.attendre(120);
+        EXPECT_EQ(r.statut, 0) << r.sortie << r.erreurs;
+        return r.sortie;
     }
 
     // Runs the script in scilab-cli, then the Scilab code apres, which may
@@ -182,8 +197,6 @@ struct CasScript {
     const char* nom;
     Script (*ecrire)(const DossierTemporaire&);
 };
-
-void PrintTo(const CasScript& c, std::ostream* os) { *os << c.nom; }
 
 Script exporter(const DossierTemporaire& dossier, const Grille1D& grille,
                 const std::vector<double>& valeurs) {
@@ -268,14 +281,12 @@ INSTANTIATE_TEST_SUITE_P(
                     CasScript{"notationScientifique", notationScientifique},
                     CasScript{"nonNombres", nonNombres},
                     CasScript{"grilleVide", grilleVide}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    tables::NomDuCas());
 
 struct CasPas {
     const char* nom;
     double a, b, h;
 };
-
-void PrintTo(const CasPas& c, std::ostream* os) { *os << c.nom; }
 
 class GrilleCommeScilab : public ScilabCli,
                           public testing::WithParamInterface<CasPas> {};
@@ -300,7 +311,7 @@ TEST_P(GrilleCommeScilab, MemesPointsQueADeuxPointsB) {
         &grille,
         std::vector<double>(static_cast<std::size_t>(grille.getNbPoints())));
     const std::string script = dossier / "pas.sci";
-    capturer([&] { fonction.exportScilab(script); });
+    capturer([&] { ASSERT_TRUE(fonction.exportScilab(script)); });
 
     const Lecture l =
         executerDansScilab(script, "montrer(\"z\", " + exact(c.a) + ":" +
@@ -327,9 +338,70 @@ INSTANTIATE_TEST_SUITE_P(
                     CasPas{"descendanteDemonstration", 1, -1, -0.2},
                     CasPas{"pasIrregulier", -2, 3.7, 0.19},
                     CasPas{"aContreSens", 0, -0.2, 0.25}),
-    [](const auto& info) { return std::string(info.param.nom); });
+    tables::NomDuCas());
 
 double sinusAmorti(double x) { return std::sin(10 * x) * std::exp(-x); }
+
+// Grids whose last step lands within a few ulps of B, on both sides of the
+// tolerance: Scilab's own A:h:B must have the same count and last point.
+TEST_F(ScilabCli, GrillesLimitesCommeScilab) {
+    std::mt19937_64 alea(11);
+    std::vector<CasPas> cas;
+    const double bornes[][2] = {
+        {0, 1},    {0, 0.3},       {-1, 1},     {1, 0},    {0.3, 0},
+        {-2, 3.7}, {1e6, 1e6 + 1}, {-5, -1e-3}, {1e-3, 7}, {4, 1}};
+    for (const auto& ab : bornes) {
+        for (int essai = 0; essai < 6; ++essai) {
+            const int k = std::uniform_int_distribution<int>(1, 2000)(alea);
+            double h = (ab[1] - ab[0]) / k;
+            const double vers = ab[1] > ab[0] ? 2 * h + 1 : 2 * h - 1;
+            for (int u = 0; u < 3; ++u) h = std::nextafter(h, -vers);
+            for (int u = 0; u < 7; ++u) {
+                cas.push_back({"", ab[0], ab[1], h});
+                h = std::nextafter(h, vers);
+            }
+        }
+    }
+    std::string matrice = "C = [";
+    for (const CasPas& c : cas) {
+        matrice += exact(c.a) + " " + exact(c.h) + " " + exact(c.b) + ";";
+    }
+    const std::string sortie = executerCode(
+        matrice +
+        "];\n"
+        "for i = 1:size(C, 1)\n"
+        "  z = C(i, 1):C(i, 2):C(i, 3);\n"
+        "  if size(z, 2) == 0 then z = %nan; n = 0; else n = size(z, 2); end\n"
+        "  mprintf(\"GRILLE %d %.17g\\n\", n, z($));\n"
+        "end");
+    std::istringstream flux(sortie);
+    std::string mot;
+    std::size_t i = 0;
+    int gardes = 0;
+    while (flux >> mot) {
+        if (mot != "GRILLE") continue;
+        ASSERT_LT(i, cas.size());
+        const CasPas& c = cas[i++];
+        int n;
+        std::string dernier;
+        flux >> n >> dernier;
+        const Grille1D grille(c.a, c.b, c.h);
+        SCOPED_TRACE(testing::Message() << std::hexfloat << "A=" << c.a
+                                        << " B=" << c.b << " h=" << c.h);
+        ASSERT_EQ(grille.getNbPoints(), n);
+        if (n > 0) {
+            EXPECT_TRUE(memeDouble(grille.getPoints().back(),
+                                   std::strtod(dernier.c_str(), nullptr)));
+            if ((grille.getPoints().back() > c.b) == (c.h > 0) &&
+                grille.getPoints().back() != c.b) {
+                ++gardes;
+            }
+        }
+    }
+    EXPECT_EQ(i, cas.size());
+    // Some grids in the table do end with a point kept past B.
+    EXPECT_GT(gardes, 10);
+}
 
 // Values that no six-digit text could carry: on [1, 3] with a million
 // points, neighbouring points differ in the seventh digit.
@@ -398,9 +470,12 @@ TEST_F(ScilabCli, ExportsTexteEtBinaireConcordent) {
 // A file name is data: quotes, code and line ends in it stay inside the
 // script's strings, and the script still loads its data.
 TEST_F(ScilabCli, NomHostileResteUnNom) {
-    const char* noms[] = {"a\"b'c.sci", "x\");unix(\"touch PIRATE\");(\"y.sci",
+    const char* noms[] = {"a\"b'c.sci",
+                          "x\");unix(\"touch PIRATE\");(\"y.sci",
                           "x');unix('touch PIRATE');('y.sci",
-                          "l\nunix(\"touch PIRATE\")\n.sci"};
+                          "l\nunix(\"touch PIRATE\")\n.sci",
+                          "t\tr\rdel\x7F.sci",
+                          "\xC3\xA9t\xC3\xA9.sci"};
     const Grille1D grille(0.0, 1.0, 3);
     const FoncNum1D fonction(&grille, std::vector<double>{-1.0, 0.25, 9.0});
     for (const char* nom : noms) {

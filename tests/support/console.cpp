@@ -1,12 +1,98 @@
-#include "sous_processus.h"
+// The console for the tests: in-process capture, death-test streams, and
+// programs run as subprocesses (Windows and POSIX).
+#include "console.h"
+
+#include <fcntl.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+#include "fichiers.h"
+#ifdef _WIN32
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+void toutVider() {
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+}
+
+// Sends a file descriptor to a file until destruction.
+class Redirection {
+  public:
+    Redirection(int fd, const std::string& fichier) : fd(fd), copie(dup(fd)) {
+#ifdef _WIN32
+        // Binary: the bytes as the program wrote them, LF line ends.
+        const int vers =
+            open(fichier.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_BINARY,
+                 S_IREAD | S_IWRITE);
+#else
+        const int vers =
+            open(fichier.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+#endif
+        dup2(vers, fd);
+        close(vers);
+    }
+    Redirection(const Redirection&) = delete;
+    Redirection& operator=(const Redirection&) = delete;
+    ~Redirection() {
+        toutVider();
+        dup2(copie, fd);
+        close(copie);
+    }
+
+  private:
+    int fd;
+    int copie;
+};
+
+}  // namespace
+
+Console capturer(const std::function<void()>& appel) {
+    const DossierTemporaire dossier;
+    toutVider();
+    {
+        const Redirection sortie(1, dossier / "sortie");
+        const Redirection erreurs(2, dossier / "erreurs");
+        appel();
+    }
+    return {lireFichier(dossier / "sortie"), lireFichier(dossier / "erreurs")};
+}
+
+void garderSeulement(Flux flux) {
+    toutVider();
+#ifdef _WIN32
+    // A death test's child on Windows does not see file descriptor changes
+    // in its captured output; the library writes through the iostreams.
+    if (flux == Flux::sortie) {
+        std::cout.rdbuf(std::cerr.rdbuf());
+        std::cerr.rdbuf(nullptr);
+    } else {
+        std::cout.rdbuf(nullptr);
+    }
+#else
+    const int rien = open("/dev/null", O_WRONLY);
+    if (flux == Flux::sortie) {
+        dup2(2, 1);
+        dup2(rien, 2);
+    } else {
+        dup2(rien, 1);
+    }
+    close(rien);
+#endif
+}
 
 #ifdef _WIN32
 
 #include <windows.h>
-
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -107,11 +193,10 @@ Resultat executer(const std::string& programme,
 
 #else
 
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -161,7 +246,10 @@ SousProcessus::SousProcessus(const std::string& programme,
                 in = descripteur;
                 break;
         }
-        if (type == Entree::Descripteur) setsid();
+        if (type == Entree::Descripteur) {
+            setsid();
+            ioctl(in, TIOCSCTTY, 0);
+        }
         if (dup2(in, STDIN_FILENO) < 0 ||
             dup2(tubeSortie[1], STDOUT_FILENO) < 0 ||
             dup2(tubeErreurs[1], STDERR_FILENO) < 0 ||
@@ -204,9 +292,38 @@ void SousProcessus::envoyer(const std::string& octets) {
     }
 }
 
+void SousProcessus::signaler(int signal) { kill(pid, signal); }
+
+void SousProcessus::recevoir(int millisecondes) {
+    pollfd fds[2] = {{sortie, POLLIN, 0}, {erreurs, POLLIN, 0}};
+    if (poll(fds, 2, millisecondes) <= 0) return;
+    int* cibles[2] = {&sortie, &erreurs};
+    std::string* textes[2] = {&recuSortie, &recuErreurs};
+    for (int i = 0; i < 2; ++i) {
+        if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+        char tampon[4096];
+        const ssize_t lu = read(fds[i].fd, tampon, sizeof tampon);
+        if (lu > 0) {
+            textes[i]->append(tampon, static_cast<std::size_t>(lu));
+        } else {
+            fermer(*cibles[i]);
+        }
+    }
+}
+
+std::string SousProcessus::lireSortieJusqua(const std::string& attendu,
+                                            int delaiSecondes) {
+    const auto limite =
+        std::chrono::steady_clock::now() + std::chrono::seconds(delaiSecondes);
+    while (recuSortie.find(attendu) == std::string::npos && sortie >= 0 &&
+           std::chrono::steady_clock::now() < limite) {
+        recevoir(10);
+    }
+    return recuSortie;
+}
+
 Resultat SousProcessus::attendre(int delaiSecondes) {
     fermer(entree);
-    Resultat resultat;
     const auto limite =
         std::chrono::steady_clock::now() + std::chrono::seconds(delaiSecondes);
     while (sortie >= 0 || erreurs >= 0) {
@@ -217,29 +334,17 @@ Resultat SousProcessus::attendre(int delaiSecondes) {
             kill(pid, SIGKILL);
             break;
         }
-        pollfd fds[2] = {{sortie, POLLIN, 0}, {erreurs, POLLIN, 0}};
-        if (poll(fds, 2, static_cast<int>(reste.count())) < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        int* cibles[2] = {&sortie, &erreurs};
-        std::string* textes[2] = {&resultat.sortie, &resultat.erreurs};
-        for (int i = 0; i < 2; ++i) {
-            if (fds[i].fd < 0 || fds[i].revents == 0) continue;
-            char tampon[4096];
-            const ssize_t lu = read(fds[i].fd, tampon, sizeof tampon);
-            if (lu > 0) {
-                textes[i]->append(tampon, static_cast<std::size_t>(lu));
-            } else {
-                fermer(*cibles[i]);
-            }
-        }
+        recevoir(static_cast<int>(reste.count()));
     }
     if (!fini) {
         waitpid(pid, &etat, 0);
         fini = true;
     }
+    Resultat resultat;
     resultat.statut = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
+    resultat.signal = WIFSIGNALED(etat) ? WTERMSIG(etat) : 0;
+    resultat.sortie = recuSortie;
+    resultat.erreurs = recuErreurs;
     return resultat;
 }
 

@@ -1,3 +1,4 @@
+// The demonstration's pause before it ends.
 #ifndef FONCNUM_PAUSE_H
 #define FONCNUM_PAUSE_H
 

@@ -1,7 +1,12 @@
-#include "dossier_temporaire.h"
+// Files for the tests: temporary directories, whole files, hostile
+// destinations.
+#include "fichiers.h"
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 #include <fstream>
@@ -41,23 +46,6 @@ void DossierTemporaire::interdireLEcriture() const {
     fs::permissions(chemin_, fs::perms::owner_read | fs::perms::owner_exec);
 }
 
-std::string sansDisquePlein() {
-#ifdef _WIN32
-    return "no /dev/full on Windows";
-#else
-    return fs::exists("/dev/full") ? "" : "no /dev/full on this system";
-#endif
-}
-
-std::string sansDossierEnLectureSeule() {
-#ifdef _WIN32
-    return "a read-only directory still takes new files on Windows";
-#else
-    return geteuid() == 0 ? "running as root, which permission bits do not stop"
-                          : "";
-#endif
-}
-
 std::string natif(std::string texte) {
 #ifdef _WIN32
     for (std::size_t i = texte.find('\n'); i != std::string::npos;
@@ -77,4 +65,31 @@ std::string lireFichier(const std::string& chemin) {
 void ecrireFichier(const std::string& chemin, const std::string& contenu) {
     std::ofstream sortie(chemin, std::ios::binary);
     sortie << contenu;
+}
+
+std::string sansDisquePlein() {
+#ifdef _WIN32
+    return "no /dev/full on Windows";
+#else
+    std::error_code erreur;
+    if (!fs::is_character_file("/dev/full", erreur)) {
+        return "no /dev/full device on this system";
+    }
+    const int fd = open("/dev/full", O_WRONLY);
+    if (fd < 0) {
+        return "/dev/full cannot be opened for writing";
+    }
+    const bool refuse = write(fd, "x", 1) < 0 && errno == ENOSPC;
+    close(fd);
+    return refuse ? "" : "/dev/full takes writes here";
+#endif
+}
+
+std::string sansDossierEnLectureSeule() {
+#ifdef _WIN32
+    return "a read-only directory still takes new files on Windows";
+#else
+    return geteuid() == 0 ? "running as root, which permission bits do not stop"
+                          : "";
+#endif
 }

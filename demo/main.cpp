@@ -1,10 +1,11 @@
 // Demonstration: samples x -> x*x on 11 points of [-1, 1] and writes the
 // Scilab script test.sci in the current directory.
+#include <foncnum/FoncNum1D.h>
+#include <foncnum/Grille1D.h>
+
 #include <cstdlib>
 #include <memory>
 
-#include "FoncNum1D.h"
-#include "Grille1D.h"
 #include "pause.h"
 
 double f(double x) { return x * x; }

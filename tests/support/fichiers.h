@@ -1,5 +1,7 @@
-#ifndef FONCNUM_TESTS_DOSSIER_TEMPORAIRE_H
-#define FONCNUM_TESTS_DOSSIER_TEMPORAIRE_H
+// Files for the tests: temporary directories, reading and writing whole
+// files, and destinations that refuse to be written.
+#ifndef FONCNUM_TESTS_FICHIERS_H
+#define FONCNUM_TESTS_FICHIERS_H
 
 #include <filesystem>
 #include <string>
@@ -22,11 +24,6 @@ class DossierTemporaire {
     std::filesystem::path chemin_;
 };
 
-// Why a test that needs /dev/full, or a directory that refuses new files,
-// cannot run here; empty when it can.
-std::string sansDisquePlein();
-std::string sansDossierEnLectureSeule();
-
 // A text with the platform's line ends, as a text-mode stream writes it:
 // CR LF on Windows, LF elsewhere.
 std::string natif(std::string texte);
@@ -36,5 +33,10 @@ std::string natif(std::string texte);
 // both read them the same way (on Windows, in the ANSI code page).
 std::string lireFichier(const std::string& chemin);
 void ecrireFichier(const std::string& chemin, const std::string& contenu);
+
+// Why /dev/full (a device that refuses every write), or a directory that
+// refuses new files, cannot be used here; empty when it can.
+std::string sansDisquePlein();
+std::string sansDossierEnLectureSeule();
 
 #endif

@@ -1,10 +1,11 @@
+// A function of one variable sampled on a grid, and its Scilab exports.
 #ifndef FONCNUM_FONCNUM1D_H
 #define FONCNUM_FONCNUM1D_H
 
+#include <foncnum/Grille1D.h>
+
 #include <string>
 #include <vector>
-
-#include "Grille1D.h"
 
 // A real function of one variable known by its values at the points of a
 // grid: vals[i] belongs to point i. The grid is not owned and must outlive

@@ -1,0 +1,44 @@
+// Destinations that cannot be written, for the failure tables of the
+// exports and of the demonstration.
+#ifndef FONCNUM_TESTS_ECHECS_H
+#define FONCNUM_TESTS_ECHECS_H
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "fichiers.h"
+
+// One way a file cannot be written: preparer makes the name nom in the
+// directory impossible to write and returns the path to write it by.
+struct CasEchec {
+    const char* nom;
+    std::string (*preparer)(const DossierTemporaire&, const std::string& nom);
+    const char* erreur;                 // what standard error receives
+    std::string (*sauter)() = nullptr;  // why it cannot run here, if it cannot
+};
+
+// What GoogleTest prints of a case: its nom.
+std::ostream& operator<<(std::ostream& os, const CasEchec& c);
+
+// Preparations shared by the tables.
+std::string dansUnDossierAbsent(const DossierTemporaire& d,
+                                const std::string& nom);
+std::string dejaUnDossier(const DossierTemporaire& d, const std::string& nom);
+std::string versDisquePlein(const DossierTemporaire& d, const std::string& nom);
+std::string dansUnDossierEnLectureSeule(const DossierTemporaire& d,
+                                        const std::string& nom);
+
+// The skeleton of a failure table: skips the case where it cannot be made,
+// and gives a fresh directory.
+class TableEchecs : public testing::TestWithParam<CasEchec> {
+  protected:
+    void SetUp() override;
+    // Prepares the case for the name nom; the path to write it by.
+    std::string preparer(const std::string& nom) const;
+
+    DossierTemporaire dossier;
+};
+
+#endif
