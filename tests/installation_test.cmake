@@ -3,7 +3,7 @@
 #
 # Variables: SOURCE, BUILD, CONFIG, WORK, GENERATOR, CXX, CXXFLAGS, and for a cross
 # build TOOLCHAIN and EMULATOR.
-cmake_minimum_required(VERSION 3.25)
+cmake_minimum_required(VERSION 3.22)
 
 function(lancer)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE statut
@@ -17,10 +17,15 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/run")
 set(prefixe "${WORK}/prefix")
 
-lancer(${CMAKE_COMMAND} --install "${BUILD}" --config "${CONFIG}"
+# No build type, no configuration to name.
+set(configuration)
+if(CONFIG)
+    set(configuration --config "${CONFIG}")
+endif()
+lancer(${CMAKE_COMMAND} --install "${BUILD}" ${configuration}
     --prefix "${prefixe}")
 
-set(options -G "${GENERATOR}" -DCMAKE_BUILD_TYPE=${CONFIG}
+set(options -G "${GENERATOR}" "-DCMAKE_BUILD_TYPE=${CONFIG}"
     -DCMAKE_PREFIX_PATH=${prefixe}
     -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
     -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF
@@ -33,7 +38,7 @@ if(TOOLCHAIN)
 endif()
 lancer(${CMAKE_COMMAND} -S "${SOURCE}/examples/sinus" -B "${WORK}/build"
     ${options})
-lancer(${CMAKE_COMMAND} --build "${WORK}/build" --config "${CONFIG}")
+lancer(${CMAKE_COMMAND} --build "${WORK}/build" ${configuration})
 
 file(GLOB_RECURSE programme "${WORK}/build/sinus" "${WORK}/build/sinus.exe")
 list(GET programme 0 programme)

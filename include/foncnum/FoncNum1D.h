@@ -25,14 +25,14 @@ class FoncNum1D {
     // Writes a three-line Scilab script (x, y, plot2d) to nomFichier. Returns
     // true, and prints "fichier fini", only when the whole file was written
     // and closed; otherwise reports the error on standard error.
-    bool exportScilab(std::string nomFichier) const;
+    [[nodiscard]] bool exportScilab(std::string nomFichier) const;
 
     // For large grids: writes the points then the values, as little-endian
     // IEEE doubles, to nomScript with its extension replaced by .bin, and as
     // nomScript a Scilab script that loads them from beside itself (mget).
     // Exact, and loaded in milliseconds where a matrix literal of a million
     // columns takes minutes. Same reports and result as exportScilab.
-    bool exportScilabBin(std::string nomScript) const;
+    [[nodiscard]] bool exportScilabBin(std::string nomScript) const;
 
   private:
     const Grille1D* grille;

@@ -38,8 +38,10 @@ DossierTemporaire::~DossierTemporaire() {
     fs::remove_all(chemin_, erreur);
 }
 
+// Joined as narrow strings: a path would convert the name's bytes on
+// Windows, and not back to the same bytes.
 std::string DossierTemporaire::operator/(const std::string& nom) const {
-    return (chemin_ / nom).string();
+    return chemin_.string() + "/" + nom;
 }
 
 void DossierTemporaire::interdireLEcriture() const {
