@@ -1,3 +1,4 @@
+// Writes Scilab source text and raw doubles to a stream, through a buffer.
 #include "EcrivainScilab.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// A writer of Scilab source text and raw doubles over a stream.
 #ifndef FONCNUM_ECRIVAINSCILAB_H
 #define FONCNUM_ECRIVAINSCILAB_H
 

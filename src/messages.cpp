@@ -1,3 +1,4 @@
+// The console messages of the library, each written in one place.
 #include "messages.h"
 
 #include <cstdlib>

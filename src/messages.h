@@ -1,3 +1,4 @@
+// The console messages of the library.
 #ifndef FONCNUM_MESSAGES_H
 #define FONCNUM_MESSAGES_H
 

@@ -1,5 +1,6 @@
-#ifndef FONCNUM_TESTS_MEMES_DOUBLES_H
-#define FONCNUM_TESTS_MEMES_DOUBLES_H
+// Bit-exact comparison of doubles for the tests.
+#ifndef FONCNUM_TESTS_DOUBLES_H
+#define FONCNUM_TESTS_DOUBLES_H
 
 #include <cmath>
 #include <cstring>

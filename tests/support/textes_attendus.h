@@ -1,3 +1,4 @@
+// The exact bytes the library and the demonstration must write.
 #ifndef FONCNUM_TESTS_TEXTES_ATTENDUS_H
 #define FONCNUM_TESTS_TEXTES_ATTENDUS_H
 
