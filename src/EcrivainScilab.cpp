@@ -27,13 +27,22 @@ void EcrivainScilab::texte(std::string_view morceau) {
     }
 }
 
-void EcrivainScilab::espaceNombre(double v) {
-    if (kTaille - static_cast<std::size_t>(fin - tampon.get()) <
-        kLongueurMaxNombre + 1) {
+void EcrivainScilab::reserver(std::size_t n) {
+    if (kTaille - static_cast<std::size_t>(fin - tampon.get()) < n) {
         vider();
     }
+}
+
+void EcrivainScilab::espaceNombre(double v) {
+    reserver(kLongueurMaxNombre + 1);
     *fin++ = ' ';
     fin = ecrireNombre(fin, v);
+}
+
+void EcrivainScilab::espaceNombreExact(double v) {
+    reserver(kLongueurMaxExact + 1);
+    *fin++ = ' ';
+    fin = ecrireNombreExact(fin, v);
 }
 
 void EcrivainScilab::chaine(std::string_view texte) {
@@ -65,9 +74,7 @@ void EcrivainScilab::binaire(const double* valeurs, std::size_t n) {
         return;
     }
     for (std::size_t k = 0; k < n; ++k) {
-        if (kTaille - static_cast<std::size_t>(fin - tampon.get()) < 8) {
-            vider();
-        }
+        reserver(8);
         std::uint64_t bits;
         std::memcpy(&bits, &valeurs[k], sizeof bits);
         for (int i = 0; i < 8; ++i) {
@@ -81,7 +88,11 @@ void EcrivainScilab::vider() {
     fin = tampon.get();
 }
 
-char* EcrivainScilab::ecrireNombre(char* debut, double v) {
+namespace {
+
+// %nan, %inf or -%inf at debut when v is not finite; the new end, or
+// nullptr when v is finite.
+char* nonFini(char* debut, double v) {
     if (std::isnan(v)) {
         std::memcpy(debut, "%nan", 4);
         return debut + 4;
@@ -92,7 +103,23 @@ char* EcrivainScilab::ecrireNombre(char* debut, double v) {
         std::memcpy(debut, texte, n);
         return debut + n;
     }
+    return nullptr;
+}
+
+}  // namespace
+
+char* EcrivainScilab::ecrireNombre(char* debut, double v) {
+    if (char* fin = nonFini(debut, v)) {
+        return fin;
+    }
     return std::to_chars(debut, debut + kLongueurMaxNombre, v,
                          std::chars_format::general, 6)
         .ptr;
+}
+
+char* EcrivainScilab::ecrireNombreExact(char* debut, double v) {
+    if (char* fin = nonFini(debut, v)) {
+        return fin;
+    }
+    return std::to_chars(debut, debut + kLongueurMaxExact, v).ptr;
 }

@@ -13,6 +13,9 @@ class EcrivainScilab {
   public:
     // Longest text that ecrireNombre can produce ("-2.22507e-308").
     static constexpr std::size_t kLongueurMaxNombre = 16;
+    // Longest text that ecrireNombreExact can produce
+    // ("-2.2250738585072014e-308").
+    static constexpr std::size_t kLongueurMaxExact = 24;
 
     explicit EcrivainScilab(std::ostream& sortie);
     EcrivainScilab(const EcrivainScilab&) = delete;
@@ -20,8 +23,9 @@ class EcrivainScilab {
     virtual ~EcrivainScilab();
 
     void texte(std::string_view morceau);
-    // One space, then the number.
+    // One space, then the number: with six significant digits, or exact.
     void espaceNombre(double v);
+    void espaceNombreExact(double v);
     // A Scilab string literal holding texte: quotes doubled, control
     // characters as ascii(n), so that no text can end the string early.
     void chaine(std::string_view texte);
@@ -36,9 +40,15 @@ class EcrivainScilab {
     // locale), except NaN and infinities, spelled as Scilab's literals %nan,
     // %inf and -%inf. Needs kLongueurMaxNombre bytes; returns the new end.
     static char* ecrireNombre(char* debut, double v);
+    // Writes v in the shortest form that reads back as the same double (so
+    // -0 as -0), NaN and infinities as above. Needs kLongueurMaxExact bytes.
+    static char* ecrireNombreExact(char* debut, double v);
 
   private:
     static constexpr std::size_t kTaille = 64 * 1024;
+
+    // Makes room for n more bytes.
+    void reserver(std::size_t n);
 
     std::ostream& sortie;
     std::unique_ptr<char[]> tampon;

@@ -16,16 +16,6 @@ FoncNum1D::FoncNum1D(const Grille1D* grille, std::vector<double> vals) {
     this->vals = std::move(vals);
 }
 
-FoncNum1D::FoncNum1D(const Grille1D* grille, FonctionReelle fn)
-    : grille(grille) {
-    const int n = grille->getNbPoints();
-    vals.resize(static_cast<std::size_t>(n));
-    const std::vector<double> points = grille->getPoints();
-    for (std::size_t i = 0; i < vals.size(); ++i) {
-        vals[i] = fn(points[i]);
-    }
-}
-
 FoncNum1D::~FoncNum1D() = default;
 
 std::vector<double> FoncNum1D::getVals() const { return vals; }

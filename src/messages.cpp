@@ -13,7 +13,25 @@ namespace {
     std::exit(EXIT_FAILURE);  // flushes standard output
 }
 
-void erreurExport(const char* texte) { std::cerr << texte << std::endl; }
+void erreurExport(const std::string& texte) { std::cerr << texte << std::endl; }
+
+// A curve's name between quotes, its bytes outside printable ASCII as \xNN
+// so that no name can play with the terminal.
+std::string cite(const std::string& nom) {
+    static const char kChiffres[] = "0123456789ABCDEF";
+    std::string texte = "\"";
+    for (char c : nom) {
+        const auto octet = static_cast<unsigned char>(c);
+        if (octet < 0x20 || octet >= 0x7F || c == '"' || c == '\\') {
+            texte += "\\x";
+            texte += kChiffres[octet >> 4];
+            texte += kChiffres[octet & 0xF];
+        } else {
+            texte += c;
+        }
+    }
+    return texte + "\"";
+}
 
 }  // namespace
 
@@ -34,5 +52,28 @@ void erreurEcriture() {
 }
 
 void fichierFini() { std::cout << "fichier fini\n"; }
+
+void figureVide() { erreurExport("figure vide : aucune courbe \xE0 tracer !"); }
+
+void nomDeCourbeInvalide(const std::string& nom) {
+    erreurExport("nom de courbe invalide : " + cite(nom) +
+                 " (une lettre ASCII, puis des lettres, des chiffres ou _) !");
+}
+
+void nomDeCourbeReserve(const std::string& nom) {
+    erreurExport("nom de courbe r\xE9serv\xE9 : " + cite(nom) +
+                 " est un mot-cl\xE9 de Scilab ou une fonction que le "
+                 "script appelle !");
+}
+
+void nomDeCourbeEnDouble(const std::string& nom) {
+    erreurExport("nom de courbe en double : " + cite(nom) + " !");
+}
+
+void cadreInvalide() {
+    erreurExport(
+        "cadre invalide : il faut xmin < xmax et ymin < ymax, finis, et "
+        "positifs sur un axe logarithmique !");
+}
 
 }  // namespace messages

@@ -2,6 +2,8 @@
 #ifndef FONCNUM_MESSAGES_H
 #define FONCNUM_MESSAGES_H
 
+#include <string>
+
 // Every console text of the library, each written in one place.
 namespace messages {
 
@@ -15,6 +17,14 @@ void erreurEcriture();
 
 // "fichier fini" on standard output.
 void fichierFini();
+
+// Figures refused before any file is written: the text and a line end on
+// standard error, naming the curve when one is at fault.
+void figureVide();
+void nomDeCourbeInvalide(const std::string& nom);
+void nomDeCourbeReserve(const std::string& nom);
+void nomDeCourbeEnDouble(const std::string& nom);
+void cadreInvalide();
 
 }  // namespace messages
 

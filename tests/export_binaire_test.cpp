@@ -38,23 +38,31 @@ std::vector<double> lireDoubles(const std::string& octets) {
     return valeurs;
 }
 
-// The loading script, with LF line ends.
+// The loading script, with LF line ends: y holds the directory, then the
+// file descriptor, and x both vectors, until each gets its own.
 std::string script(const std::string& nomScript, const std::string& nomDonnees,
                    int n) {
-    const std::string N = std::to_string(n);
-    return ("  d=get_absolute_file_path(" + nomScript +
-            ");\n"
-            "  fd=mopen(d+" +
-            nomDonnees +
-            ",\"rb\");\n"
-            "  x=mget(" +
-            N +
-            ",\"dl\",fd);\n"
-            "  y=mget(" +
-            N +
-            ",\"dl\",fd);\n"
-            "  mclose(fd);\n"
-            "  plot2d(x,y);\n");
+    return "  try\n"
+           "    y=get_absolute_file_path(" +
+           nomScript +
+           ");\n"
+           "  catch\n"
+           "    y=get_absolute_file_path();\n"
+           "  end\n"
+           "  y=mopen(y+" +
+           nomDonnees +
+           ",\"rb\");\n"
+           "  x=mget(" +
+           std::to_string(2 * n) +
+           ",\"dl\",y);\n"
+           "  y=mclose(y);\n"
+           "  y=x(" +
+           std::to_string(n + 1) +
+           ":$);\n"
+           "  x=x(1:" +
+           std::to_string(n) +
+           ");\n"
+           "  plot2d(x,y);\n";
 }
 
 struct CasNom {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -61,6 +63,57 @@ TEST(FoncNum1D, FonctionJamaisAppeleeSurGrilleVide) {
     const FoncNum1D fonction(&grille, carreEnNotant);
     EXPECT_TRUE(pointsVus.empty());
     EXPECT_TRUE(fonction.getVals().empty());
+}
+
+// Parameters travel with the function: a capturing lambda, a functor with
+// state, a std::function. Each is called once per point, in order.
+struct Compteur {
+    std::vector<double>* vus;
+    double operator()(double x) {
+        vus->push_back(x);
+        return 2 * x;
+    }
+};
+
+TEST(FoncNum1D, AccepteToutAppelable) {
+    const Grille1D grille(0.0, 1.0, 5);
+    const std::vector<double> points = grille.getPoints();
+    const double a = 3;
+    const FoncNum1D lambda(&grille, [a](double x) { return a * x; });
+    EXPECT_EQ(lambda.getVals(), (std::vector<double>{0, 0.75, 1.5, 2.25, 3}));
+
+    std::vector<double> vus;
+    const FoncNum1D foncteur(&grille, Compteur{&vus});
+    EXPECT_EQ(vus, points);
+    EXPECT_EQ(foncteur.getVals(), (std::vector<double>{0, 0.5, 1, 1.5, 2}));
+
+    const std::function<double(double)> fonction = [](double x) { return -x; };
+    EXPECT_EQ(FoncNum1D(&grille, fonction).getVals(),
+              (std::vector<double>{-0.0, -0.25, -0.5, -0.75, -1}));
+}
+
+double moitie(double x) { return x / 2; }
+
+// The forms that worked before still do, and none is ambiguous: a plain
+// function, a captureless lambda, a braced list, a vector.
+TEST(FoncNum1D, FormesHabituellesSansAmbiguite) {
+    const Grille1D grille(0.0, 1.0, 3);
+    EXPECT_EQ(FoncNum1D(&grille, moitie).getVals(),
+              (std::vector<double>{0, 0.25, 0.5}));
+    EXPECT_EQ(FoncNum1D(&grille, &moitie).getVals(),
+              (std::vector<double>{0, 0.25, 0.5}));
+    EXPECT_EQ(FoncNum1D(&grille, [](double x) { return x + 1; }).getVals(),
+              (std::vector<double>{1, 1.5, 2}));
+    EXPECT_EQ(FoncNum1D(&grille, {7.0, 8.0, 9.0}).getVals(),
+              (std::vector<double>{7, 8, 9}));
+    const std::vector<double> valeurs{1, 2, 3};
+    EXPECT_EQ(FoncNum1D(&grille, valeurs).getVals(), valeurs);
+    static_assert(
+        !std::is_constructible_v<FoncNum1D, const Grille1D*, std::string>,
+        "a string is neither values nor a function");
+    static_assert(!std::is_constructible_v<FoncNum1D, const Grille1D*,
+                                           double (*)(double, double)>,
+                  "a function of two variables is not a sample function");
 }
 
 TEST(FoncNum1DDeathTest, NombreDeValeursDifferentEstFatal) {

@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -117,6 +118,18 @@ INSTANTIATE_TEST_SUITE_P(
                     CasNombre{"aucunPoint", 0, 1, 0, ""}),
     tables::NomDuCas());
 
+// A count of any integer type, as v.size() gives; a double is a step.
+TEST(Grille1D, NombreDeToutTypeEntier) {
+    const std::vector<double> v(4);
+    EXPECT_EQ(Grille1D(0, 1, v.size()).getNbPoints(), 4);
+    EXPECT_EQ(Grille1D(0.0, 1.0, 3L).getNbPoints(), 3);
+    EXPECT_EQ(Grille1D(0.0, 1.0, static_cast<unsigned short>(2)).getNbPoints(),
+              2);
+    EXPECT_EQ(Grille1D(0.0, 1.0, 0.5).getNbPoints(), 3);
+    EXPECT_EQ(enTexte(Grille1D(0, 1, v.size()).getPoints()),
+              "0 0.333333 0.666667 1");
+}
+
 TEST(Grille1D, CentreDeLaDemonstrationExactementNul) {
     const std::vector<double> points = Grille1D(-1.0, 1.0, 11).getPoints();
     EXPECT_EQ(points[5], 0.0);
@@ -173,11 +186,16 @@ INSTANTIATE_TEST_SUITE_P(
                     CasInvalide{"pointsTousConfondus", 1e300, 1e300, 1}),
     tables::NomDuCas());
 
-TEST(Grille1DDeathTest, NombreNegatifEstFatal) {
+TEST(Grille1DDeathTest, NombreNegatifOuTropGrandEstFatal) {
     for (int n : {-1, INT_MIN}) {
         SCOPED_TRACE(n);
         verifierRapportFatal([&] { Grille1D(0.0, 1.0, n); }, kPointsInvalides);
     }
+    verifierRapportFatal([] { Grille1D(0.0, 1.0, -1LL); }, kPointsInvalides);
+    verifierRapportFatal([] { Grille1D(0.0, 1.0, std::size_t{1} << 31); },
+                         kPointsInvalides);
+    verifierRapportFatal([] { Grille1D(0.0, 1.0, (1LL << 32) + 3); },
+                         kPointsInvalides);
 }
 
 }  // namespace

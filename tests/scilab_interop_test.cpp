@@ -21,6 +21,7 @@
 #include "support/console.h"
 #include "support/doubles.h"
 #include "support/fichiers.h"
+#include "support/scilab.h"
 #include "support/tables.h"
 
 namespace {
@@ -29,51 +30,6 @@ using tables::operator<<;
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
-
-bool scilabExige() {
-    const char* exige = std::getenv("FONCNUM_REQUIRE_SCILAB");
-    return exige != nullptr && std::string(exige) == "1";
-}
-
-struct Matrice {
-    int lignes = -1;
-    int colonnes = -1;
-    std::vector<double> valeurs;
-};
-
-// What the driver printed: the plot2d call count and named matrices.
-struct Lecture {
-    int appels = -1;
-    std::map<std::string, Matrice> matrices;
-    std::map<std::string, double> scalaires;
-    std::string nouveaux;  // variables the script defined, sorted
-};
-
-Lecture lire(const std::string& sortie) {
-    Lecture lecture;
-    std::istringstream flux(sortie);
-    std::string mot;
-    while (flux >> mot) {
-        if (mot == "APPELS") {
-            flux >> lecture.appels;
-        } else if (mot == "MATRICE") {
-            std::string nom;
-            Matrice m;
-            flux >> nom >> m.lignes >> m.colonnes;
-            for (int k = 0; k < m.lignes * m.colonnes && flux >> mot; ++k) {
-                m.valeurs.push_back(std::strtod(mot.c_str(), nullptr));
-            }
-            lecture.matrices[nom] = m;
-        } else if (mot == "NOUVEAUX") {
-            flux >> lecture.nouveaux;
-        } else if (mot == "SCALAIRE") {
-            std::string nom;
-            flux >> nom >> mot;
-            lecture.scalaires[nom] = std::strtod(mot.c_str(), nullptr);
-        }
-    }
-    return lecture;
-}
 
 // The numbers of one script line, read back from their text.
 std::vector<double> nombresDeLaLigne(const std::string& script, char nom) {
@@ -97,94 +53,6 @@ std::vector<double> nombresDeLaLigne(const std::string& script, char nom) {
     }
     return nombres;
 }
-
-// A Scilab string literal: quotes doubled, control characters spelled out.
-std::string litteral(const std::string& texte) {
-    std::string l = "\"";
-    for (char c : texte) {
-        const auto octet = static_cast<unsigned char>(c);
-        if (octet < 0x20 || octet == 0x7F) {
-            l += "\"+ascii(" + std::to_string(octet) + ")+\"";
-            continue;
-        }
-        if (c == '"' || c == '\'') l += c;
-        l += c;
-    }
-    return l + "\"";
-}
-
-class ScilabCli : public testing::Test {
-  protected:
-    void SetUp() override {
-        programme = trouverProgramme("scilab-cli");
-        if (programme.empty()) {
-            if (scilabExige()) {
-                FAIL() << "scilab-cli not found, and FONCNUM_REQUIRE_SCILAB=1";
-            }
-            GTEST_SKIP() << "scilab-cli not found (apt-get install scilab-cli)";
-        }
-    }
-
-    // Runs Scilab code in scilab-cli; its standard output.
-    std::string executerCode(const std::string& code) {
-        const std::string pilote = dossier / "code.sce";
-        ecrireFichier(pilote, code + "\nexit(0);\n");
-        SousProcessus scilab(programme, {"-nb", "-f", pilote},
-                             dossier.chemin().string());
-        const Resultat r = scilab.attendre(120);
-        EXPECT_EQ(r.statut, 0) << r.sortie << r.erreurs;
-        return r.sortie;
-    }
-
-    // Runs the script in scilab-cli, then the Scilab code apres, which may
-    // show more matrices with montrer("NAME", value) and scalars with
-    // scalaire("NAME", value). x, y and plot2d's arguments are shown unless
-    // montrerXY is false.
-    Lecture executerDansScilab(const std::string& script,
-                               const std::string& apres = "",
-                               bool montrerXY = true) {
-        const std::string pilote = dossier / "pilote.sce";
-        ecrireFichier(
-            pilote,
-            "funcprot(0);\n"
-            "function plot2d(a, b)\n"
-            "  global PX PY APPELS; PX = a; PY = b; APPELS = APPELS + 1;\n"
-            "endfunction\n"
-            "function montrer(nom, v)\n"
-            "  mprintf(\"MATRICE %s %d %d\\n\", nom, size(v, 1), size(v, 2));\n"
-            "  for k = 1:size(v, \"*\"), mprintf(\"%.17g\\n\", v(k)); end\n"
-            "endfunction\n"
-            "function scalaire(nom, v)\n"
-            "  mprintf(\"SCALAIRE %s %.17g\\n\", nom, v);\n"
-            "endfunction\n"
-            "global PX PY APPELS\n"
-            "APPELS = 0;\n"
-            "vars0 = who(\"local\");\n"
-            "ierr = exec(" +
-                litteral(script) +
-                ", \"errcatch\", -1);\n"
-                "if ierr <> 0 then\n"
-                "  mprintf(\"ERREUR %s\\n\", lasterror()); exit(3);\n"
-                "end\n"
-                "nouveaux = setdiff(who(\"local\"), [vars0; \"vars0\"; "
-                "\"ierr\"]);\n"
-                "mprintf(\"NOUVEAUX %s\\n\", strcat(gsort(nouveaux, \"g\", "
-                "\"i\"), \",\"));\n"
-                "mprintf(\"APPELS %d\\n\", APPELS);\n" +
-                (montrerXY ? "montrer(\"x\", x); montrer(\"y\", y);\n"
-                             "montrer(\"PX\", PX); montrer(\"PY\", PY);\n"
-                           : "") +
-                apres + "\nexit(0);\n");
-        SousProcessus scilab(programme, {"-nb", "-f", pilote},
-                             dossier.chemin().string());
-        const Resultat r = scilab.attendre(120);
-        EXPECT_EQ(r.statut, 0) << r.sortie << r.erreurs;
-        return lire(r.sortie);
-    }
-
-    DossierTemporaire dossier;
-    std::string programme;
-};
 
 // A script to run, written in a fresh directory, and the values it stands
 // for.
@@ -467,6 +335,29 @@ TEST_F(ScilabCli, ExportsTexteEtBinaireConcordent) {
     EXPECT_GT(l.scalaires.at("ecart"), 0) << "the text export lost no digit?";
 }
 
+// The loader finds its data beside itself, under whatever name the script
+// has now and from whatever directory Scilab runs it, and defines x and y
+// only: a variable d or fd of the user's is left alone.
+TEST_F(ScilabCli, ExportBinaireRenommeEtLanceDAilleurs) {
+    std::filesystem::create_directory(dossier.chemin() / "sous");
+    const Grille1D grille(0.0, 1.0, 3);
+    const FoncNum1D fonction(&grille, std::vector<double>{-1.0, 0.25, 9.0});
+    capturer(
+        [&] { ASSERT_TRUE(fonction.exportScilabBin(dossier / "sous/a.sci")); });
+    std::filesystem::rename(dossier / "sous/a.sci", dossier / "sous/b.sci");
+    const std::string avant = dossier / "avant.sce";
+    ecrireFichier(avant, "d = 41; fd = 42;\n");
+    const Lecture l = executerDansScilab(
+        dossier / "sous/b.sci", "scalaire(\"d\", d); scalaire(\"fd\", fd);",
+        true, "exec(" + litteral(avant) + ", -1);\n");
+    EXPECT_EQ(l.appels, 1);
+    EXPECT_EQ(l.matrices.at("x").valeurs, grille.getPoints());
+    EXPECT_EQ(l.matrices.at("y").valeurs, fonction.getVals());
+    EXPECT_EQ(l.nouveaux, "x,y");
+    EXPECT_EQ(l.scalaires.at("d"), 41);
+    EXPECT_EQ(l.scalaires.at("fd"), 42);
+}
+
 // A file name is data: quotes, code and line ends in it stay inside the
 // script's strings, and the script still loads its data.
 TEST_F(ScilabCli, NomHostileResteUnNom) {
@@ -486,7 +377,7 @@ TEST_F(ScilabCli, NomHostileResteUnNom) {
         EXPECT_EQ(l.matrices.at("x").valeurs, grille.getPoints());
         EXPECT_EQ(l.matrices.at("y").valeurs, fonction.getVals());
         EXPECT_FALSE(std::filesystem::exists(dossier / "PIRATE"));
-        EXPECT_EQ(l.nouveaux, "d,fd,x,y") << "the script defined more";
+        EXPECT_EQ(l.nouveaux, "x,y") << "the script defined more";
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include <foncnum/Grille1D.h>
 
+#include <cstddef>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // A real function of one variable known by its values at the points of a
@@ -16,8 +18,14 @@ class FoncNum1D {
 
     // Adopts one value per grid point; any other count is a fatal report.
     FoncNum1D(const Grille1D* grille, std::vector<double> vals);
-    // Calls fn once per grid point, in increasing order.
-    FoncNum1D(const Grille1D* grille, FonctionReelle fn);
+    // Calls fn once per grid point, in increasing order: any callable that
+    // takes a double and gives a double (a function, a lambda that captures
+    // parameters, a functor, a std::function).
+    template <typename Fonction,
+              typename = std::enable_if_t<
+                  std::is_invocable_r_v<double, Fonction&, double>>>
+    FoncNum1D(const Grille1D* grille, Fonction&& fn)
+        : FoncNum1D(grille, echantillonner(*grille, fn)) {}
     virtual ~FoncNum1D();
 
     std::vector<double> getVals() const;
@@ -35,6 +43,19 @@ class FoncNum1D {
     [[nodiscard]] bool exportScilabBin(std::string nomScript) const;
 
   private:
+    friend class Figure1D;
+
+    template <typename Fonction>
+    static std::vector<double> echantillonner(const Grille1D& grille,
+                                              Fonction& fn) {
+        const std::vector<double> points = grille.getPoints();
+        std::vector<double> vals(points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            vals[i] = fn(points[i]);
+        }
+        return vals;
+    }
+
     const Grille1D* grille;
     std::vector<double> vals;
 };

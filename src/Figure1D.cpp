@@ -1,0 +1,145 @@
+// A figure of several sampled functions: its checks, and its two exports.
+#include <foncnum/Figure1D.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "FichiersSortie.h"
+#include "ScriptsScilab.h"
+#include "messages.h"
+
+struct Figure1D::Contenu : scripts::Figure {};
+
+namespace {
+
+bool lettre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool identifiant(const std::string& nom) {
+    if (nom.empty() || !lettre(nom[0])) {
+        return false;
+    }
+    return std::all_of(nom.begin(), nom.end(), [](char c) {
+        return lettre(c) || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+bool bornes(double min, double max, bool log) {
+    return std::isfinite(min) && std::isfinite(max) && min < max &&
+           (!log || min > 0);
+}
+
+// Reports the first reason not to write the figure; true when there is none.
+bool exportable(const scripts::Figure& f) {
+    if (f.courbes.empty()) {
+        messages::figureVide();
+        return false;
+    }
+    const std::vector<std::string>& reserves = scripts::nomsReserves();
+    for (std::size_t k = 0; k < f.courbes.size(); ++k) {
+        const std::string& nom = f.courbes[k].nom;
+        if (!identifiant(nom)) {
+            messages::nomDeCourbeInvalide(nom);
+            return false;
+        }
+        if (std::find(reserves.begin(), reserves.end(), nom) !=
+            reserves.end()) {
+            messages::nomDeCourbeReserve(nom);
+            return false;
+        }
+        for (std::size_t j = 0; j < k; ++j) {
+            if (f.courbes[j].nom == nom) {
+                messages::nomDeCourbeEnDouble(nom);
+                return false;
+            }
+        }
+    }
+    if (f.avecCadre &&
+        !(bornes(f.xmin, f.xmax, f.logX) && bornes(f.ymin, f.ymax, f.logY))) {
+        messages::cadreInvalide();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Figure1D::Figure1D() : contenu(std::make_unique<Contenu>()) {}
+
+Figure1D::Figure1D(const Figure1D& autre)
+    : contenu(std::make_unique<Contenu>(*autre.contenu)) {}
+
+Figure1D& Figure1D::operator=(const Figure1D& autre) {
+    *contenu = *autre.contenu;
+    return *this;
+}
+
+Figure1D::~Figure1D() = default;
+
+void Figure1D::titre(std::string texte) { contenu->titre = std::move(texte); }
+
+void Figure1D::etiquettes(std::string axeX, std::string axeY) {
+    contenu->axeX = std::move(axeX);
+    contenu->axeY = std::move(axeY);
+}
+
+void Figure1D::echelleLog(bool axeX, bool axeY) {
+    contenu->logX = axeX;
+    contenu->logY = axeY;
+}
+
+void Figure1D::cadre(double xmin, double xmax, double ymin, double ymax) {
+    contenu->avecCadre = true;
+    contenu->xmin = xmin;
+    contenu->xmax = xmax;
+    contenu->ymin = ymin;
+    contenu->ymax = ymax;
+}
+
+void Figure1D::ajouter(const FoncNum1D& courbe, std::string nom,
+                       std::string legende, Trace trace) {
+    scripts::Courbe c;
+    c.nom = std::move(nom);
+    c.legende = std::move(legende);
+    c.points = trace == Trace::points;
+    c.x = courbe.grille->getPoints();
+    c.y = courbe.getVals();
+    contenu->courbes.push_back(std::move(c));
+}
+
+bool Figure1D::exportScilab(const std::string& nomFichier) const {
+    if (!exportable(*contenu)) {
+        return false;
+    }
+    const bool ecrit = fichiers::ecrire(
+        nomFichier, fichiers::Mode::texte,
+        [&](std::ostream& sortie) { scripts::figure(sortie, *contenu); });
+    if (ecrit) {
+        messages::fichierFini();
+    }
+    return ecrit;
+}
+
+bool Figure1D::exportScilabBin(const std::string& nomScript) const {
+    if (!exportable(*contenu)) {
+        return false;
+    }
+    const std::string nomDonnees = fichiers::nomDeDonnees(nomScript);
+    // The data first: a script never names data that is not there.
+    if (!fichiers::ecrire(nomDonnees, fichiers::Mode::binaire,
+                          [&](std::ostream& sortie) {
+                              scripts::donneesFigure(sortie, *contenu);
+                          })) {
+        return false;
+    }
+    const bool ecrit = fichiers::ecrire(
+        nomScript, fichiers::Mode::texte, [&](std::ostream& sortie) {
+            scripts::chargeurFigure(sortie, *contenu,
+                                    fichiers::nomSansDossier(nomScript),
+                                    fichiers::nomSansDossier(nomDonnees));
+        });
+    if (ecrit) {
+        messages::fichierFini();
+    }
+    return ecrit;
+}

@@ -1,0 +1,341 @@
+// Figures: the script's exact text, the refusals, the copies taken, and the
+// binary variant's data and failures.
+#include <foncnum/Figure1D.h>
+#include <foncnum/FoncNum1D.h>
+#include <foncnum/Grille1D.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/console.h"
+#include "support/echecs.h"
+#include "support/fichiers.h"
+#include "support/tables.h"
+#include "support/textes_attendus.h"
+
+namespace {
+
+using tables::operator<<;
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+// Two curves on different grids, one drawn as markers; every setting used.
+class FigureDeDeuxCourbes : public testing::Test {
+  protected:
+    FigureDeDeuxCourbes() {
+        figure.titre("Ph\xC3\xA9nom\xC3\xA8ne de Runge");
+        figure.etiquettes("x", "y = f(x)");
+        figure.echelleLog(false, true);
+        figure.cadre(-1, 1, 1e-3, 2);
+        figure.ajouter(fine, "f", "1/(1+25x\xC2\xB2)");
+        figure.ajouter(noeuds, "n3", "n\xC5\x93uds", Trace::points);
+    }
+
+    const Grille1D grilleFine{-1.0, 1.0, 3};
+    const Grille1D grilleNoeuds{0.0, 0.75, 0.25};
+    const FoncNum1D fine{&grilleFine, std::vector<double>{0.1, 1.0, 1e-20}};
+    const FoncNum1D noeuds{&grilleNoeuds,
+                           std::vector<double>{-0.0, kNaN, kInf, 1.0 / 3}};
+    Figure1D figure;
+    DossierTemporaire dossier;
+};
+
+// The drawing code, the same whether the data come from literals or from
+// the binary file.
+const char kDessin[] =
+    "  f=struct(\"x\",_x1,\"y\",_y1);\n"
+    "  n3=struct(\"x\",_x2,\"y\",_y2);\n"
+    "  if getscilabmode()==\"NWNI\" then\n"
+    "    return\n"
+    "  end\n"
+    "  scf();\n"
+    "  _a=gca();\n"
+    "  _m=~isinf(_x1)&~isinf(_y1)&_y1>0;\n"
+    "  if or(_m) then\n"
+    "    plot2d(_x1(_m),_y1(_m),logflag=\"nl\");\n"
+    "  else\n"
+    "    plot2d(%nan,%nan,logflag=\"nl\");\n"
+    "  end\n"
+    "  _h(1)=gce().children(1);\n"
+    "  _h(1).foreground=color(31,119,180);\n"
+    "  _h(1).thickness=2;\n"
+    "  _m=~isinf(_x2)&~isinf(_y2)&_y2>0;\n"
+    "  if or(_m) then\n"
+    "    plot2d(_x2(_m),_y2(_m),logflag=\"nl\");\n"
+    "  else\n"
+    "    plot2d(%nan,%nan,logflag=\"nl\");\n"
+    "  end\n"
+    "  _h(2)=gce().children(1);\n"
+    "  _h(2).foreground=color(255,127,14);\n"
+    "  _h(2).line_mode=\"off\";\n"
+    "  _h(2).mark_mode=\"on\";\n"
+    "  _h(2).mark_style=9;\n"
+    "  _h(2).mark_foreground=_h(2).foreground;\n"
+    "  legend(_h,[\"1/(1+25x\xC2\xB2)\";\"n\xC5\x93uds\"]);\n"
+    "  _a.title.text=\"Ph\xC3\xA9nom\xC3\xA8ne de Runge\";\n"
+    "  _a.x_label.text=\"x\";\n"
+    "  _a.y_label.text=\"y = f(x)\";\n"
+    "  _a.data_bounds=[-1,0.001;1,2];\n"
+    "  _a.tight_limits=\"on\";\n"
+    "endfunction\n"
+    "[f,n3]=f();\n";
+
+TEST_F(FigureDeDeuxCourbes, ScriptExact) {
+    bool ok = false;
+    const Console console =
+        capturer([&] { ok = figure.exportScilab(dossier / "runge.sci"); });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(console.sortie, "fichier fini\n");
+    EXPECT_EQ(console.erreurs, "");
+    EXPECT_EQ(
+        lireFichier(dossier / "runge.sci"),
+        natif(std::string("function [f,n3]=f()\n"
+                          "  _x1=zeros(1,3);\n"
+                          "  _x1(1:3)=[ -1 0 1 ];\n"
+                          "  _y1=zeros(1,3);\n"
+                          "  _y1(1:3)=[ 0.1 1 1e-20 ];\n"
+                          "  _x2=zeros(1,4);\n"
+                          "  _x2(1:4)=[ 0 0.25 0.5 0.75 ];\n"
+                          "  _y2=zeros(1,4);\n"
+                          "  _y2(1:4)=[ -0 %nan %inf 0.3333333333333333 ];\n") +
+              kDessin));
+}
+
+// The doubles of a data file, read as little-endian whatever the host.
+std::vector<double> lireDoubles(const std::string& octets) {
+    std::vector<double> valeurs;
+    for (std::size_t i = 0; i + 8 <= octets.size(); i += 8) {
+        std::uint64_t bits = 0;
+        for (int k = 7; k >= 0; --k) {
+            bits = bits << 8 | static_cast<unsigned char>(octets[i + k]);
+        }
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        valeurs.push_back(v);
+    }
+    return valeurs;
+}
+
+TEST_F(FigureDeDeuxCourbes, ScriptBinaireEtDonnees) {
+    bool ok = false;
+    const Console console =
+        capturer([&] { ok = figure.exportScilabBin(dossier / "runge.sci"); });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(console.sortie, "fichier fini\n");
+    EXPECT_EQ(
+        lireFichier(dossier / "runge.sci"),
+        natif(std::string("function [f,n3]=f()\n"
+                          "  try\n"
+                          "    _d=get_absolute_file_path(\"runge.sci\");\n"
+                          "  catch\n"
+                          "    _d=get_absolute_file_path();\n"
+                          "  end\n"
+                          "  _f=mopen(_d+\"runge.bin\",\"rb\");\n"
+                          "  _x1=mget(3,\"dl\",_f);\n"
+                          "  _y1=mget(3,\"dl\",_f);\n"
+                          "  _x2=mget(4,\"dl\",_f);\n"
+                          "  _y2=mget(4,\"dl\",_f);\n"
+                          "  mclose(_f);\n") +
+              kDessin));
+    const std::vector<double> lus =
+        lireDoubles(lireFichier(dossier / "runge.bin"));
+    const std::vector<double> attendus = {
+        -1, 0, 1, 0.1, 1, 1e-20, 0, 0.25, 0.5, 0.75, -0.0, kNaN, kInf, 1.0 / 3};
+    ASSERT_EQ(lus.size(), attendus.size());
+    for (std::size_t i = 0; i < lus.size(); ++i) {
+        EXPECT_TRUE(std::memcmp(&lus[i], &attendus[i], 8) == 0 ||
+                    (lus[i] != lus[i] && attendus[i] != attendus[i]))
+            << "double " << i;
+    }
+}
+
+// Rows of 1000 numbers, then the remainder: linear time in Scilab.
+TEST(Figure1D, LignesDeMilleNombres) {
+    const Grille1D grille(1.0, 2500.0, 2500);
+    const FoncNum1D f(&grille, [](double x) { return x; });
+    Figure1D figure;
+    figure.ajouter(f, "f", "");
+    const DossierTemporaire dossier;
+    capturer([&] { ASSERT_TRUE(figure.exportScilab(dossier / "f.sci")); });
+    const std::string texte = lireFichier(dossier / "f.sci");
+    for (const char* debut :
+         {"  _x1(1:1000)=[ 1 2 ", "  _x1(1001:2000)=[ 1001 ",
+          "  _x1(2001:2500)=[ 2001 ", " 2499 2500 ];"}) {
+        EXPECT_NE(texte.find(debut), std::string::npos) << debut;
+    }
+    EXPECT_EQ(texte.find("(2501:"), std::string::npos);
+}
+
+// What was added is a copy: the curve and its grid may go, the figure
+// stays; and a copied figure is independent.
+TEST(Figure1D, CopieLesCourbesAjoutees) {
+    Figure1D figure;
+    {
+        const auto grille = std::make_unique<Grille1D>(0.0, 1.0, 2);
+        const auto f = std::make_unique<FoncNum1D>(grille.get(),
+                                                   std::vector<double>{5, 6});
+        figure.ajouter(*f, "f", "f");
+    }
+    Figure1D copie = figure;
+    const Grille1D autre(0.0, 1.0, 1);
+    copie.ajouter(FoncNum1D(&autre, std::vector<double>{7}), "g", "g");
+    const DossierTemporaire dossier;
+    capturer([&] {
+        ASSERT_TRUE(figure.exportScilab(dossier / "a.sci"));
+        ASSERT_TRUE(copie.exportScilab(dossier / "b.sci"));
+    });
+    const std::string a = lireFichier(dossier / "a.sci");
+    EXPECT_NE(a.find("_x1(1:2)=[ 0 1 ];"), std::string::npos);
+    EXPECT_NE(a.find("_y1(1:2)=[ 5 6 ];"), std::string::npos);
+    EXPECT_NE(a.find("[f]=f();"), std::string::npos);
+    EXPECT_NE(lireFichier(dossier / "b.sci").find("[f,g]=f();"),
+              std::string::npos);
+}
+
+// A refused figure: false, one message on standard error, no file at all.
+struct CasRefus {
+    const char* nom;
+    void (*preparer)(Figure1D&, const FoncNum1D&);
+    const char* message;
+};
+
+class FigureRefusee : public testing::TestWithParam<CasRefus> {};
+
+TEST_P(FigureRefusee, RienNEstEcrit) {
+    const Grille1D grille(0.0, 1.0, 3);
+    const FoncNum1D f(&grille, std::vector<double>{1, 2, 3});
+    Figure1D figure;
+    GetParam().preparer(figure, f);
+    const DossierTemporaire dossier;
+    bool texte = true;
+    bool binaire = true;
+    const Console console = capturer([&] {
+        texte = figure.exportScilab(dossier / "f.sci");
+        binaire = figure.exportScilabBin(dossier / "g.sci");
+    });
+    EXPECT_FALSE(texte);
+    EXPECT_FALSE(binaire);
+    EXPECT_EQ(console.sortie, "");
+    EXPECT_EQ(console.erreurs, natif(std::string(GetParam().message) + "\n" +
+                                     GetParam().message + "\n"));
+    EXPECT_TRUE(std::filesystem::is_empty(dossier.chemin()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, FigureRefusee,
+    testing::Values(
+        CasRefus{"vide", [](Figure1D&, const FoncNum1D&) {},
+                 "figure vide : aucune courbe \xE0 tracer !"},
+        CasRefus{
+            "chiffreEnTete",
+            [](Figure1D& g, const FoncNum1D& f) { g.ajouter(f, "5p", ""); },
+            "nom de courbe invalide : \"5p\" (une lettre ASCII, puis des "
+            "lettres, des chiffres ou _) !"},
+        CasRefus{"nomVide",
+                 [](Figure1D& g, const FoncNum1D& f) { g.ajouter(f, "", ""); },
+                 "nom de courbe invalide : \"\" (une lettre ASCII, puis des "
+                 "lettres, des chiffres ou _) !"},
+        CasRefus{
+            "soulignementEnTete",
+            [](Figure1D& g, const FoncNum1D& f) { g.ajouter(f, "_x1", ""); },
+            "nom de courbe invalide : \"_x1\" (une lettre ASCII, puis des "
+            "lettres, des chiffres ou _) !"},
+        CasRefus{"codeDansLeNom",
+                 [](Figure1D& g, const FoncNum1D& f) {
+                     g.ajouter(f, "a=1;unix(\"touch PIRATE\")\n", "");
+                 },
+                 "nom de courbe invalide : \"a=1;unix(\\x22touch "
+                 "PIRATE\\x22)\\x0A\" (une lettre ASCII, puis des lettres, des "
+                 "chiffres ou _) !"},
+        CasRefus{
+            "lettreAccentuee",
+            [](Figure1D& g, const FoncNum1D& f) {
+                g.ajouter(f, "\xC3\xA9t\xC3\xA9", "");
+            },
+            "nom de courbe invalide : \"\\xC3\\xA9t\\xC3\\xA9\" (une lettre "
+            "ASCII, puis des lettres, des chiffres ou _) !"},
+        CasRefus{"motCle",
+                 [](Figure1D& g, const FoncNum1D& f) {
+                     g.ajouter(f, "p", "");
+                     g.ajouter(f, "end", "");
+                 },
+                 "nom de courbe r\xE9serv\xE9 : \"end\" est un mot-cl\xE9 de "
+                 "Scilab ou une fonction que le script appelle !"},
+        CasRefus{
+            "fonctionAppelee",
+            [](Figure1D& g, const FoncNum1D& f) { g.ajouter(f, "legend", ""); },
+            "nom de courbe r\xE9serv\xE9 : \"legend\" est un mot-cl\xE9 de "
+            "Scilab ou une fonction que le script appelle !"},
+        CasRefus{"enDouble",
+                 [](Figure1D& g, const FoncNum1D& f) {
+                     g.ajouter(f, "p5", "");
+                     g.ajouter(f, "p11", "");
+                     g.ajouter(f, "p5", "");
+                 },
+                 "nom de courbe en double : \"p5\" !"},
+        CasRefus{
+            "cadreInverse",
+            [](Figure1D& g, const FoncNum1D& f) {
+                g.ajouter(f, "p", "");
+                g.cadre(1, -1, 0, 1);
+            },
+            "cadre invalide : il faut xmin < xmax et ymin < ymax, finis, et "
+            "positifs sur un axe logarithmique !"},
+        CasRefus{
+            "cadreNaN",
+            [](Figure1D& g, const FoncNum1D& f) {
+                g.ajouter(f, "p", "");
+                g.cadre(0, 1, kNaN, 1);
+            },
+            "cadre invalide : il faut xmin < xmax et ymin < ymax, finis, et "
+            "positifs sur un axe logarithmique !"},
+        CasRefus{
+            "cadreNulSurAxeLog",
+            [](Figure1D& g, const FoncNum1D& f) {
+                g.ajouter(f, "p", "");
+                g.echelleLog(true, false);
+                g.cadre(0, 1, -1, 1);
+            },
+            "cadre invalide : il faut xmin < xmax et ymin < ymax, finis, et "
+            "positifs sur un axe logarithmique !"}),
+    tables::NomDuCas());
+
+// Open and write failures, as for the other exports.
+class FigureImpossible : public TableEchecs {};
+
+TEST_P(FigureImpossible, RapporteLErreurEtRendFaux) {
+    const std::string nom = preparer("f.sci");
+    const Grille1D grille(0.0, 1.0, 1000);
+    const FoncNum1D f(&grille, [](double x) { return x; });
+    Figure1D figure;
+    figure.ajouter(f, "f", "f");
+    for (bool binaire : {false, true}) {
+        SCOPED_TRACE(binaire ? "binaire" : "texte");
+        bool ok = true;
+        const Console console = capturer([&] {
+            ok = binaire ? figure.exportScilabBin(nom)
+                         : figure.exportScilab(nom);
+        });
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(console.erreurs, GetParam().erreur);
+        EXPECT_EQ(console.sortie, "");
+        EXPECT_FALSE(std::filesystem::is_regular_file(dossier / "f.sci"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, FigureImpossible,
+    testing::Values(
+        CasEchec{"dossierInexistant", dansUnDossierAbsent, kOuverture},
+        CasEchec{"nomQuiEstUnDossier", dejaUnDossier, kOuverture},
+        CasEchec{"disquePlein", versDisquePlein, kEcriture, sansDisquePlein}),
+    tables::NomDuCas());
+
+}  // namespace

@@ -1,0 +1,233 @@
+// Figures in a real Scilab: the values each curve's struct holds, the
+// workspace the script leaves, and what the graphical Scilab draws.
+#include <foncnum/Figure1D.h>
+#include <foncnum/FoncNum1D.h>
+#include <foncnum/Grille1D.h>
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "support/console.h"
+#include "support/doubles.h"
+#include "support/fichiers.h"
+#include "support/scilab.h"
+
+namespace {
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+// Doubles that a short text gets wrong: subnormals, values that need all
+// 17 digits, neighbours of ties, extremes, signed zero, and random bits.
+std::vector<double> valeursDifficiles() {
+    std::vector<double> v = {
+        std::numeric_limits<double>::denorm_min(),
+        3 * std::numeric_limits<double>::denorm_min(),
+        DBL_MIN - std::numeric_limits<double>::denorm_min(),
+        DBL_MIN,
+        DBL_MAX,
+        -DBL_MAX,
+        0.1 + 0.2,
+        1.0 / 3,
+        std::nextafter(1.0, 2.0),
+        std::nextafter(1.0, 0.0),
+        9007199254740993.0,
+        0.30000000000000004,
+        1e23,
+        8.41e21,
+        5e-324,
+        -0.0,
+        0.0,
+        kNaN,
+        kInf,
+        -kInf};
+    std::mt19937_64 alea(14);
+    while (v.size() < 3000) {
+        const std::uint64_t bits = alea();
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        if (std::isfinite(d)) v.push_back(d);
+    }
+    return v;
+}
+
+// Three curves on three grids, one of them of hard values.
+class TroisCourbes {
+  public:
+    TroisCourbes()
+        : difficiles(valeursDifficiles()),
+          g1(0.0, 1.0, static_cast<int>(difficiles.size())),
+          g2(-1.0, 1.0, 0.5),
+          g3(2.0, 3.0, 0),
+          f1(&g1, difficiles),
+          f2(&g2, [](double x) { return std::exp(x) / 3; }),
+          f3(&g3, std::vector<double>{}) {
+        figure.ajouter(f1, "a", "difficiles");
+        figure.ajouter(f2, "b2", "exp/3", Trace::points);
+        figure.ajouter(f3, "c_3", "vide");
+    }
+
+    const std::vector<double> difficiles;
+    const Grille1D g1, g2, g3;
+    const FoncNum1D f1, f2, f3;
+    Figure1D figure;
+};
+
+void memesValeurs(const Matrice& m, const std::vector<double>& attendu) {
+    if (attendu.empty()) {
+        EXPECT_EQ(m.lignes * m.colonnes, 0);
+        return;
+    }
+    EXPECT_EQ(m.lignes, 1);
+    ASSERT_EQ(m.valeurs.size(), attendu.size());
+    for (std::size_t i = 0; i < attendu.size(); ++i) {
+        ASSERT_TRUE(memeDouble(m.valeurs[i], attendu[i]))
+            << "element " << i << ": " << std::hexfloat << m.valeurs[i]
+            << " instead of " << attendu[i];
+    }
+}
+
+// In scilab-cli, which has no graphics: each struct holds its doubles bit
+// for bit, the caller's own variables (helper names included) are left as
+// they were, and nothing else is defined.
+TEST_F(ScilabCli, FigureValeursExactesEtEspaceDeTravail) {
+    const TroisCourbes courbes;
+    for (const bool binaire : {false, true}) {
+        SCOPED_TRACE(binaire ? "exportScilabBin" : "exportScilab");
+        const std::string script = dossier / (binaire ? "b.sci" : "t.sci");
+        capturer([&] {
+            ASSERT_TRUE(binaire ? courbes.figure.exportScilabBin(script)
+                                : courbes.figure.exportScilab(script));
+        });
+        const char* siens[] = {"x", "y", "d", "fd", "_x1", "_h", "_a", "_f"};
+        std::string avant;
+        std::string apres;
+        for (int i = 0; i < 8; ++i) {
+            avant +=
+                std::string(siens[i]) + " = " + std::to_string(40 + i) + ";\n";
+            apres += std::string("scalaire(\"") + siens[i] + "\", " + siens[i] +
+                     ");\n";
+        }
+        for (const char* nom : {"a", "b2", "c_3"}) {
+            apres += std::string("montrer(\"") + nom + ".x\", " + nom +
+                     ".x); montrer(\"" + nom + ".y\", " + nom + ".y);\n";
+        }
+        const Lecture l = executerDansScilab(script, apres, false, avant);
+        EXPECT_EQ(l.nouveaux, "a,b2,c_3");
+        EXPECT_EQ(l.appels, 0) << "scilab-cli has no plot2d to call";
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(l.scalaires.at(siens[i]), 40 + i) << siens[i];
+        }
+        memesValeurs(l.matrices.at("a.x"), courbes.g1.getPoints());
+        memesValeurs(l.matrices.at("a.y"), courbes.difficiles);
+        memesValeurs(l.matrices.at("b2.x"), courbes.g2.getPoints());
+        memesValeurs(l.matrices.at("b2.y"), courbes.f2.getVals());
+        memesValeurs(l.matrices.at("c_3.x"), {});
+        memesValeurs(l.matrices.at("c_3.y"), {});
+    }
+}
+
+// The graphical Scilab, headless: a figure of its own beside the user's
+// plot, with its title, labels, log scale, bounds, one polyline per curve
+// in its mode and colour, and the legend in order. Hostile texts stay text.
+TEST_F(ScilabGraphique, FigureDessineeCommeDemandee) {
+    const Grille1D fine(-1.0, 1.0, 101);
+    const Grille1D trois(-1.0, 1.0, 3);
+    const Grille1D noeuds(-1.0, 1.0, 5);
+    const FoncNum1D f(&fine, [](double x) { return 1 / (1 + 25 * x * x); });
+    const FoncNum1D p3(&trois, std::vector<double>{2, 0, -1});
+    const FoncNum1D n(&noeuds, [&](double x) { return 1 / (1 + 25 * x * x); });
+    const std::string piege = "a\"); unix(\"touch PIRATE\"); (\"b";
+    const std::string piegeSimple = "t'); unix('touch PIRATE'); ('";
+    Figure1D figure;
+    figure.titre("Ph\xC3\xA9nom\xC3\xA8ne " + piegeSimple);
+    figure.etiquettes("x", "y = f(x)");
+    figure.echelleLog(false, true);
+    figure.cadre(-1, 1, 1e-3, 10);
+    figure.ajouter(f, "f", "exacte");
+    figure.ajouter(p3, "p3", piege);
+    figure.ajouter(n, "noeuds", "n\xC5\x93uds", Trace::points);
+    const std::string script = dossier / "runge.sci";
+    capturer([&] { ASSERT_TRUE(figure.exportScilab(script)); });
+
+    const auto lu = executer(
+        "scf(0); plot2d(1:3, 1:3);\n"
+        "vars0 = who(\"local\");\n"
+        "exec(" +
+        litteral(script) +
+        ", -1);\n"
+        "nouveaux = setdiff(who(\"local\"), [vars0; \"vars0\"]);\n"
+        "mprintf(\"NOUVEAUX %s\\n\", strcat(gsort(nouveaux, \"g\", \"i\"), "
+        "\",\"));\n"
+        "f = gcf(); a = f.children(1);\n"
+        "mprintf(\"FIGURES %d\\n\", size(winsid(), \"*\"));\n"
+        "mprintf(\"TITRE %s\\n\", a.title.text);\n"
+        "mprintf(\"AXEX %s\\n\", a.x_label.text);\n"
+        "mprintf(\"AXEY %s\\n\", a.y_label.text);\n"
+        "mprintf(\"LOG %s\\n\", a.log_flags);\n"
+        "b = a.data_bounds;\n"
+        "mprintf(\"CADRE %.17g %.17g %.17g %.17g\\n\", b(1, 1), b(2, 1), "
+        "b(1, 2), b(2, 2));\n"
+        "for i = size(a.children, \"*\"):-1:1\n"
+        "  c = a.children(i);\n"
+        "  if c.type == \"Compound\" then\n"
+        "    for j = 1:size(c.children, \"*\")\n"
+        "      p = c.children(j);\n"
+        "      mprintf(\"COURBE %s %s %s %d %d;\\n\", p.type, p.line_mode, "
+        "p.mark_mode, p.foreground, size(p.data, 1));\n"
+        "    end\n"
+        "  elseif c.type == \"Legend\" then\n"
+        "    mprintf(\"LEGENDE %s\\n\", strcat(c.text, \"|\"));\n"
+        "  end\n"
+        "end\n"
+        "a0 = scf(0).children(1);\n"
+        "mprintf(\"ANCIENNE %d\\n\", size(a0.children, \"*\"));\n"
+        "mprintf(\"PIRATE %d\\n\", bool2s(isfile(\"PIRATE\")));");
+
+    EXPECT_EQ(lu.at("NOUVEAUX"), "f,noeuds,p3");
+    EXPECT_EQ(lu.at("FIGURES"), "2") << "a new figure, beside the user's";
+    EXPECT_EQ(lu.at("ANCIENNE"), "1") << "the user's plot was drawn over";
+    EXPECT_EQ(lu.at("TITRE"), "Ph\xC3\xA9nom\xC3\xA8ne " + piegeSimple);
+    EXPECT_EQ(lu.at("AXEX"), "x");
+    EXPECT_EQ(lu.at("AXEY"), "y = f(x)");
+    EXPECT_EQ(lu.at("LOG"), "nln");
+    EXPECT_EQ(lu.at("CADRE"), "-1 1 0.001 10");
+    EXPECT_EQ(lu.at("LEGENDE"), "exacte|" + piege + "|n\xC5\x93uds");
+    EXPECT_EQ(lu.at("PIRATE"), "0");
+    // One polyline per curve, in order; on the log axis p3 keeps only its
+    // positive point.
+    const std::string courbes = lu.at("COURBE");
+    std::vector<std::string> lignes;
+    for (std::size_t debut = 0, fin;
+         (fin = courbes.find(';', debut)) != std::string::npos;
+         debut = fin + 1) {
+        lignes.push_back(courbes.substr(debut, fin - debut));
+    }
+    ASSERT_EQ(lignes.size(), 3u) << courbes;
+    std::vector<std::string> couleurs;
+    const char* attendus[][2] = {{"Polyline on off", " 101"},
+                                 {"Polyline on off", " 1"},
+                                 {"Polyline off on", " 5"}};
+    for (std::size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(lignes[k]);
+        EXPECT_EQ(lignes[k].rfind(attendus[k][0], 0), 0u);
+        const std::size_t fin = lignes[k].rfind(' ');
+        EXPECT_EQ(lignes[k].substr(fin), attendus[k][1]);
+        const std::size_t debut = lignes[k].rfind(' ', fin - 1);
+        couleurs.push_back(lignes[k].substr(debut + 1, fin - debut - 1));
+    }
+    EXPECT_NE(couleurs[0], couleurs[1]);
+    EXPECT_NE(couleurs[0], couleurs[2]);
+    EXPECT_NE(couleurs[1], couleurs[2]);
+    EXPECT_FALSE(std::filesystem::exists(dossier / "PIRATE"));
+}
+
+}  // namespace
