@@ -1,6 +1,7 @@
 // Cost of each step of a run, per point, from 10^3 to 10^7 points, beside
 // baselines that write the same bytes as the exports.
 #include <benchmark/benchmark.h>
+#include <foncnum/Figure1D.h>
 #include <foncnum/FoncNum1D.h>
 #include <foncnum/Grille1D.h>
 
@@ -85,6 +86,29 @@ void ExportScilabBin(benchmark::State& state) {
     mesurerExport(state, &FoncNum1D::exportScilabBin);
 }
 BENCHMARK(ExportScilabBin)->Apply(tailles);
+
+// A figure of the one sampled curve: every double written exactly (up to
+// 17 digits), where exportScilab writes six.
+void mesurerFigure(benchmark::State& state, bool binaire) {
+    const Echantillon e(state);
+    Figure1D figure;
+    figure.ajouter(e.fonction, "f", "x*x");
+    const std::string chemin = cheminSortie();
+    std::cout.setstate(std::ios::failbit);  // silences "fichier fini"
+    for (auto _ : state) {
+        const bool ok = binaire ? figure.exportScilabBin(chemin)
+                                : figure.exportScilab(chemin);
+        if (!ok) state.SkipWithError("export");
+    }
+    std::cout.clear();
+    finir(state);
+}
+
+void FigureScilab(benchmark::State& state) { mesurerFigure(state, false); }
+BENCHMARK(FigureScilab)->Apply(tailles);
+
+void FigureScilabBin(benchmark::State& state) { mesurerFigure(state, true); }
+BENCHMARK(FigureScilabBin)->Apply(tailles);
 
 // Baseline for the binary export: the same bytes, already in memory, in two
 // plain writes; what the disk allows.

@@ -6,6 +6,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -91,6 +93,60 @@ TEST(EcrivainScilab, CommeLeFluxStandardSurUnEchantillonAleatoire) {
         ASSERT_EQ(ecrit(presqueEgalite), reference(presqueEgalite))
             << std::hexfloat << presqueEgalite;
     }
+}
+
+std::string exact(double v) {
+    char texte[EcrivainScilab::kLongueurMaxExact];
+    return std::string(texte, EcrivainScilab::ecrireNombreExact(texte, v));
+}
+
+// v in scientific notation with k significant digits ("%.*e").
+std::string scientifique(double v, int k) {
+    char texte[40];
+    std::snprintf(texte, sizeof texte, "%.*e", k - 1, v);
+    return texte;
+}
+
+// Exact writing, checked by reading back (strtod, as Scilab reads): every
+// finite double returns to itself, and a double that some k-digit decimal
+// gives is written in no more characters than that decimal needs.
+TEST(EcrivainScilab, ExactRelitLeMemeDoubleAuPlusCourt) {
+    std::mt19937_64 alea(20261223);
+    std::uniform_int_distribution<int> exposant(-320, 300);
+    std::uniform_int_distribution<int> longueur(1, 15);
+    std::vector<double> cas = casDifficiles();
+    for (int i = 0; i < 200000; ++i) {
+        std::uint64_t bits = alea();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v)) cas.push_back(v);
+    }
+    for (double v : cas) {
+        const std::string texte = exact(v);
+        const double relu = std::strtod(texte.c_str(), nullptr);
+        ASSERT_EQ(std::memcmp(&relu, &v, sizeof v), 0)
+            << std::hexfloat << v << " written " << texte;
+    }
+    for (int i = 0; i < 100000; ++i) {
+        const int k = longueur(alea);
+        std::string decimal = std::to_string(
+            std::uniform_int_distribution<std::int64_t>(1, 9)(alea));
+        for (int j = 1; j < k; ++j) {
+            decimal += static_cast<char>('0' + alea() % 10);
+        }
+        decimal += "e" + std::to_string(exposant(alea));
+        const double v = std::strtod(decimal.c_str(), nullptr);
+        if (!std::isfinite(v) || v == 0 || std::fpclassify(v) == FP_SUBNORMAL) {
+            continue;
+        }
+        ASSERT_LE(exact(v).size(), scientifique(v, k).size())
+            << decimal << " written " << exact(v);
+    }
+    EXPECT_EQ(exact(-0.0), "-0");
+    EXPECT_EQ(exact(0.1), "0.1");
+    EXPECT_EQ(exact(1.0 / 3), "0.3333333333333333");
+    EXPECT_EQ(exact(std::numeric_limits<double>::quiet_NaN()), "%nan");
+    EXPECT_EQ(exact(-std::numeric_limits<double>::infinity()), "-%inf");
 }
 
 TEST(EcrivainScilab, NonNombresEnLitterauxScilab) {

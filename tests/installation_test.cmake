@@ -1,5 +1,5 @@
-# Installs the project into a temporary prefix, builds examples/sinus against
-# that prefix alone, runs it and checks the script it writes.
+# Installs the project into a temporary prefix, builds the examples against
+# that prefix alone, runs them and checks the scripts they write.
 #
 # Variables: SOURCE, BUILD, CONFIG, WORK, GENERATOR, CXX, CXXFLAGS, and for a cross
 # build TOOLCHAIN and EMULATOR.
@@ -36,22 +36,43 @@ if(TOOLCHAIN)
     list(APPEND options -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}
         -DCMAKE_FIND_ROOT_PATH=${prefixe})
 endif()
-lancer(${CMAKE_COMMAND} -S "${SOURCE}/examples/sinus" -B "${WORK}/build"
-    ${options})
-lancer(${CMAKE_COMMAND} --build "${WORK}/build" ${configuration})
+# Builds and runs one example; it must print "fichier fini" only.
+function(exemple nom)
+    lancer(${CMAKE_COMMAND} -S "${SOURCE}/examples/${nom}"
+        -B "${WORK}/build-${nom}" ${options})
+    lancer(${CMAKE_COMMAND} --build "${WORK}/build-${nom}" ${configuration})
+    file(GLOB_RECURSE programme "${WORK}/build-${nom}/${nom}"
+        "${WORK}/build-${nom}/${nom}.exe")
+    list(GET programme 0 programme)
+    execute_process(COMMAND ${EMULATOR} "${programme}"
+        WORKING_DIRECTORY "${WORK}/run" RESULT_VARIABLE statut
+        OUTPUT_VARIABLE sortie ERROR_VARIABLE erreurs)
+    if(NOT statut EQUAL 0)
+        message(FATAL_ERROR "${nom} exited with ${statut}: ${sortie}${erreurs}")
+    endif()
+    string(REPLACE "\r" "" sortie "${sortie}")
+    if(NOT sortie STREQUAL "fichier fini\n")
+        message(FATAL_ERROR "${nom}: unexpected output: [${sortie}]")
+    endif()
+endfunction()
 
-file(GLOB_RECURSE programme "${WORK}/build/sinus" "${WORK}/build/sinus.exe")
-list(GET programme 0 programme)
-execute_process(COMMAND ${EMULATOR} "${programme}"
-    WORKING_DIRECTORY "${WORK}/run" RESULT_VARIABLE statut
-    OUTPUT_VARIABLE sortie ERROR_VARIABLE erreurs)
-if(NOT statut EQUAL 0)
-    message(FATAL_ERROR "sinus exited with ${statut}: ${sortie}${erreurs}")
-endif()
-string(REPLACE "\r" "" sortie "${sortie}")
-if(NOT sortie STREQUAL "fichier fini\n")
-    message(FATAL_ERROR "unexpected output: [${sortie}]")
-endif()
+exemple(sinus)
+exemple(runge)
+exemple(convergence)
+
+# The figures: one function returning every curve, called once.
+foreach(figure "runge:f,P5,P11,P21,noeuds" "convergence:trapezes,simpson")
+    string(REGEX REPLACE ":.*" "" nom "${figure}")
+    string(REGEX REPLACE ".*:" "" courbes "${figure}")
+    string(REGEX REPLACE ",.*" "" premiere "${courbes}")
+    file(READ "${WORK}/run/${nom}.sci" script)
+    string(REPLACE "\r\n" "\n" script "${script}")
+    string(REPLACE ";" "@" script "${script}")
+    if(NOT script MATCHES "^function \\[${courbes}\\]=${premiere}\\(\\)\n"
+       OR NOT script MATCHES "\nendfunction\n\\[${courbes}\\]=${premiere}\\(\\)@\n$")
+        message(FATAL_ERROR "${nom}.sci: not the figure of ${courbes}")
+    endif()
+endforeach()
 
 file(READ "${WORK}/run/sinus.sci" script)
 string(REPLACE "\r\n" "\n" script "${script}")

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Usage: rendu_test.sh DEMO RENDER-PLOT
-# Renders the demonstration's script with the graphical Scilab and checks
-# that a PNG came out. Exit 77 (skipped) when Scilab or Xvfb is missing,
-# unless FONCNUM_REQUIRE_SCILAB=1.
+# Usage: rendu_test.sh RENDER-PLOT SCRIPT PROGRAM [ARGUMENT...]
+# Runs PROGRAM in a fresh directory, where it writes SCRIPT, renders that
+# script with the graphical Scilab and checks that a PNG came out. Exit 77
+# (skipped) when Scilab or Xvfb is missing, unless FONCNUM_REQUIRE_SCILAB=1.
 set -euo pipefail
-demo=$1
-rendu=$2
+rendu=$1
+script=$2
+shift 2
 
 for commande in scilab xvfb-run xauth; do
     if ! command -v "$commande" >/dev/null; then
@@ -20,8 +21,8 @@ done
 
 dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT
-(cd "$dossier" && "$demo" </dev/null >/dev/null)
-"$rendu" "$dossier/test.sci" "$dossier/plot.png"
+(cd "$dossier" && "$@" </dev/null >/dev/null)
+"$rendu" "$dossier/$script" "$dossier/plot.png"
 
 signature=$(head -c 8 "$dossier/plot.png" | od -An -tx1 | tr -d ' \n')
 if [[ $signature != 89504e470d0a1a0a ]]; then

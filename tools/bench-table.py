@@ -1,33 +1,40 @@
 #!/usr/bin/env python3
 """Turns foncnum-bench's JSON output into the README's Markdown table.
 
-    build/default/bench/foncnum-bench --benchmark_format=json > bench.json
+    build/default/bench/foncnum-bench --benchmark_format=json \
+        --benchmark_repetitions=5 > bench.json
     tools/bench-table.py bench.json
+
+With repetitions, each figure is the median of the runs.
 """
 import json
 import sys
 
 COLONNES = ["GrilleParNombre", "Echantillonnage", "ExportScilab",
-            "BaseToChars", "BaseOfstream"]
+            "FigureScilab", "BaseToChars", "BaseOfstream"]
 
 
 def main(chemin):
     with open(chemin) as f:
         resultats = json.load(f)["benchmarks"]
     ns = {}
+    medianes = any(r.get("aggregate_name") == "median" for r in resultats)
     for r in resultats:
-        nom, n = r["name"].split("/")
+        if medianes and r.get("aggregate_name") != "median":
+            continue
+        nom, n = r["run_name"].split("/")
         facteur = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[r["time_unit"]]
         ns[(nom, int(n))] = r["real_time"] * facteur / int(n)
     tailles = sorted({n for _, n in ns})
     print("| points | " + " | ".join(COLONNES) +
-          " | export / to_chars | ofstream / export |")
-    print("|---:|" + "---:|" * (len(COLONNES) + 2))
+          " | export / to_chars | ofstream / export | figure / export |")
+    print("|---:|" + "---:|" * (len(COLONNES) + 3))
     for n in tailles:
         cases = ["%.2f" % ns[(c, n)] for c in COLONNES]
         export = ns[("ExportScilab", n)]
         cases.append("%.2f" % (export / ns[("BaseToChars", n)]))
         cases.append("%.2f" % (ns[("BaseOfstream", n)] / export))
+        cases.append("%.2f" % (ns[("FigureScilab", n)] / export))
         print("| %g | " % n + " | ".join(cases) + " |")
 
 

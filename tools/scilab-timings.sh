@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Usage: tools/scilab-timings.sh [BUILD-DIR]
-# Seconds scilab-cli takes to run the three-line script and the binary
-# export's script, for grids of growing size (x*x on [-1, 1]). The three-line
-# script stops at 2e5 points: Scilab builds a matrix literal column by
-# column, so it grows quadratically (10 minutes at 1e6).
+# Seconds scilab-cli takes to run each kind of script foncnum writes, for
+# grids of growing size (x*x on [-1, 1]): the three-line script, the binary
+# export's loader, and a figure of that one curve, exact text or binary.
+# The three-line script stops at 2e5 points: Scilab builds a long literal
+# row column by column, so it grows quadratically (10 minutes at 1e6); the
+# figure's rows of 1,000 numbers load in linear time.
 set -euo pipefail
 construction=${1:-build/default}
 export_=$(realpath "$construction/bench/foncnum-export")
@@ -15,27 +17,35 @@ dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT
 cd "$dossier"
 
-# Seconds for Scilab to exec the script, plot2d recording its arguments.
+# Seconds for Scilab to exec the script, which must define VARIABLE with N
+# elements; plot2d records its arguments (the figures draw nothing in
+# scilab-cli).
 duree() {
     cat >pilote.sce <<SCE
 funcprot(0);
 function plot2d(a, b), global PX; PX = a; endfunction
 tic(); exec("$1", -1); t = toc();
-if size(x, "*") <> $2 then mprintf("wrong size\n"); exit(1); end
+if size($2, "*") <> $3 then mprintf("wrong size\n"); exit(1); end
 mprintf("%.3f\n", t);
 exit(0);
 SCE
     timeout 1200 scilab-cli -nb -f pilote.sce </dev/null
 }
 
-echo "| points | three-line script (s) | binary export (s) |"
-echo "|---:|---:|---:|"
+echo "| points | three-line script (s) | binary export (s) | figure, exact text (s) | figure, binary (s) |"
+echo "|---:|---:|---:|---:|---:|"
 for n in 1000 10000 100000 200000 1000000 10000000; do
     texte="(not run)"
     if ((n <= 200000)); then
         "$export_" "$n" texte.sci >/dev/null
-        texte=$(duree texte.sci "$n")
+        texte=$(duree texte.sci x "$n")
     fi
     "$export_" --bin "$n" binaire.sci >/dev/null
-    echo "| $n | $texte | $(duree binaire.sci "$n") |"
+    figure="(not run)"
+    if ((n <= 1000000)); then
+        "$export_" --figure "$n" figure.sci >/dev/null
+        figure=$(duree figure.sci f.x "$n")
+    fi
+    "$export_" --figure-bin "$n" figureb.sci >/dev/null
+    echo "| $n | $texte | $(duree binaire.sci x "$n") | $figure | $(duree figureb.sci f.x "$n") |"
 done
