@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -209,21 +210,32 @@ struct CasTouche {
     const char* octets;
 };
 
-class DemoTouche : public testing::TestWithParam<CasTouche> {};
+// The demo started on a new terminal and waiting in its pause.
+template <typename Cas>
+class DemoEnPause : public testing::TestWithParam<Cas> {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(terminal.pret());
+        demo.emplace(FONCNUM_DEMO, std::vector<std::string>{},
+                     dossier.chemin().string(),
+                     SousProcessus::Entree::Descripteur, terminal.esclave);
+        ASSERT_TRUE(terminal.attendreModeBrut());
+    }
+
+    const Terminal terminal;
+    const DossierTemporaire dossier;
+    std::optional<SousProcessus> demo;
+};
+
+class DemoTouche : public DemoEnPause<CasTouche> {};
 
 // One key, without Enter, ends the pause; it is not echoed, the terminal's
 // settings come back as they were, and no byte of the key is left behind.
 TEST_P(DemoTouche, UneToucheSurUnTerminal) {
-    const Terminal terminal;
-    ASSERT_TRUE(terminal.pret());
-    const DossierTemporaire dossier;
-    SousProcessus demo(FONCNUM_DEMO, {}, dossier.chemin().string(),
-                       SousProcessus::Entree::Descripteur, terminal.esclave);
-    ASSERT_TRUE(terminal.attendreModeBrut());
     EXPECT_FALSE(terminal.reglages().c_lflag & ECHO);
-    EXPECT_FALSE(demo.termine());
+    EXPECT_FALSE(demo->termine());
     terminal.taper(GetParam().octets);
-    const Resultat r = demo.attendre(10);
+    const Resultat r = demo->attendre(10);
     EXPECT_EQ(r.statut, 0);
     verifierSortie(r.sortie, true);
     terminal.verifierRestaure();
@@ -242,24 +254,18 @@ struct CasInterruption {
     const char* touche;  // typed to raise it, or sent with kill when null
 };
 
-class DemoInterrompue : public testing::TestWithParam<CasInterruption> {};
+class DemoInterrompue : public DemoEnPause<CasInterruption> {};
 
 // Interrupted during the pause: the terminal's settings come back, and the
 // demo ends by that signal, so that the shell sees the interruption.
 TEST_P(DemoInterrompue, RestaureLeTerminal) {
     const CasInterruption& c = GetParam();
-    const Terminal terminal;
-    ASSERT_TRUE(terminal.pret());
-    const DossierTemporaire dossier;
-    SousProcessus demo(FONCNUM_DEMO, {}, dossier.chemin().string(),
-                       SousProcessus::Entree::Descripteur, terminal.esclave);
-    ASSERT_TRUE(terminal.attendreModeBrut());
     if (c.touche) {
         terminal.taper(c.touche);
     } else {
-        demo.signaler(c.signal);
+        demo->signaler(c.signal);
     }
-    const Resultat r = demo.attendre(10);
+    const Resultat r = demo->attendre(10);
     EXPECT_EQ(r.signal, c.signal);
     EXPECT_EQ(r.statut, -1);
     terminal.verifierRestaure();

@@ -4,7 +4,6 @@
 #include <foncnum/Grille1D.h>
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -14,6 +13,7 @@
 
 #include "ScriptsScilab.h"
 #include "support/console.h"
+#include "support/doubles.h"
 #include "support/echecs.h"
 #include "support/fichiers.h"
 #include "support/tables.h"
@@ -22,21 +22,6 @@
 namespace {
 
 using tables::operator<<;
-
-// The doubles of a data file, read as little-endian whatever the host.
-std::vector<double> lireDoubles(const std::string& octets) {
-    std::vector<double> valeurs;
-    for (std::size_t i = 0; i + 8 <= octets.size(); i += 8) {
-        std::uint64_t bits = 0;
-        for (int k = 7; k >= 0; --k) {
-            bits = bits << 8 | static_cast<unsigned char>(octets[i + k]);
-        }
-        double v;
-        std::memcpy(&v, &bits, sizeof v);
-        valeurs.push_back(v);
-    }
-    return valeurs;
-}
 
 // The loading script, with LF line ends: y holds the directory, then the
 // file descriptor, and x both vectors, until each gets its own.

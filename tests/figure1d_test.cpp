@@ -5,8 +5,6 @@
 #include <foncnum/Grille1D.h>
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "support/console.h"
+#include "support/doubles.h"
 #include "support/echecs.h"
 #include "support/fichiers.h"
 #include "support/tables.h"
@@ -108,21 +107,6 @@ TEST_F(FigureDeDeuxCourbes, ScriptExact) {
               kDessin));
 }
 
-// The doubles of a data file, read as little-endian whatever the host.
-std::vector<double> lireDoubles(const std::string& octets) {
-    std::vector<double> valeurs;
-    for (std::size_t i = 0; i + 8 <= octets.size(); i += 8) {
-        std::uint64_t bits = 0;
-        for (int k = 7; k >= 0; --k) {
-            bits = bits << 8 | static_cast<unsigned char>(octets[i + k]);
-        }
-        double v;
-        std::memcpy(&v, &bits, sizeof v);
-        valeurs.push_back(v);
-    }
-    return valeurs;
-}
-
 TEST_F(FigureDeDeuxCourbes, ScriptBinaireEtDonnees) {
     bool ok = false;
     const Console console =
@@ -150,9 +134,7 @@ TEST_F(FigureDeDeuxCourbes, ScriptBinaireEtDonnees) {
         -1, 0, 1, 0.1, 1, 1e-20, 0, 0.25, 0.5, 0.75, -0.0, kNaN, kInf, 1.0 / 3};
     ASSERT_EQ(lus.size(), attendus.size());
     for (std::size_t i = 0; i < lus.size(); ++i) {
-        EXPECT_TRUE(std::memcmp(&lus[i], &attendus[i], 8) == 0 ||
-                    (lus[i] != lus[i] && attendus[i] != attendus[i]))
-            << "double " << i;
+        EXPECT_TRUE(memeDouble(lus[i], attendus[i])) << "double " << i;
     }
 }
 
