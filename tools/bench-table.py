@@ -10,8 +10,13 @@ With repetitions, each figure is the median of the runs.
 import json
 import sys
 
-COLONNES = ["GrilleParNombre", "Echantillonnage", "ExportScilab",
-            "FigureScilab", "BaseToChars", "BaseOfstream"]
+# Benchmark names, and their headers in the README's table.
+COLONNES = [("GrilleParNombre", "grid by count"),
+            ("Echantillonnage", "sampling x·x"),
+            ("ExportScilab", "`exportScilab`"),
+            ("FigureScilab", "`Figure1D::exportScilab`"),
+            ("BaseToChars", "bare `to_chars`"),
+            ("BaseOfstream", "`std::ofstream <<`")]
 
 
 def main(chemin):
@@ -26,11 +31,11 @@ def main(chemin):
         facteur = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[r["time_unit"]]
         ns[(nom, int(n))] = r["real_time"] * facteur / int(n)
     tailles = sorted({n for _, n in ns})
-    print("| points | " + " | ".join(COLONNES) +
+    print("| points | " + " | ".join(t for _, t in COLONNES) +
           " | export / to_chars | ofstream / export | figure / export |")
     print("|---:|" + "---:|" * (len(COLONNES) + 3))
     for n in tailles:
-        cases = ["%.2f" % ns[(c, n)] for c in COLONNES]
+        cases = ["%.2f" % ns[(c, n)] for c, _ in COLONNES]
         export = ns[("ExportScilab", n)]
         cases.append("%.2f" % (export / ns[("BaseToChars", n)]))
         cases.append("%.2f" % (ns[("BaseOfstream", n)] / export))
