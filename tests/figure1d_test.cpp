@@ -205,8 +205,8 @@ TEST_P(FigureRefusee, RienNEstEcrit) {
     EXPECT_FALSE(texte);
     EXPECT_FALSE(binaire);
     EXPECT_EQ(console.sortie, "");
-    EXPECT_EQ(console.erreurs, natif(std::string(GetParam().message) + "\n" +
-                                     GetParam().message + "\n"));
+    EXPECT_EQ(console.erreurs, std::string(GetParam().message) + "\n" +
+                                   GetParam().message + "\n");
     EXPECT_TRUE(std::filesystem::is_empty(dossier.chemin()));
 }
 
