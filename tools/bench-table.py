@@ -19,6 +19,14 @@ COLONNES = [("GrilleParNombre", "grid by count"),
             ("BaseOfstream", "`std::ofstream <<`")]
 
 
+def puissance(n):
+    """10³ for 1000: the benchmarks' sizes are powers of ten."""
+    exposant = len(str(n)) - 1
+    if n != 10 ** exposant:
+        return str(n)
+    return "10" + "".join("⁰¹²³⁴⁵⁶⁷⁸⁹"[int(c)] for c in str(exposant))
+
+
 def main(chemin):
     with open(chemin) as f:
         resultats = json.load(f)["benchmarks"]
@@ -40,7 +48,7 @@ def main(chemin):
         cases.append("%.2f" % (export / ns[("BaseToChars", n)]))
         cases.append("%.2f" % (ns[("BaseOfstream", n)] / export))
         cases.append("%.2f" % (ns[("FigureScilab", n)] / export))
-        print("| %g | " % n + " | ".join(cases) + " |")
+        print("| %s | " % puissance(n) + " | ".join(cases) + " |")
 
 
 if __name__ == "__main__":
