@@ -1,5 +1,5 @@
-// Output files of the exports: opened, filled by a writer, closed, and any
-// failure reported; and the names derived from a script's name.
+// Output files of the exports: opened, filled by a writer, closed, and the
+// outcome reported; the data file named after its script.
 #ifndef FONCNUM_FICHIERSSORTIE_H
 #define FONCNUM_FICHIERSSORTIE_H
 
@@ -9,19 +9,25 @@
 
 namespace fichiers {
 
-enum class Mode { texte, binaire };
+// Fills an open file.
+using Remplissage = std::function<void(std::ostream&)>;
+// Fills the script that loads the data, given both files' names without
+// directory.
+using Chargeur = std::function<void(std::ostream&, const std::string& script,
+                                    const std::string& donnees)>;
 
-// Creates or truncates nom, has ecrire fill it, closes it. Reports a failure
-// to open, write or close on standard error; true when all went well.
-bool ecrire(const std::string& nom, Mode mode,
-            const std::function<void(std::ostream&)>& ecrire);
+// Creates or truncates the script nom and has script fill it. Prints
+// "fichier fini" when it was written and closed, the error on standard
+// error otherwise; true when all went well.
+bool exporter(const std::string& nom, const Remplissage& script);
 
-// The last component of a path.
-std::string nomSansDossier(const std::string& chemin);
-
-// grand.sci gives grand.bin, grand gives grand.bin; a script that is itself
-// called *.bin gets *.bin.bin, so that the data never overwrites it.
-std::string nomDeDonnees(const std::string& nomScript);
+// Writes the data first, in binary, so that a script never names data that
+// is not there: beside nomScript, as grand.bin for grand.sci or grand, and
+// *.bin.bin for a script itself called *.bin, so that the data never
+// overwrites it. Then the script, as exporter does; "fichier fini" only when
+// both were written.
+bool exporterAvecDonnees(const std::string& nomScript,
+                         const Remplissage& donnees, const Chargeur& chargeur);
 
 }  // namespace fichiers
 

@@ -108,38 +108,21 @@ void Figure1D::ajouter(const FoncNum1D& courbe, std::string nom,
 }
 
 bool Figure1D::exportScilab(const std::string& nomFichier) const {
-    if (!exportable(*contenu)) {
-        return false;
-    }
-    const bool ecrit = fichiers::ecrire(
-        nomFichier, fichiers::Mode::texte,
-        [&](std::ostream& sortie) { scripts::figure(sortie, *contenu); });
-    if (ecrit) {
-        messages::fichierFini();
-    }
-    return ecrit;
+    return exportable(*contenu) &&
+           fichiers::exporter(nomFichier, [&](std::ostream& sortie) {
+               scripts::figure(sortie, *contenu);
+           });
 }
 
 bool Figure1D::exportScilabBin(const std::string& nomScript) const {
-    if (!exportable(*contenu)) {
-        return false;
-    }
-    const std::string nomDonnees = fichiers::nomDeDonnees(nomScript);
-    // The data first: a script never names data that is not there.
-    if (!fichiers::ecrire(nomDonnees, fichiers::Mode::binaire,
-                          [&](std::ostream& sortie) {
-                              scripts::donneesFigure(sortie, *contenu);
-                          })) {
-        return false;
-    }
-    const bool ecrit = fichiers::ecrire(
-        nomScript, fichiers::Mode::texte, [&](std::ostream& sortie) {
-            scripts::chargeurFigure(sortie, *contenu,
-                                    fichiers::nomSansDossier(nomScript),
-                                    fichiers::nomSansDossier(nomDonnees));
-        });
-    if (ecrit) {
-        messages::fichierFini();
-    }
-    return ecrit;
+    return exportable(*contenu) &&
+           fichiers::exporterAvecDonnees(
+               nomScript,
+               [&](std::ostream& sortie) {
+                   scripts::donneesFigure(sortie, *contenu);
+               },
+               [&](std::ostream& sortie, const std::string& script,
+                   const std::string& donnees) {
+                   scripts::chargeurFigure(sortie, *contenu, script, donnees);
+               });
 }
