@@ -198,13 +198,7 @@ TEST_P(ExportBinaireImpossible, RapporteLErreurEtRendFaux) {
     const std::string script = preparer("s.sci");
     const Grille1D grille(0.0, 1.0, 1000);
     const FoncNum1D fonction(&grille, std::vector<double>(1000, 2.0));
-    bool ok = true;
-    const Console console =
-        capturer([&] { ok = fonction.exportScilabBin(script); });
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(console.erreurs, GetParam().erreur);
-    EXPECT_EQ(console.sortie, "");
-    EXPECT_FALSE(std::filesystem::is_regular_file(script));
+    verifierEchec([&] { return fonction.exportScilabBin(script); }, script);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -128,12 +128,8 @@ TEST_P(ExportImpossible, RapporteLErreurEtRendFaux) {
     const std::string nom = preparer("test.sci");
     const Grille1D grille(-1.0, 1.0, 11);
     const FoncNum1D fonction(&grille, carre);
-    bool ok = true;
-    const Console console = capturer([&] { ok = fonction.exportScilab(nom); });
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(console.erreurs, GetParam().erreur);
-    EXPECT_EQ(console.sortie, "");
-    EXPECT_FALSE(std::filesystem::is_regular_file(dossier / "test.sci"));
+    verifierEchec([&] { return fonction.exportScilab(nom); },
+                  dossier / "test.sci");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -300,15 +300,12 @@ TEST_P(FigureImpossible, RapporteLErreurEtRendFaux) {
     figure.ajouter(f, "f", "f");
     for (bool binaire : {false, true}) {
         SCOPED_TRACE(binaire ? "binaire" : "texte");
-        bool ok = true;
-        const Console console = capturer([&] {
-            ok = binaire ? figure.exportScilabBin(nom)
-                         : figure.exportScilab(nom);
-        });
-        EXPECT_FALSE(ok);
-        EXPECT_EQ(console.erreurs, GetParam().erreur);
-        EXPECT_EQ(console.sortie, "");
-        EXPECT_FALSE(std::filesystem::is_regular_file(dossier / "f.sci"));
+        verifierEchec(
+            [&] {
+                return binaire ? figure.exportScilabBin(nom)
+                               : figure.exportScilab(nom);
+            },
+            dossier / "f.sci");
     }
 }
 

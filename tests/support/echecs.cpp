@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "console.h"
+
 std::ostream& operator<<(std::ostream& os, const CasEchec& c) {
     return os << c.nom;
 }
@@ -38,4 +40,14 @@ void TableEchecs::SetUp() {
 
 std::string TableEchecs::preparer(const std::string& nom) const {
     return GetParam().preparer(dossier, nom);
+}
+
+void TableEchecs::verifierEchec(const std::function<bool()>& exporter,
+                                const std::string& fichier) const {
+    bool ok = true;
+    const Console console = capturer([&] { ok = exporter(); });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(console.erreurs, GetParam().erreur);
+    EXPECT_EQ(console.sortie, "");
+    EXPECT_FALSE(std::filesystem::is_regular_file(fichier));
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -37,6 +38,11 @@ class TableEchecs : public testing::TestWithParam<CasEchec> {
     void SetUp() override;
     // Prepares the case for the name nom; the path to write it by.
     std::string preparer(const std::string& nom) const;
+    // Runs exporter and checks the failure: false returned, the case's
+    // message alone on standard error, nothing on standard output, and no
+    // file at fichier.
+    void verifierEchec(const std::function<bool()>& exporter,
+                       const std::string& fichier) const;
 
     DossierTemporaire dossier;
 };
