@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "FichiersSortie.h"
+#include "MarqueDonnees.h"
 #include "ScriptsScilab.h"
 #include "messages.h"
 
@@ -115,14 +116,19 @@ bool Figure1D::exportScilab(const std::string& nomFichier) const {
 }
 
 bool Figure1D::exportScilabBin(const std::string& nomScript) const {
-    return exportable(*contenu) &&
-           fichiers::exporterAvecDonnees(
-               nomScript,
-               [&](std::ostream& sortie) {
-                   scripts::donneesFigure(sortie, *contenu);
-               },
-               [&](std::ostream& sortie, const std::string& script,
-                   const std::string& donnees) {
-                   scripts::chargeurFigure(sortie, *contenu, script, donnees);
-               });
+    if (!exportable(*contenu)) {
+        return false;
+    }
+    const fichiers::NomsBinaires noms = fichiers::nomsBinaires(nomScript);
+    const MarqueDonnees marque =
+        MarqueDonnees::nouvelle(noms.scriptSansDossier);
+    return fichiers::exporterAvecDonnees(
+        noms,
+        [&](std::ostream& sortie) {
+            scripts::donneesFigure(sortie, *contenu, marque);
+        },
+        [&](std::ostream& sortie) {
+            scripts::chargeurFigure(sortie, *contenu, marque,
+                                    noms.donneesSansDossier);
+        });
 }

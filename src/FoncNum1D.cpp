@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "FichiersSortie.h"
+#include "MarqueDonnees.h"
 #include "ScriptsScilab.h"
 #include "messages.h"
 
@@ -28,12 +29,17 @@ bool FoncNum1D::exportScilab(std::string nomFichier) const {
 }
 
 bool FoncNum1D::exportScilabBin(std::string nomScript) const {
+    const fichiers::NomsBinaires noms = fichiers::nomsBinaires(nomScript);
+    const MarqueDonnees marque =
+        MarqueDonnees::nouvelle(noms.scriptSansDossier);
     const std::vector<double> points = grille->getPoints();
     return fichiers::exporterAvecDonnees(
-        nomScript,
-        [&](std::ostream& sortie) { scripts::donnees(sortie, points, vals); },
-        [&](std::ostream& sortie, const std::string& script,
-            const std::string& donnees) {
-            scripts::chargeur(sortie, script, donnees, points.size());
+        noms,
+        [&](std::ostream& sortie) {
+            scripts::donnees(sortie, points, vals, marque);
+        },
+        [&](std::ostream& sortie) {
+            scripts::chargeur(sortie, marque, noms.donneesSansDossier,
+                              points.size());
         });
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "EcrivainScilab.h"
+#include "MarqueDonnees.h"
 
 namespace scripts {
 
@@ -25,43 +26,105 @@ void texte(std::ostream& sortie, const std::vector<double>& x,
 }
 
 void donnees(std::ostream& sortie, const std::vector<double>& x,
-             const std::vector<double>& y) {
+             const std::vector<double>& y, const MarqueDonnees& marque) {
     EcrivainScilab ecrivain(sortie);
     ecrivain.binaire(x.data(), x.size());
     ecrivain.binaire(y.data(), y.size());
+    ecrivain.texte(marque.octets());
     ecrivain.vider();
 }
 
 namespace {
 
-// Sets variable to the directory of the running script. Asked by the
-// script's name first: Scilab 6.1 finds it under any directory, while the
+// The loaders' function: a name no curve can take (curves start with a
+// letter) and that the script removes whether loading worked or not.
+constexpr char kChargeur[] = "%foncnum_charger";
+
+// In the loader's function: _d the data file, found beside the running
+// script, then the doubles read by lireDoubles from _f, checked against
+// the mark and the file's size before anything leaves the function. Asked by
+// the script's name first: Scilab 6.1 finds it under any directory, while the
 // form without argument, which finds a renamed script, aborts Scilab when
-// the path holds a letter outside ASCII.
-void dossierDuScript(EcrivainScilab& e, const std::string& indentation,
-                     const std::string& variable,
-                     const std::string& nomScript) {
-    e.texte(indentation + "try\n" + indentation + "  " + variable +
-            "=get_absolute_file_path(");
-    e.chaine(nomScript);
-    e.texte(");\n" + indentation + "catch\n" + indentation + "  " + variable +
-            "=get_absolute_file_path();\n" + indentation + "end\n");
+// the path holds a letter outside ASCII. The named form matches the end of
+// the running file's name (g.sci in big.sci gives the directory plus "bi"):
+// what follows the last separator is dropped.
+// The error that stops a loader, the data file's path after the text.
+void arreter(EcrivainScilab& e, const char* texte) {
+    e.texte("    error(");
+    e.chaine(texte);
+    e.texte("+_d);\n");
+}
+
+constexpr char kEtrangeres[] =
+    "foncnum : donn\xC3\xA9"
+    "es d'un autre export, ou ab\xC3\xAEm\xC3\xA9"
+    "es : ";
+
+template <typename LireDoubles>
+void lireDonneesMarquees(EcrivainScilab& e, const MarqueDonnees& marque,
+                         const std::string& nomDonnees, std::size_t nDoubles,
+                         LireDoubles lireDoubles) {
+    const std::string octets = marque.octets();
+    e.texte("  try\n");
+    e.texte("    _d=get_absolute_file_path(");
+    e.chaine(marque.script);
+    e.texte(");\n");
+    e.texte("    _d=part(_d,1:max(strindex(_d,[\"/\",\"\\\"])));\n");
+    e.texte("  catch\n");
+    e.texte("    _d=get_absolute_file_path();\n");
+    e.texte("  end\n");
+    e.texte("  _d=_d+");
+    e.chaine(nomDonnees);
+    e.texte(";\n");
+    e.texte("  [_f,_e]=mopen(_d,\"rb\");\n");
+    e.texte("  if _e<>0 then\n");
+    arreter(e,
+            "foncnum : donn\xC3\xA9"
+            "es introuvables : ");
+    e.texte("  end\n");
+    lireDoubles();
+    e.texte("  _t=mget(" + std::to_string(octets.size()) + ",\"uc\",_f);\n");
+    e.texte("  mclose(_f);\n");
+    e.texte("  _i=fileinfo(_d);\n");
+    e.texte("  if _i(1)<>" + std::to_string(8 * nDoubles + octets.size()) +
+            " then\n");
+    arreter(e, kEtrangeres);
+    e.texte("  end\n");
+    e.texte("  if or(_t<>[");
+    for (char c : octets) {
+        e.texte(" " + std::to_string(static_cast<unsigned char>(c)));
+    }
+    e.texte(" ]) then\n");
+    arreter(e, kEtrangeres);
+    e.texte("  end\n");
+}
+
+// Calls the loader's function for sorties, then removes it, also when it
+// stopped with an error, which then goes on.
+void appelerLeChargeur(EcrivainScilab& e, const std::string& sorties) {
+    e.texte("try\n");
+    e.texte("  [" + sorties + "]=" + kChargeur + "();\n");
+    e.texte("catch\n");
+    e.texte(std::string("  clear ") + kChargeur + ";\n");
+    e.texte("  error(lasterror());\n");
+    e.texte("end\n");
+    e.texte(std::string("clear ") + kChargeur + ";\n");
 }
 
 }  // namespace
 
-void chargeur(std::ostream& sortie, const std::string& nomScript,
+void chargeur(std::ostream& sortie, const MarqueDonnees& marque,
               const std::string& nomDonnees, std::size_t n) {
-    // No helper variable: y holds the directory, then the file descriptor,
-    // and x both vectors, until each gets its own values.
     EcrivainScilab ecrivain(sortie);
-    dossierDuScript(ecrivain, "  ", "y", nomScript);
-    ecrivain.texte("  y=mopen(y+");
-    ecrivain.chaine(nomDonnees);
-    ecrivain.texte(
-        ",\"rb\");\n  x=mget(" + std::to_string(2 * n) +
-        ",\"dl\",y);\n  y=mclose(y);\n  y=x(" + std::to_string(n + 1) +
-        ":$);\n  x=x(1:" + std::to_string(n) + ");\n  plot2d(x,y);\n");
+    ecrivain.texte(std::string("function [x,y]=") + kChargeur + "()\n");
+    lireDonneesMarquees(ecrivain, marque, nomDonnees, 2 * n, [&] {
+        ecrivain.texte("  x=mget(" + std::to_string(2 * n) + ",\"dl\",_f);\n");
+    });
+    ecrivain.texte("  y=x(" + std::to_string(n + 1) + ":$);\n");
+    ecrivain.texte("  x=x(1:" + std::to_string(n) + ");\n");
+    ecrivain.texte("endfunction\n");
+    appelerLeChargeur(ecrivain, "x,y");
+    ecrivain.texte("plot2d(x,y);\n");
     ecrivain.vider();
 }
 
@@ -128,14 +191,16 @@ void nombreExact(EcrivainScilab& e, double v) {
                    EcrivainScilab::ecrireNombreExact(texte, v) - texte)));
 }
 
-// function [a,b,c]=a(...) then the structs, from lireDonnees.
+// function [a,b,c]=a(...) then the structs, from lireDonnees. A loader
+// can stop on its data: its function has a name of its own, removed after.
 template <typename LireDonnees>
-void scriptFigure(EcrivainScilab& e, const Figure& f, LireDonnees lireDonnees) {
+void scriptFigure(EcrivainScilab& e, const Figure& f, bool chargeur,
+                  LireDonnees lireDonnees) {
     std::string sorties;
     for (const Courbe& c : f.courbes) {
         sorties += (sorties.empty() ? "" : ",") + c.nom;
     }
-    const std::string& fonction = f.courbes.front().nom;
+    const std::string fonction = chargeur ? kChargeur : f.courbes.front().nom;
     e.texte("function [" + sorties + "]=" + fonction + "()\n");
     lireDonnees();
     for (std::size_t k = 0; k < f.courbes.size(); ++k) {
@@ -199,7 +264,12 @@ void scriptFigure(EcrivainScilab& e, const Figure& f, LireDonnees lireDonnees) {
         nombreExact(e, f.ymax);
         e.texte("];\n  _a.tight_limits=\"on\";\n");
     }
-    e.texte("endfunction\n[" + sorties + "]=" + fonction + "();\n");
+    e.texte("endfunction\n");
+    if (chargeur) {
+        appelerLeChargeur(e, sorties);
+    } else {
+        e.texte("[" + sorties + "]=" + fonction + "();\n");
+    }
 }
 
 }  // namespace
@@ -219,7 +289,7 @@ const std::vector<std::string>& nomsReserves() {
 
 void figure(std::ostream& sortie, const Figure& f) {
     EcrivainScilab ecrivain(sortie);
-    scriptFigure(ecrivain, f, [&] {
+    scriptFigure(ecrivain, f, false, [&] {
         for (std::size_t k = 0; k < f.courbes.size(); ++k) {
             vecteurExact(ecrivain, locale("x", k), f.courbes[k].x);
             vecteurExact(ecrivain, locale("y", k), f.courbes[k].y);
@@ -228,32 +298,36 @@ void figure(std::ostream& sortie, const Figure& f) {
     ecrivain.vider();
 }
 
-void donneesFigure(std::ostream& sortie, const Figure& f) {
+void donneesFigure(std::ostream& sortie, const Figure& f,
+                   const MarqueDonnees& marque) {
     EcrivainScilab ecrivain(sortie);
     for (const Courbe& c : f.courbes) {
         ecrivain.binaire(c.x.data(), c.x.size());
         ecrivain.binaire(c.y.data(), c.y.size());
     }
+    ecrivain.texte(marque.octets());
     ecrivain.vider();
 }
 
 void chargeurFigure(std::ostream& sortie, const Figure& f,
-                    const std::string& nomScript,
+                    const MarqueDonnees& marque,
                     const std::string& nomDonnees) {
+    std::size_t nDoubles = 0;
+    for (const Courbe& c : f.courbes) {
+        nDoubles += c.x.size() + c.y.size();
+    }
     EcrivainScilab ecrivain(sortie);
-    scriptFigure(ecrivain, f, [&] {
-        dossierDuScript(ecrivain, "  ", "_d", nomScript);
-        ecrivain.texte("  _f=mopen(_d+");
-        ecrivain.chaine(nomDonnees);
-        ecrivain.texte(",\"rb\");\n");
-        for (std::size_t k = 0; k < f.courbes.size(); ++k) {
-            ecrivain.texte("  " + locale("x", k) + "=mget(" +
-                           std::to_string(f.courbes[k].x.size()) +
-                           ",\"dl\",_f);\n  " + locale("y", k) + "=mget(" +
-                           std::to_string(f.courbes[k].y.size()) +
-                           ",\"dl\",_f);\n");
-        }
-        ecrivain.texte("  mclose(_f);\n");
+    scriptFigure(ecrivain, f, true, [&] {
+        lireDonneesMarquees(ecrivain, marque, nomDonnees, nDoubles, [&] {
+            for (std::size_t k = 0; k < f.courbes.size(); ++k) {
+                ecrivain.texte("  " + locale("x", k) + "=mget(" +
+                               std::to_string(f.courbes[k].x.size()) +
+                               ",\"dl\",_f);\n");
+                ecrivain.texte("  " + locale("y", k) + "=mget(" +
+                               std::to_string(f.courbes[k].y.size()) +
+                               ",\"dl\",_f);\n");
+            }
+        });
     });
     ecrivain.vider();
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "MarqueDonnees.h"
+
 namespace scripts {
 
 // The three-line script: "  x=[ ... ];", "  y=[ ... ];", "  plot2d(x,y);",
@@ -15,14 +17,18 @@ namespace scripts {
 void texte(std::ostream& sortie, const std::vector<double>& x,
            const std::vector<double>& y);
 
-// x then y, each double as 8 bytes, IEEE 754 little-endian on every host.
+// x then y, each double as 8 bytes, IEEE 754 little-endian on every host,
+// then the mark that ties them to their script.
 void donnees(std::ostream& sortie, const std::vector<double>& x,
-             const std::vector<double>& y);
+             const std::vector<double>& y, const MarqueDonnees& marque);
 
-// The script that reads n points then n values from nomDonnees (a name
-// without directory), beside the script itself wherever it is run from and
-// whatever it is called now, and plots them. It defines x and y only.
-void chargeur(std::ostream& sortie, const std::string& nomScript,
+// The script named marque.script that reads n points then n values from
+// nomDonnees (a name without directory), beside the script itself wherever
+// it is run from and whatever it is called now, and plots them. It defines
+// x and y only, once the file's size and mark are found to be those it was
+// written with; otherwise it stops with an error naming the data file, and
+// changes no variable.
+void chargeur(std::ostream& sortie, const MarqueDonnees& marque,
               const std::string& nomDonnees, std::size_t n);
 
 // One curve of a figure: a Scilab variable nom, a struct of fields x and y.
@@ -56,13 +62,15 @@ const std::vector<std::string>& nomsReserves();
 // new figure, except in scilab-cli, which has no graphics.
 void figure(std::ostream& sortie, const Figure& figure);
 
-// For each curve in order, its x then its y, as donnees writes them.
-void donneesFigure(std::ostream& sortie, const Figure& figure);
+// For each curve in order, its x then its y, then the mark, as donnees
+// writes them.
+void donneesFigure(std::ostream& sortie, const Figure& figure,
+                   const MarqueDonnees& marque);
 
-// The same script, reading the structs from nomDonnees beside itself.
+// The same script, reading the structs from nomDonnees beside itself, and
+// checking them as chargeur does.
 void chargeurFigure(std::ostream& sortie, const Figure& figure,
-                    const std::string& nomScript,
-                    const std::string& nomDonnees);
+                    const MarqueDonnees& marque, const std::string& nomDonnees);
 
 }  // namespace scripts
 

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <ostream>
 
 namespace messages {
 namespace {
@@ -13,7 +14,15 @@ namespace {
     std::exit(EXIT_FAILURE);  // flushes standard output
 }
 
-void erreurExport(const std::string& texte) { std::cerr << texte << std::endl; }
+// The text and its line end in one write, so that two threads reporting at
+// once never share a line.
+void ecrireLigne(std::ostream& flux, std::string texte) {
+    texte += '\n';
+    flux.write(texte.data(), static_cast<std::streamsize>(texte.size()));
+    flux.flush();
+}
+
+void erreurExport(const std::string& texte) { ecrireLigne(std::cerr, texte); }
 
 // A curve's name between quotes, its bytes outside printable ASCII as \xNN
 // so that no name can play with the terminal.
@@ -51,7 +60,7 @@ void erreurEcriture() {
         "criture !");
 }
 
-void fichierFini() { std::cout << "fichier fini\n"; }
+void fichierFini() { ecrireLigne(std::cout, "fichier fini"); }
 
 void figureVide() { erreurExport("figure vide : aucune courbe \xE0 tracer !"); }
 
@@ -68,6 +77,25 @@ void nomDeCourbeReserve(const std::string& nom) {
 
 void nomDeCourbeEnDouble(const std::string& nom) {
     erreurExport("nom de courbe en double : " + cite(nom) + " !");
+}
+
+void nomDeFichierAvecOctetNul(const std::string& nom) {
+    erreurExport("nom de fichier invalide : " + cite(nom) +
+                 " contient un octet nul !");
+}
+
+void nomDeFichierPasUtf8(const std::string& nom) {
+    erreurExport("nom de fichier invalide : " + cite(nom) +
+                 " n'est pas du texte UTF-8 !");
+}
+
+void donneesDUnAutreScript(const std::string& donnees,
+                           const std::string& script) {
+    erreurExport(
+        "fichier de donn\xE9"
+        "es d\xE9j\xE0 pris : " +
+        cite(donnees) + " est celui de " + cite(script) +
+        ", qui est toujours \xE0 c\xF4t\xE9 !");
 }
 
 void cadreInvalide() {

@@ -11,11 +11,19 @@ namespace messages {
 [[noreturn]] void donneesIncompatibles();
 [[noreturn]] void nombreDePointsInvalide();
 
-// Export errors: the text and a line end on standard error, flushed.
+// Export errors: the text and a line end on standard error, in one write.
 void erreurOuverture();
 void erreurEcriture();
 
-// "fichier fini" on standard output.
+// Export refused before any file is written: a name no file can carry (a
+// NUL byte; on Windows, bytes that are not UTF-8), or a data file that
+// belongs to another script still beside it.
+void nomDeFichierAvecOctetNul(const std::string& nom);
+void nomDeFichierPasUtf8(const std::string& nom);
+void donneesDUnAutreScript(const std::string& donnees,
+                           const std::string& script);
+
+// "fichier fini" on standard output, flushed.
 void fichierFini();
 
 // Figures refused before any file is written: the text and a line end on

@@ -1,5 +1,6 @@
-// The binary export: the data's layout and the loading script, written in
-// memory, and the two files around them (names, failures).
+// The binary export: the files' names, the data's layout and mark, the
+// loading script, written in memory, and the two files around them
+// (replacing, sharing, failures).
 #include <foncnum/FoncNum1D.h>
 #include <foncnum/Grille1D.h>
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "FichiersSortie.h"
+#include "MarqueDonnees.h"
 #include "ScriptsScilab.h"
 #include "support/console.h"
 #include "support/doubles.h"
@@ -23,32 +26,125 @@ namespace {
 
 using tables::operator<<;
 
-// The loading script, with LF line ends: y holds the directory, then the
-// file descriptor, and x both vectors, until each gets its own.
-std::string script(const std::string& nomScript, const std::string& nomDonnees,
-                   int n) {
-    return "  try\n"
-           "    y=get_absolute_file_path(" +
-           nomScript +
+// The mark's bytes as the script lists them: " 1 2 3".
+std::string listeDOctets(const std::string& octets) {
+    std::string liste;
+    for (char c : octets) {
+        liste += " " + std::to_string(static_cast<unsigned char>(c));
+    }
+    return liste;
+}
+
+// What follows the doubles: identity, the script's name, its length in 4
+// bytes little-endian, "foncnum1".
+std::string marque(const std::string& identite, const std::string& script) {
+    const auto n = static_cast<unsigned>(script.size());
+    return identite + script +
+           std::string{static_cast<char>(n & 0xFF),
+                       static_cast<char>(n >> 8 & 0xFF),
+                       static_cast<char>(n >> 16 & 0xFF),
+                       static_cast<char>(n >> 24 & 0xFF)} +
+           "foncnum1";
+}
+
+// The loading script, with LF line ends, for literals of both names, n
+// points, and the mark it checks.
+std::string script(const std::string& litteralScript,
+                   const std::string& litteralDonnees, int n,
+                   const std::string& octetsDeMarque) {
+    const std::string n2 = std::to_string(2 * n);
+    const std::string taille =
+        std::to_string(16 * n + static_cast<int>(octetsDeMarque.size()));
+    const char etrangeres[] =
+        "    error(\"foncnum : donn\xC3\xA9"
+        "es d''un autre export, ou ab\xC3\xAEm\xC3\xA9"
+        "es : \"+_d);\n";
+    return "function [x,y]=%foncnum_charger()\n"
+           "  try\n"
+           "    _d=get_absolute_file_path(" +
+           litteralScript +
            ");\n"
+           "    _d=part(_d,1:max(strindex(_d,[\"/\",\"\\\"])));\n"
            "  catch\n"
-           "    y=get_absolute_file_path();\n"
+           "    _d=get_absolute_file_path();\n"
            "  end\n"
-           "  y=mopen(y+" +
-           nomDonnees +
-           ",\"rb\");\n"
+           "  _d=_d+" +
+           litteralDonnees +
+           ";\n"
+           "  [_f,_e]=mopen(_d,\"rb\");\n"
+           "  if _e<>0 then\n"
+           "    error(\"foncnum : donn\xC3\xA9"
+           "es introuvables : \"+_d);\n"
+           "  end\n"
            "  x=mget(" +
-           std::to_string(2 * n) +
-           ",\"dl\",y);\n"
-           "  y=mclose(y);\n"
+           n2 +
+           ",\"dl\",_f);\n"
+           "  _t=mget(" +
+           std::to_string(octetsDeMarque.size()) +
+           ",\"uc\",_f);\n"
+           "  mclose(_f);\n"
+           "  _i=fileinfo(_d);\n"
+           "  if _i(1)<>" +
+           taille + " then\n" + etrangeres +
+           "  end\n"
+           "  if or(_t<>[" +
+           listeDOctets(octetsDeMarque) + " ]) then\n" + etrangeres +
+           "  end\n"
            "  y=x(" +
            std::to_string(n + 1) +
            ":$);\n"
            "  x=x(1:" +
            std::to_string(n) +
            ");\n"
-           "  plot2d(x,y);\n";
+           "endfunction\n"
+           "try\n"
+           "  [x,y]=%foncnum_charger();\n"
+           "catch\n"
+           "  clear %foncnum_charger;\n"
+           "  error(lasterror());\n"
+           "end\n"
+           "clear %foncnum_charger;\n"
+           "plot2d(x,y);\n";
 }
+
+struct CasNoms {
+    const char* nom;
+    const char* script;
+    const char* donnees;
+    const char* scriptSansDossier;
+    const char* donneesSansDossier;
+};
+
+class NomsBinaires : public testing::TestWithParam<CasNoms> {};
+
+TEST_P(NomsBinaires, DonneesACoteDuScript) {
+    const CasNoms& c = GetParam();
+    const fichiers::NomsBinaires noms = fichiers::nomsBinaires(c.script);
+    EXPECT_EQ(noms.script, c.script);
+    EXPECT_EQ(noms.donnees, c.donnees);
+    EXPECT_EQ(noms.scriptSansDossier, c.scriptSansDossier);
+    EXPECT_EQ(noms.donneesSansDossier, c.donneesSansDossier);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, NomsBinaires,
+    testing::Values(
+        CasNoms{"simple", "grand.sci", "grand.bin", "grand.sci", "grand.bin"},
+        CasNoms{"sce", "d/grand.sce", "d/grand.bin", "grand.sce", "grand.bin"},
+        CasNoms{"sansExtension", "grand", "grand.bin", "grand", "grand.bin"},
+        CasNoms{"deuxPoints", "grand.v2.sci", "grand.v2.bin", "grand.v2.sci",
+                "grand.v2.bin"},
+        CasNoms{"pointDansLeDossier", "v1.2/grand", "v1.2/grand.bin", "grand",
+                "grand.bin"},
+        CasNoms{"fichierCache", "d/.grand", "d/.grand.bin", ".grand",
+                ".grand.bin"},
+        // The data must not overwrite a script that is itself called .bin.
+        CasNoms{"scriptEnBin", "grand.bin", "grand.bin.bin", "grand.bin",
+                "grand.bin.bin"},
+        CasNoms{"scriptEnBIN", "grand.BIN", "grand.BIN.bin", "grand.BIN",
+                "grand.BIN.bin"},
+        CasNoms{"pointFinal", "grand.", "grand.bin", "grand.", "grand.bin"}),
+    tables::NomDuCas());
 
 struct CasNom {
     const char* nom;
@@ -63,7 +159,7 @@ class NomsDuScriptBinaire : public testing::TestWithParam<CasNom> {};
 TEST_P(NomsDuScriptBinaire, ScriptEtDonnees) {
     const CasNom& c = GetParam();
 #ifdef _WIN32
-    if (std::string(c.script).find_first_of("\"\n\t\r\x7F") !=
+    if (std::string(c.script).find_first_of("\"\n\t\r\x7F\x01\x1F") !=
         std::string::npos) {
         GTEST_SKIP() << "a Windows file name cannot hold control characters "
                         "or \"";
@@ -79,10 +175,16 @@ TEST_P(NomsDuScriptBinaire, ScriptEtDonnees) {
     EXPECT_TRUE(ok);
     EXPECT_EQ(console.sortie, "fichier fini\n");
     EXPECT_EQ(console.erreurs, "");
-    EXPECT_EQ(lireFichier(dossier / c.script),
-              natif(script(c.litteral, c.litteralD, 3)));
-    EXPECT_EQ(lireDoubles(lireFichier(dossier / c.donnees)),
+    const std::string octets = lireFichier(dossier / c.donnees);
+    ASSERT_GE(octets.size(), 48u + 16);
+    const std::string scriptSeul =
+        std::filesystem::path(c.script).filename().u8string();
+    const std::string attendue = marque(octets.substr(48, 16), scriptSeul);
+    EXPECT_EQ(octets.substr(48), attendue);
+    EXPECT_EQ(lireDoubles(octets.substr(0, 48)),
               (std::vector<double>{0.0, 0.5, 1.0, 5.0, 6.0, 7.0}));
+    EXPECT_EQ(lireFichier(dossier / c.script),
+              natif(script(c.litteral, c.litteralD, 3, attendue)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,13 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasNom{"simple", "grand.sci", "grand.bin", "\"grand.sci\"",
                "\"grand.bin\""},
-        CasNom{"sansExtension", "grand", "grand.bin", "\"grand\"",
-               "\"grand.bin\""},
         CasNom{"pointDansLeDossier", "v1.2/grand", "v1.2/grand.bin",
                "\"grand\"", "\"grand.bin\""},
-        CasNom{"fichierCache", ".grand", ".grand.bin", "\".grand\"",
-               "\".grand.bin\""},
-        // The data must not overwrite a script that is itself called .bin.
         CasNom{"scriptEnBin", "grand.BIN", "grand.BIN.bin", "\"grand.BIN\"",
                "\"grand.BIN.bin\""},
         CasNom{"guillemets", "a\"b'c.sci", "a\"b'c.bin", "\"a\"\"b''c.sci\"",
@@ -110,14 +207,18 @@ INSTANTIATE_TEST_SUITE_P(
         CasNom{"tabulationRetourEtDel", "a\tb\rc\x7F.sci", "a\tb\rc\x7F.bin",
                "\"a\"+ascii(9)+\"b\"+ascii(13)+\"c\"+ascii(127)+\".sci\"",
                "\"a\"+ascii(9)+\"b\"+ascii(13)+\"c\"+ascii(127)+\".bin\""},
+        CasNom{"premierEtDernierOctetsDeControle", "a\x01z\x1F.sci",
+               "a\x01z\x1F.bin", "\"a\"+ascii(1)+\"z\"+ascii(31)+\".sci\"",
+               "\"a\"+ascii(1)+\"z\"+ascii(31)+\".bin\""},
         // UTF-8 bytes (0x80 and above) pass through as they are.
         CasNom{"lettresAccentuees", "\xC3\xA9t\xC3\xA9.sci",
                "\xC3\xA9t\xC3\xA9.bin", "\"\xC3\xA9t\xC3\xA9.sci\"",
                "\"\xC3\xA9t\xC3\xA9.bin\""}),
     tables::NomDuCas());
 
-// The data: points then values, 8 bytes each, little-endian, exact.
-TEST(DonneesBinaires, DoublesExactsEtPetitBoutiste) {
+// The data: points then values, 8 bytes each, little-endian, exact, then
+// the mark.
+TEST(DonneesBinaires, DoublesExactsPetitBoutisteEtMarque) {
     const double speciaux[] = {-0.0,
                                std::numeric_limits<double>::quiet_NaN(),
                                std::numeric_limits<double>::infinity(),
@@ -128,13 +229,19 @@ TEST(DonneesBinaires, DoublesExactsEtPetitBoutiste) {
                                -1.0 / 3.0};
     const std::vector<double> valeurs(std::begin(speciaux), std::end(speciaux));
     const std::vector<double> points = Grille1D(-1.0, 1.0, 8).getPoints();
+    MarqueDonnees m;
+    m.script = "s.sci";
+    for (std::size_t i = 0; i < m.identite.size(); ++i) {
+        m.identite[i] = static_cast<unsigned char>(0xF0 + i);
+    }
     std::ostringstream flux;
-    scripts::donnees(flux, points, valeurs);
+    scripts::donnees(flux, points, valeurs, m);
     const std::string octets = flux.str();
-    ASSERT_EQ(octets.size(), 16 * valeurs.size());
+    ASSERT_EQ(octets.size(), 16 * valeurs.size() + 16 + 5 + 4 + 8);
     std::vector<double> attendu = points;
     attendu.insert(attendu.end(), valeurs.begin(), valeurs.end());
-    const std::vector<double> lus = lireDoubles(octets);
+    const std::vector<double> lus =
+        lireDoubles(octets.substr(0, 16 * valeurs.size()));
     for (std::size_t i = 0; i < lus.size(); ++i) {
         EXPECT_EQ(std::memcmp(&lus[i], &attendu[i], sizeof(double)), 0)
             << "double " << i;
@@ -142,12 +249,34 @@ TEST(DonneesBinaires, DoublesExactsEtPetitBoutiste) {
     // Little-endian: the sign bit of -0 is the last byte of the first value.
     EXPECT_EQ(octets.substr(8 * valeurs.size(), 8),
               std::string("\0\0\0\0\0\0\0\x80", 8));
+    EXPECT_EQ(octets.substr(16 * valeurs.size()),
+              "\xF0\xF1\xF2\xF3\xF4\xF5\xF6\xF7\xF8\xF9\xFA\xFB\xFC\xFD\xFE\xFF"
+              "s.sci" +
+                  std::string("\x05\0\0\0", 4) + "foncnum1");
+}
+
+TEST(MarqueDonnees, UneIdentiteParExportEtLeScriptRelu) {
+    const MarqueDonnees a = MarqueDonnees::nouvelle("a.sci");
+    const MarqueDonnees b = MarqueDonnees::nouvelle("a.sci");
+    EXPECT_NE(a.identite, b.identite);
+    std::string relu;
+    ASSERT_TRUE(MarqueDonnees::lireScript("doubles" + a.octets(), relu));
+    EXPECT_EQ(relu, "a.sci");
+    // A file that ends otherwise holds no mark.
+    EXPECT_FALSE(MarqueDonnees::lireScript(a.octets() + "x", relu));
+    EXPECT_FALSE(MarqueDonnees::lireScript("foncnum1", relu));
 }
 
 TEST(ScriptChargeur, TexteExact) {
+    MarqueDonnees m;
+    m.script = "grand.sci";
+    m.identite.fill(7);
     std::ostringstream flux;
-    scripts::chargeur(flux, "grand.sci", "grand.bin", 1000000);
-    EXPECT_EQ(flux.str(), script("\"grand.sci\"", "\"grand.bin\"", 1000000));
+    scripts::chargeur(flux, m, "grand.bin", 1000000);
+    EXPECT_EQ(flux.str(),
+              script("\"grand.sci\"", "\"grand.bin\"", 1000000,
+                     std::string(16, '\x07') + "grand.sci" +
+                         std::string("\x09\0\0\0", 4) + "foncnum1"));
 }
 
 // A double whose bytes hold 0x0A, a line feed: a file not opened as binary
@@ -163,7 +292,7 @@ TEST(ExportScilabBin, OctetsDeFinDeLigneIntacts) {
     EXPECT_TRUE(ok);
     const std::string octets = lireFichier(dossier / "s.bin");
     EXPECT_EQ(octets.substr(16, 8), std::string("\x0A\0\0\0\0\0\0\0", 8));
-    EXPECT_EQ(lireDoubles(octets),
+    EXPECT_EQ(lireDoubles(octets.substr(0, 32)),
               (std::vector<double>{0.0, 1.0, dix, 0x1.0a0a0a0a0a0ap+10}));
 }
 
@@ -174,27 +303,102 @@ TEST(ExportScilabBin, GrilleVide) {
     bool ok = false;
     capturer([&] { ok = fonction.exportScilabBin(dossier / "vide.sci"); });
     EXPECT_TRUE(ok);
-    EXPECT_EQ(lireFichier(dossier / "vide.bin"), "");
-    EXPECT_TRUE(std::filesystem::exists(dossier / "vide.bin"));
+    const std::string octets = lireFichier(dossier / "vide.bin");
+    ASSERT_EQ(octets.size(), 16u + 8 + 12);
+    EXPECT_EQ(octets.substr(16), marque("", "vide.sci"));
     EXPECT_EQ(lireFichier(dossier / "vide.sci"),
-              natif(script("\"vide.sci\"", "\"vide.bin\"", 0)));
+              natif(script("\"vide.sci\"", "\"vide.bin\"", 0,
+                           marque(octets.substr(0, 16), "vide.sci"))));
 }
 
-// The data file in the way: the script, written second, must not appear.
+// A new export replaces both previous files, and leaves nothing else.
+TEST(ExportScilabBin, RemplaceLaPaireEtRienDePlus) {
+    const DossierTemporaire dossier;
+    ancienFichier(dossier, "g.sci");
+    ancienFichier(dossier, "g.bin");
+    const Grille1D grille(0.0, 1.0, 2);
+    const FoncNum1D fonction(&grille, std::vector<double>{3.0, 4.0});
+    bool ok = false;
+    capturer([&] { ok = fonction.exportScilabBin(dossier / "g.sci"); });
+    EXPECT_TRUE(ok);
+    const auto apres = instantane(dossier);
+    ASSERT_EQ(apres.size(), 2u);
+    EXPECT_EQ(lireDoubles(apres.at("g.bin").substr(0, 32)),
+              (std::vector<double>{0.0, 1.0, 3.0, 4.0}));
+    EXPECT_EQ(apres.at("g.bin").substr(32 + 16), marque("", "g.sci"));
+    EXPECT_EQ(apres.at("g.sci").rfind("function [x,y]=", 0), 0u);
+}
+
+// f.sci and f.sce both name f.bin: the second export would change what the
+// first loads, and is refused while the first is there.
+TEST(ExportScilabBin, DeuxScriptsNePartagentPasLeursDonnees) {
+    const DossierTemporaire dossier;
+    const Grille1D grille(0.0, 1.0, 2);
+    const FoncNum1D un(&grille, std::vector<double>{1.0, 1.0});
+    const FoncNum1D deux(&grille, std::vector<double>{2.0, 2.0});
+    bool ok = false;
+    capturer([&] { ok = un.exportScilabBin(dossier / "f.sci"); });
+    ASSERT_TRUE(ok);
+    const auto avant = instantane(dossier);
+    const Console refus =
+        capturer([&] { ok = deux.exportScilabBin(dossier / "f.sce"); });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(refus.sortie, "");
+    EXPECT_EQ(refus.erreurs,
+              "fichier de donn\xE9"
+              "es d\xE9j\xE0 pris : \"" +
+                  dossier / "f.bin" +
+                  "\" est celui de \"f.sci\", qui est "
+                  "toujours \xE0 c\xF4t\xE9 !\n");
+    EXPECT_EQ(instantane(dossier), avant);
+
+    // The same script again, or once the other one is gone: its own data.
+    capturer([&] { ok = deux.exportScilabBin(dossier / "f.sci"); });
+    EXPECT_TRUE(ok);
+    std::filesystem::remove(dossier.chemin() / "f.sci");
+    capturer([&] { ok = deux.exportScilabBin(dossier / "f.sce"); });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(lireFichier(dossier / "f.bin").substr(32 + 16),
+              marque("", "f.sce"));
+}
+
+// The data file in the way, the script in the way, a full disk: neither
+// previous file changes and nothing is left behind.
 std::string donneesDejaUnDossier(const DossierTemporaire& d,
                                  const std::string& nom) {
+    ancienFichier(d, nom);
     dejaUnDossier(d, "s.bin");
     return d / nom;
 }
+std::string scriptDejaUnDossier(const DossierTemporaire& d,
+                                const std::string& nom) {
+    ancienFichier(d, "s.bin");
+    return dejaUnDossier(d, nom);
+}
 std::string donneesVersDisquePlein(const DossierTemporaire& d,
                                    const std::string& nom) {
+    ancienFichier(d, nom);
     versDisquePlein(d, "s.bin");
     return d / nom;
+}
+std::string anciennePaire(const DossierTemporaire& d, const std::string& nom) {
+    ancienFichier(d, "s.bin");
+    return ancienFichier(d, nom);
+}
+std::string anciennePaireScriptEnLectureSeule(const DossierTemporaire& d,
+                                              const std::string& nom) {
+    ancienFichier(d, "s.bin");
+    return ancienEnLectureSeule(d, nom);
+}
+std::string anciennePaireDossierEnLectureSeule(const DossierTemporaire& d,
+                                               const std::string& nom) {
+    ancienFichier(d, "s.bin");
+    return ancienDansUnDossierEnLectureSeule(d, nom);
 }
 
 class ExportBinaireImpossible : public TableEchecs {};
 
-TEST_P(ExportBinaireImpossible, RapporteLErreurEtRendFaux) {
+TEST_P(ExportBinaireImpossible, RapporteLErreurEtNeChangeRien) {
     const std::string script = preparer("s.sci");
     const Grille1D grille(0.0, 1.0, 1000);
     const FoncNum1D fonction(&grille, std::vector<double>(1000, 2.0));
@@ -206,9 +410,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasEchec{"dossierInexistant", dansUnDossierAbsent, kOuverture},
         CasEchec{"donneesImpossibles", donneesDejaUnDossier, kOuverture},
-        CasEchec{"scriptImpossible", dejaUnDossier, kOuverture},
-        CasEchec{"disquePlein", donneesVersDisquePlein, kEcriture,
-                 sansDisquePlein}),
+        CasEchec{"scriptImpossible", scriptDejaUnDossier, kOuverture},
+        CasEchec{"donneesVersDisquePlein", donneesVersDisquePlein, kEcriture,
+                 sansDisquePlein},
+        CasEchec{"disquePleinSousLaPaire", anciennePaire, kEcriture,
+                 sansLimiteDeTaille, 4096},
+        CasEchec{"scriptEnLectureSeule", anciennePaireScriptEnLectureSeule,
+                 kOuverture, sansDossierEnLectureSeule},
+        CasEchec{"dossierEnLectureSeule", anciennePaireDossierEnLectureSeule,
+                 kOuverture, sansDossierEnLectureSeule}),
     tables::NomDuCas());
 
 }  // namespace

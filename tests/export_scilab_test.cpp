@@ -111,20 +111,63 @@ TEST_F(ExportScilab, RemplaceLeContenuExistant) {
     EXPECT_EQ(lireFichier(nom), natif(kScriptDemo));
 }
 
-TEST_F(ExportScilab, NomAvecEspacesEtOctetsNonAscii) {
-    const std::string nom = dossier / "mon script \xE9t\xE9 \xC3\xA9.sci";
+TEST_F(ExportScilab, NomAvecEspacesEtLettresUtf8) {
+    const std::string nom = dossier / "mon script \xC3\xA9t\xC3\xA9.sci";
     bool ok = false;
     const Console console = capturer([&] { ok = carres.exportScilab(nom); });
     EXPECT_TRUE(ok);
-    EXPECT_EQ(lireFichier(nom), natif(kScriptDemo));
     EXPECT_EQ(console.sortie, "fichier fini\n");
+    // On Windows too, the file on disk carries the UTF-8 name.
+    EXPECT_EQ(instantane(dossier).count("mon script \xC3\xA9t\xC3\xA9.sci"),
+              1u);
+    EXPECT_EQ(lireFichier(nom), natif(kScriptDemo));
+}
+
+// Bytes that are not UTF-8: any name elsewhere, refused on Windows, where
+// the file would carry another name than the one the script opens.
+TEST_F(ExportScilab, NomQuiNEstPasDeLUtf8) {
+    const std::string nom = dossier / "\xE9t\xE9.sci";
+    bool ok = false;
+    const Console console = capturer([&] { ok = carres.exportScilab(nom); });
+#ifdef _WIN32
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(console.sortie, "");
+    EXPECT_EQ(console.erreurs, "nom de fichier invalide : \"" +
+                                   dossier.chemin().u8string() +
+                                   "/\\xE9t\\xE9.sci\" n'est pas du texte "
+                                   "UTF-8 !\n");
+    EXPECT_TRUE(std::filesystem::is_empty(dossier.chemin()));
+#else
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(lireFichier(nom), natif(kScriptDemo));
+#endif
+}
+
+// "a\0b.sci" would open a file a, and the binary export would write both
+// files into it.
+TEST_F(ExportScilab, NomAvecOctetNulRefuse) {
+    const std::string nom = dossier / std::string("a\0b.sci", 7);
+    const std::string attendu = "nom de fichier invalide : \"" +
+                                dossier.chemin().u8string() +
+                                "/a\\x00b.sci\" contient un octet nul !\n";
+    bool texte = true;
+    bool binaire = true;
+    const Console console = capturer([&] {
+        texte = carres.exportScilab(nom);
+        binaire = carres.exportScilabBin(nom);
+    });
+    EXPECT_FALSE(texte);
+    EXPECT_FALSE(binaire);
+    EXPECT_EQ(console.sortie, "");
+    EXPECT_EQ(console.erreurs, attendu + attendu);
+    EXPECT_TRUE(std::filesystem::is_empty(dossier.chemin()));
 }
 
 std::string nomVide(const DossierTemporaire&, const std::string&) { return ""; }
 
 class ExportImpossible : public TableEchecs {};
 
-TEST_P(ExportImpossible, RapporteLErreurEtRendFaux) {
+TEST_P(ExportImpossible, RapporteLErreurEtNeChangeRien) {
     const std::string nom = preparer("test.sci");
     const Grille1D grille(-1.0, 1.0, 11);
     const FoncNum1D fonction(&grille, carre);
@@ -140,7 +183,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasEchec{"nomVide", nomVide, kOuverture},
         CasEchec{"dossierEnLectureSeule", dansUnDossierEnLectureSeule,
                  kOuverture, sansDossierEnLectureSeule},
-        CasEchec{"disquePlein", versDisquePlein, kEcriture, sansDisquePlein}),
+        CasEchec{"ancienDansUnDossierEnLectureSeule",
+                 ancienDansUnDossierEnLectureSeule, kOuverture,
+                 sansDossierEnLectureSeule},
+        CasEchec{"ancienEnLectureSeule", ancienEnLectureSeule, kOuverture,
+                 sansDossierEnLectureSeule},
+        CasEchec{"disquePlein", versDisquePlein, kEcriture, sansDisquePlein},
+        // The 1 MiB partial script over the previous one, measured before.
+        CasEchec{"disquePleinSousLAncien", ancienFichier, kEcriture,
+                 sansLimiteDeTaille, 64}),
     tables::NomDuCas());
 
 }  // namespace

@@ -113,23 +113,57 @@ TEST_F(FigureDeDeuxCourbes, ScriptBinaireEtDonnees) {
         capturer([&] { ok = figure.exportScilabBin(dossier / "runge.sci"); });
     EXPECT_TRUE(ok);
     EXPECT_EQ(console.sortie, "fichier fini\n");
-    EXPECT_EQ(
-        lireFichier(dossier / "runge.sci"),
-        natif(std::string("function [f,n3]=f()\n"
-                          "  try\n"
-                          "    _d=get_absolute_file_path(\"runge.sci\");\n"
-                          "  catch\n"
-                          "    _d=get_absolute_file_path();\n"
-                          "  end\n"
-                          "  _f=mopen(_d+\"runge.bin\",\"rb\");\n"
-                          "  _x1=mget(3,\"dl\",_f);\n"
-                          "  _y1=mget(3,\"dl\",_f);\n"
-                          "  _x2=mget(4,\"dl\",_f);\n"
-                          "  _y2=mget(4,\"dl\",_f);\n"
-                          "  mclose(_f);\n") +
-              kDessin));
-    const std::vector<double> lus =
-        lireDoubles(lireFichier(dossier / "runge.bin"));
+    const std::string octets = lireFichier(dossier / "runge.bin");
+    ASSERT_EQ(octets.size(), 14 * 8 + 16 + 9 + 4 + 8);
+    // The mark: a random identity, then the script's name, its length and
+    // the signature.
+    const std::string marque = octets.substr(14 * 8);
+    EXPECT_EQ(marque.substr(16),
+              "runge.sci" + std::string("\x09\0\0\0", 4) + "foncnum1");
+    std::string liste;
+    for (char c : marque) {
+        liste += " " + std::to_string(static_cast<unsigned char>(c));
+    }
+    const std::string etrangeres =
+        "    error(\"foncnum : donn\xC3\xA9"
+        "es d''un autre export, ou ab\xC3\xAEm\xC3\xA9"
+        "es : \"+_d);\n";
+    std::string dessin = kDessin;
+    dessin.erase(dessin.rfind("[f,n3]=f();\n"));
+    EXPECT_EQ(lireFichier(dossier / "runge.sci"),
+              natif("function [f,n3]=%foncnum_charger()\n"
+                    "  try\n"
+                    "    _d=get_absolute_file_path(\"runge.sci\");\n"
+                    "    _d=part(_d,1:max(strindex(_d,[\"/\",\"\\\"])));\n"
+                    "  catch\n"
+                    "    _d=get_absolute_file_path();\n"
+                    "  end\n"
+                    "  _d=_d+\"runge.bin\";\n"
+                    "  [_f,_e]=mopen(_d,\"rb\");\n"
+                    "  if _e<>0 then\n"
+                    "    error(\"foncnum : donn\xC3\xA9"
+                    "es introuvables : \"+_d);\n"
+                    "  end\n"
+                    "  _x1=mget(3,\"dl\",_f);\n"
+                    "  _y1=mget(3,\"dl\",_f);\n"
+                    "  _x2=mget(4,\"dl\",_f);\n"
+                    "  _y2=mget(4,\"dl\",_f);\n"
+                    "  _t=mget(37,\"uc\",_f);\n"
+                    "  mclose(_f);\n"
+                    "  _i=fileinfo(_d);\n"
+                    "  if _i(1)<>149 then\n" +
+                    etrangeres +
+                    "  end\n"
+                    "  if or(_t<>[" +
+                    liste + " ]) then\n" + etrangeres + "  end\n" + dessin +
+                    "try\n"
+                    "  [f,n3]=%foncnum_charger();\n"
+                    "catch\n"
+                    "  clear %foncnum_charger;\n"
+                    "  error(lasterror());\n"
+                    "end\n"
+                    "clear %foncnum_charger;\n"));
+    const std::vector<double> lus = lireDoubles(octets.substr(0, 14 * 8));
     const std::vector<double> attendus = {
         -1, 0, 1, 0.1, 1, 1e-20, 0, 0.25, 0.5, 0.75, -0.0, kNaN, kInf, 1.0 / 3};
     ASSERT_EQ(lus.size(), attendus.size());
@@ -314,7 +348,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasEchec{"dossierInexistant", dansUnDossierAbsent, kOuverture},
         CasEchec{"nomQuiEstUnDossier", dejaUnDossier, kOuverture},
-        CasEchec{"disquePlein", versDisquePlein, kEcriture, sansDisquePlein}),
+        CasEchec{"disquePlein", versDisquePlein, kEcriture, sansDisquePlein},
+        CasEchec{"disquePleinSousLAncien", ancienFichier, kEcriture,
+                 sansLimiteDeTaille, 4096},
+        CasEchec{"ancienEnLectureSeule", ancienEnLectureSeule, kOuverture,
+                 sansDossierEnLectureSeule}),
     tables::NomDuCas());
 
 }  // namespace

@@ -18,6 +18,9 @@ struct CasEchec {
     std::string (*preparer)(const DossierTemporaire&, const std::string& nom);
     const char* erreur;                 // what standard error receives
     std::string (*sauter)() = nullptr;  // why it cannot run here, if it cannot
+    // When not 0, the largest file the export may write (RLIMIT_FSIZE): a
+    // disk that fills up under a file that is already there.
+    long limiteOctets = 0;
 };
 
 // What GoogleTest prints of a case: its nom.
@@ -30,6 +33,15 @@ std::string dejaUnDossier(const DossierTemporaire& d, const std::string& nom);
 std::string versDisquePlein(const DossierTemporaire& d, const std::string& nom);
 std::string dansUnDossierEnLectureSeule(const DossierTemporaire& d,
                                         const std::string& nom);
+// A previous complete file at nom, kept as it is by any failed export.
+std::string ancienFichier(const DossierTemporaire& d, const std::string& nom);
+std::string ancienEnLectureSeule(const DossierTemporaire& d,
+                                 const std::string& nom);
+std::string ancienDansUnDossierEnLectureSeule(const DossierTemporaire& d,
+                                              const std::string& nom);
+
+// Why a file size limit cannot be set here; empty when it can.
+std::string sansLimiteDeTaille();
 
 // The skeleton of a failure table: skips the case where it cannot be made,
 // and gives a fresh directory.
@@ -39,8 +51,9 @@ class TableEchecs : public testing::TestWithParam<CasEchec> {
     // Prepares the case for the name nom; the path to write it by.
     std::string preparer(const std::string& nom) const;
     // Runs exporter and checks the failure: false returned, the case's
-    // message alone on standard error, nothing on standard output, and no
-    // file at fichier.
+    // message alone on standard error, nothing on standard output, no file
+    // at fichier unless one was there, and the directory exactly as it was:
+    // no file changed, none left behind.
     void verifierEchec(const std::function<bool()>& exporter,
                        const std::string& fichier) const;
 

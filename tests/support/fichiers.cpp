@@ -41,7 +41,7 @@ DossierTemporaire::~DossierTemporaire() {
 // Joined as narrow strings: a path would convert the name's bytes on
 // Windows, and not back to the same bytes.
 std::string DossierTemporaire::operator/(const std::string& nom) const {
-    return chemin_.string() + "/" + nom;
+    return chemin_.u8string() + "/" + nom;
 }
 
 void DossierTemporaire::interdireLEcriture() const {
@@ -58,15 +58,42 @@ std::string natif(std::string texte) {
     return texte;
 }
 
-std::string lireFichier(const std::string& chemin) {
-    std::ifstream entree(chemin, std::ios::binary);
+fs::path chemin(const std::string& nom) {
+#ifdef _WIN32
+    return fs::u8path(nom);
+#else
+    return fs::path(nom);
+#endif
+}
+
+std::string lireFichier(const std::string& nom) {
+    std::ifstream entree(chemin(nom), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(entree),
                        std::istreambuf_iterator<char>());
 }
 
-void ecrireFichier(const std::string& chemin, const std::string& contenu) {
-    std::ofstream sortie(chemin, std::ios::binary);
+void ecrireFichier(const std::string& nom, const std::string& contenu) {
+    std::ofstream sortie(chemin(nom), std::ios::binary);
     sortie << contenu;
+}
+
+std::map<std::string, std::string> instantane(const DossierTemporaire& d) {
+    std::map<std::string, std::string> contenu;
+    std::error_code erreur;
+    for (fs::recursive_directory_iterator it(d.chemin(), erreur), fin;
+         !erreur && it != fin; it.increment(erreur)) {
+        const std::string nom =
+            it->path().lexically_relative(d.chemin()).u8string();
+        if (it->is_symlink(erreur)) {
+            contenu[nom] =
+                "lien vers " + fs::read_symlink(it->path(), erreur).u8string();
+        } else if (it->is_directory(erreur)) {
+            contenu[nom] = "dossier";
+        } else {
+            contenu[nom] = lireFichier(it->path().u8string());
+        }
+    }
+    return contenu;
 }
 
 std::string sansDisquePlein() {

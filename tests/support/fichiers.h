@@ -4,6 +4,7 @@
 #define FONCNUM_TESTS_FICHIERS_H
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 // A fresh empty directory, removed with everything in it on destruction.
@@ -30,9 +31,15 @@ std::string natif(std::string texte);
 
 // Whole content of a file as bytes; empty when it cannot be read.
 // Names are passed as the library takes them, as narrow strings, so that
-// both read them the same way (on Windows, in the ANSI code page).
+// both read them the same way (on Windows, as UTF-8).
 std::string lireFichier(const std::string& chemin);
 void ecrireFichier(const std::string& chemin, const std::string& contenu);
+// The path of such a name.
+std::filesystem::path chemin(const std::string& nom);
+
+// Everything under the directory, by relative name: each file's bytes, a
+// directory or a link as such. What a failed export must leave as it was.
+std::map<std::string, std::string> instantane(const DossierTemporaire& d);
 
 // Why /dev/full (a device that refuses every write), or a directory that
 // refuses new files, cannot be used here; empty when it can.
