@@ -1,6 +1,7 @@
 // The scripts run in a real Scilab (scilab-cli), with plot2d replaced by a
 // function that records its arguments: what Scilab holds is compared with
 // the C++ values.
+#include <foncnum/Figure1D.h>
 #include <foncnum/FoncNum1D.h>
 #include <foncnum/Grille1D.h>
 #include <gtest/gtest.h>
@@ -380,5 +381,157 @@ TEST_F(ScilabCli, NomHostileResteUnNom) {
         EXPECT_EQ(l.nouveaux, "x,y") << "the script defined more";
     }
 }
+
+// Whatever happens to the files, a binary script loads the values it was
+// written with, or stops with an error naming its data file and changes no
+// variable: x, y and f keep the caller's values, nothing new is defined.
+struct Etat {
+    std::string script;     // to run
+    std::string erreur;     // the expected message; empty when it loads
+    std::vector<double> y;  // the values it loads
+};
+
+struct CasHostile {
+    const char* nom;
+    Etat (*preparer)(const DossierTemporaire&);
+};
+
+const char kIntrouvables[] =
+    "foncnum : donn\xC3\xA9"
+    "es introuvables : ";
+const char kEtrangeres[] =
+    "foncnum : donn\xC3\xA9"
+    "es d'un autre export, ou ab\xC3\xAEm\xC3\xA9"
+    "es : ";
+
+const Grille1D& grilleDe3() {
+    static const Grille1D grille(0.0, 1.0, 3);
+    return grille;
+}
+
+// g.sci and its data, holding the values v.
+void exporterG(const DossierTemporaire& d, const std::string& nom, double v) {
+    const FoncNum1D fonction(&grilleDe3(), std::vector<double>(3, v));
+    capturer([&] { EXPECT_TRUE(fonction.exportScilabBin(d / nom)); });
+}
+
+Etat intacte(const DossierTemporaire& d) {
+    exporterG(d, "g.sci", 5);
+    return {d / "g.sci", "", {5, 5, 5}};
+}
+Etat absentes(const DossierTemporaire& d) {
+    exporterG(d, "g.sci", 5);
+    std::filesystem::remove(d.chemin() / "g.bin");
+    return {d / "g.sci", kIntrouvables + d / "g.bin", {}};
+}
+Etat tronquees(const DossierTemporaire& d) {
+    exporterG(d, "g.sci", 5);
+    const std::string octets = lireFichier(d / "g.bin");
+    ecrireFichier(d / "g.bin", octets.substr(0, octets.size() - 1));
+    return {d / "g.sci", kEtrangeres + d / "g.bin", {}};
+}
+Etat allongees(const DossierTemporaire& d) {
+    exporterG(d, "g.sci", 5);
+    ecrireFichier(d / "g.bin", lireFichier(d / "g.bin") + "x");
+    return {d / "g.sci", kEtrangeres + d / "g.bin", {}};
+}
+// Same size, same script name: only the identity tells them apart.
+Etat dUnAutreExport(const DossierTemporaire& d) {
+    exporterG(d, "g.sci", 5);
+    std::filesystem::create_directory(d.chemin() / "autre");
+    exporterG(d, "autre/g.sci", 6);
+    std::filesystem::copy_file(
+        d.chemin() / "autre/g.bin", d.chemin() / "g.bin",
+        std::filesystem::copy_options::overwrite_existing);
+    return {d / "g.sci", kEtrangeres + d / "g.bin", {}};
+}
+// A re-export whose script did not reach the disk: the old script beside
+// the new data.
+Etat reexportSansSonScript(const DossierTemporaire& d) {
+    exporterG(d, "g.sci", 5);
+    const std::string ancien = lireFichier(d / "g.sci");
+    exporterG(d, "g.sci", 6);
+    ecrireFichier(d / "g.sci", ancien);
+    return {d / "g.sci", kEtrangeres + d / "g.bin", {}};
+}
+// get_absolute_file_path("g.sci") run from big.sci gives the directory
+// plus "bi": the script must not load big.bin.
+Etat renommeACoteDeBig(const DossierTemporaire& d) {
+    exporterG(d, "big.sci", 6);
+    exporterG(d, "g.sci", 5);
+    std::filesystem::rename(d.chemin() / "g.sci", d.chemin() / "big.sci");
+    return {d / "big.sci", "", {5, 5, 5}};
+}
+Etat renommeSansSesDonnees(const DossierTemporaire& d) {
+    exporterG(d, "big.sci", 6);
+    exporterG(d, "g.sci", 5);
+    std::filesystem::rename(d.chemin() / "g.sci", d.chemin() / "big.sci");
+    std::filesystem::remove(d.chemin() / "g.bin");
+    return {d / "big.sci", kIntrouvables + d / "g.bin", {}};
+}
+Etat figureDUnAutreExport(const DossierTemporaire& d) {
+    for (double v : {5.0, 6.0}) {
+        Figure1D figure;
+        figure.ajouter(FoncNum1D(&grilleDe3(), std::vector<double>(3, v)), "f",
+                       "f");
+        const std::string nom = v == 5 ? "fig.sci" : "autre/fig.sci";
+        std::filesystem::create_directory(d.chemin() / "autre");
+        capturer([&] { EXPECT_TRUE(figure.exportScilabBin(d / nom)); });
+    }
+    std::filesystem::copy_file(
+        d.chemin() / "autre/fig.bin", d.chemin() / "fig.bin",
+        std::filesystem::copy_options::overwrite_existing);
+    return {d / "fig.sci", kEtrangeres + d / "fig.bin", {}};
+}
+
+class DonneesBinairesMalmenees
+    : public ScilabCli,
+      public testing::WithParamInterface<CasHostile> {};
+
+TEST_P(DonneesBinairesMalmenees, ChargeLesSiennesOuSArrete) {
+    const Etat etat = GetParam().preparer(dossier);
+    const std::string sortie = executerCode(
+        "funcprot(0);\n"
+        "deff(\"plot2d(varargin)\", \"\");\n"
+        "x = 41; y = 42; f = 43;\n"
+        "vars0 = who(\"local\");\n"
+        "ierr = exec(" +
+        litteral(etat.script) +
+        ", \"errcatch\", -1);\n"
+        "if ierr <> 0 then\n"
+        "  mprintf(\"ERREUR %s\\n\", lasterror());\n"
+        "end\n"
+        "mprintf(\"NOUVEAUX %d\\n\", size(setdiff(who(\"local\"), [vars0; "
+        "\"vars0\"; \"ierr\"]), \"*\"));\n"
+        "mprintf(\"Y %s\\n\", strcat(string(y), \",\"));\n"
+        "mprintf(\"F %s\\n\", typeof(f));\n");
+    std::string y;
+    for (double v : etat.y)
+        y += (y.empty() ? "" : ",") + std::to_string(int(v));
+    if (etat.erreur.empty()) {
+        EXPECT_EQ(sortie.find("ERREUR"), std::string::npos) << sortie;
+        EXPECT_NE(sortie.find("\nY " + y + "\n"), std::string::npos) << sortie;
+    } else {
+        EXPECT_NE(sortie.find("ERREUR " + etat.erreur + "\n"),
+                  std::string::npos)
+            << sortie;
+        EXPECT_NE(sortie.find("\nY 42\n"), std::string::npos) << sortie;
+        EXPECT_NE(sortie.find("\nF constant\n"), std::string::npos) << sortie;
+    }
+    EXPECT_NE(sortie.find("NOUVEAUX 0\n"), std::string::npos) << sortie;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, DonneesBinairesMalmenees,
+    testing::Values(CasHostile{"intactes", intacte},
+                    CasHostile{"absentes", absentes},
+                    CasHostile{"tronquees", tronquees},
+                    CasHostile{"allongees", allongees},
+                    CasHostile{"dUnAutreExport", dUnAutreExport},
+                    CasHostile{"reexportSansSonScript", reexportSansSonScript},
+                    CasHostile{"renommeACoteDeBig", renommeACoteDeBig},
+                    CasHostile{"renommeSansSesDonnees", renommeSansSesDonnees},
+                    CasHostile{"figureDUnAutreExport", figureDUnAutreExport}),
+    tables::NomDuCas());
 
 }  // namespace
