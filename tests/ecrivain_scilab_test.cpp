@@ -173,4 +173,23 @@ TEST(EcrivainScilab, GrandScriptIdentiqueAuFluxStandard) {
     EXPECT_EQ(ecrit.str(), attendu.str());
 }
 
+// The longest exact number, 25 bytes with its space, written at every
+// offset across the end of the writer's buffer: nothing lost, nothing
+// written past the buffer (which AddressSanitizer watches).
+TEST(EcrivainScilab, PlusLongNombreExactAuBordDuTampon) {
+    const std::string plusLong = " -2.2250738585072014e-308";
+    for (std::size_t decalage = 0; decalage < plusLong.size(); ++decalage) {
+        std::ostringstream flux;
+        EcrivainScilab ecrivain(flux);
+        ecrivain.texte(std::string(decalage, '#'));
+        std::string attendu(decalage, '#');
+        for (int i = 0; i < 2700; ++i) {
+            ecrivain.espaceNombreExact(-DBL_MIN);
+            attendu += plusLong;
+        }
+        ecrivain.vider();
+        ASSERT_EQ(flux.str(), attendu) << "offset " << decalage;
+    }
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <locale>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ScriptsScilab.h"
@@ -193,5 +194,38 @@ INSTANTIATE_TEST_SUITE_P(
         CasEchec{"disquePleinSousLAncien", ancienFichier, kEcriture,
                  sansLimiteDeTaille, 64}),
     tables::NomDuCas());
+
+#if defined(_GLIBCXX_HAS_GTHREADS) || !defined(__GLIBCXX__)
+// Two threads exporting at once: each message and its line end leave in
+// one write, so no two messages ever share a line.
+TEST(MessagesDeLExport, UneLigneParMessageEntreDeuxFils) {
+    const DossierTemporaire dossier;
+    const Grille1D grille(0.0, 1.0, 2);
+    const FoncNum1D fonction(&grille, std::vector<double>{1.0, 2.0});
+    constexpr int kExports = 2000;
+    const Console console = capturer([&] {
+        const auto exporter = [&](const std::string& nom) {
+            for (int i = 0; i < kExports; ++i) {
+                static_cast<void>(fonction.exportScilab(dossier / "absent/a"));
+                if (i % 10 == 0) {
+                    static_cast<void>(fonction.exportScilab(dossier / nom));
+                }
+            }
+        };
+        std::thread un(exporter, "un.sci");
+        std::thread deux(exporter, "deux.sci");
+        un.join();
+        deux.join();
+    });
+    std::string attenduErreurs;
+    std::string attenduSortie;
+    for (int i = 0; i < 2 * kExports; ++i) {
+        attenduErreurs += kOuverture;
+        if (i % 10 == 0) attenduSortie += "fichier fini\n";
+    }
+    EXPECT_EQ(console.erreurs, attenduErreurs);
+    EXPECT_EQ(console.sortie, attenduSortie);
+}
+#endif
 
 }  // namespace

@@ -270,6 +270,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "nom de courbe invalide : \"a=1;unix(\\x22touch "
                  "PIRATE\\x22)\\x0A\" (une lettre ASCII, puis des lettres, des "
                  "chiffres ou _) !"},
+        CasRefus{"delEtBarreOblique",
+                 [](Figure1D& g, const FoncNum1D& f) {
+                     g.ajouter(f, "a\x7F\\b", "");
+                 },
+                 "nom de courbe invalide : \"a\\x7F\\x5Cb\" (une lettre "
+                 "ASCII, puis des lettres, des chiffres ou _) !"},
         CasRefus{
             "lettreAccentuee",
             [](Figure1D& g, const FoncNum1D& f) {

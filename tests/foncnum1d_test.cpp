@@ -114,6 +114,12 @@ TEST(FoncNum1D, FormesHabituellesSansAmbiguite) {
     static_assert(!std::is_constructible_v<FoncNum1D, const Grille1D*,
                                            double (*)(double, double)>,
                   "a function of two variables is not a sample function");
+    static_assert(!std::is_constructible_v<FoncNum1D, const Grille1D*,
+                                           std::string (*)(double)>,
+                  "a callable must give a double");
+    static_assert(
+        !std::is_constructible_v<FoncNum1D, const Grille1D*, void (*)(double)>,
+        "a callable that gives nothing is not a sample function");
 }
 
 TEST(FoncNum1DDeathTest, NombreDeValeursDifferentEstFatal) {

@@ -79,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasPas{"pasInfini", 3, 4, kInf, 1, "3"},
         // 1e16 + 1 rounds to 1e16, on B; 1e16 + 2 is within the tolerance.
         CasPas{"pointsConfondusAvecB", 1e16, 1e16, 1, 3, nullptr},
+        // Points 1 and 2 round onto B, point 3 lands 2 past it, within the
+        // tolerance: the search must not stop at the first point past B.
+        CasPas{"demiPasConfonduAvecB", 1e16, 1e16, 0.5, 4, nullptr},
         // From 4 down to 1 in one step h = -3 - k * 2^-53: the second point
         // lands k * 2^-53 below 1, where the tolerance DBL_EPSILON * 4 is
         // 8 * 2^-53. Kept when strictly closer.
