@@ -29,37 +29,100 @@ namespace {
 // The signals that end a program waiting at a terminal.
 constexpr int kSignaux[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
-// The terminal's settings before the pause, for the signal handler.
+// For the signal handlers: the terminal's settings before the pause and
+// during it, and whether ours are in force.
 termios reglagesInitiaux;
+termios reglagesBruts;
+volatile sig_atomic_t brut = 0;
 
-// Puts the terminal back, then lets the signal end the program as it would
-// have (the shell then sees an interruption, not an exit status). Only
-// async-signal-safe calls.
-extern "C" void restaurerPuisTerminer(int signal) {
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &reglagesInitiaux);
+bool auPremierPlan() { return tcgetpgrp(STDIN_FILENO) == getpgrp(); }
+
+// Sets the terminal, SIGTTOU blocked: a job the shell has put in the
+// background may still put the terminal back instead of being stopped.
+void regler(const termios& reglages, int quand) {
+    sigset_t ttou;
+    sigset_t avant;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &ttou, &avant);
+    tcsetattr(STDIN_FILENO, quand, &reglages);
+    sigprocmask(SIG_SETMASK, &avant, nullptr);
+}
+
+// Our settings out, theirs back: once Ctrl-Z has stopped us, the terminal
+// belongs to the shell, and a kill then leaves it alone.
+void restaurer(int quand) {
+    if (brut) {
+        regler(reglagesInitiaux, quand);
+        brut = 0;
+    }
+}
+
+void parDefaut(int signal) {
     struct sigaction defaut {};
     defaut.sa_handler = SIG_DFL;
     sigemptyset(&defaut.sa_mask);
     sigaction(signal, &defaut, nullptr);
+}
+
+// Puts the terminal back, then lets the signal end the program as it would
+// have (the shell then sees an interruption, not an exit status). Only
+// async-signal-safe calls, here and below.
+extern "C" void restaurerPuisTerminer(int signal) {
+    restaurer(TCSAFLUSH);
+    parDefaut(signal);
     // Delivered as soon as this handler returns and unblocks it.
     raise(signal);
 }
 
-// Installs the handler for the duration of the pause, except for signals the
-// program was started to ignore (nohup, a background job).
+// Ctrl-Z: the terminal back as it was, then stopped as by default; on
+// SIGCONT, surSuite takes the terminal again.
+extern "C" void restaurerPuisSArreter(int signal);
+
+void installer(int signal, void (*traitant)(int)) {
+    struct sigaction action {};
+    action.sa_handler = traitant;
+    sigemptyset(&action.sa_mask);
+    for (int s : kSignaux) {
+        sigaddset(&action.sa_mask, s);
+    }
+    sigaddset(&action.sa_mask, SIGTSTP);
+    sigaddset(&action.sa_mask, SIGCONT);
+    sigaction(signal, &action, nullptr);
+}
+
+extern "C" void restaurerPuisSArreter(int signal) {
+    restaurer(TCSANOW);
+    parDefaut(signal);
+    sigset_t lui;
+    sigemptyset(&lui);
+    sigaddset(&lui, signal);
+    sigprocmask(SIG_UNBLOCK, &lui, nullptr);
+    raise(signal);  // stops here until SIGCONT
+    installer(signal, restaurerPuisSArreter);
+}
+
+// Continued (fg, or kill's SIGCONT): single keys again, if the terminal is
+// ours; in the background, reading will stop us until fg.
+extern "C" void surSuite(int) {
+    if (!brut && auPremierPlan()) {
+        regler(reglagesBruts, TCSANOW);
+        brut = 1;
+    }
+}
+
+// Installs the handlers for the duration of the pause, except for signals
+// the program was started to ignore (nohup, a background job).
 class GardeSignaux {
   public:
     GardeSignaux() {
-        struct sigaction action {};
-        action.sa_handler = restaurerPuisTerminer;
-        sigemptyset(&action.sa_mask);
-        for (int s : kSignaux) {
-            sigaddset(&action.sa_mask, s);
-        }
         for (int i = 0; i < kNombre; ++i) {
-            sigaction(kSignaux[i], nullptr, &anciennes[i]);
+            sigaction(kGeres[i], nullptr, &anciennes[i]);
             if (anciennes[i].sa_handler != SIG_IGN) {
-                sigaction(kSignaux[i], &action, nullptr);
+                installer(kGeres[i],
+                          kGeres[i] == SIGTSTP   ? restaurerPuisSArreter
+                          : kGeres[i] == SIGCONT ? surSuite
+                                                 : restaurerPuisTerminer);
             }
         }
     }
@@ -67,12 +130,14 @@ class GardeSignaux {
     GardeSignaux& operator=(const GardeSignaux&) = delete;
     ~GardeSignaux() {
         for (int i = 0; i < kNombre; ++i) {
-            sigaction(kSignaux[i], &anciennes[i], nullptr);
+            sigaction(kGeres[i], &anciennes[i], nullptr);
         }
     }
 
   private:
-    static constexpr int kNombre = sizeof kSignaux / sizeof kSignaux[0];
+    static constexpr int kGeres[] = {SIGINT,  SIGTERM, SIGHUP,
+                                     SIGQUIT, SIGTSTP, SIGCONT};
+    static constexpr int kNombre = sizeof kGeres / sizeof kGeres[0];
     struct sigaction anciennes[kNombre];
 };
 
@@ -83,23 +148,45 @@ void lireUnOctet() {
     }
 }
 
+// Blocks the handled signals while the terminal is set from the main flow.
+class SignauxRetenus {
+  public:
+    SignauxRetenus() {
+        sigset_t tous;
+        sigemptyset(&tous);
+        for (int s : kSignaux) sigaddset(&tous, s);
+        sigaddset(&tous, SIGTSTP);
+        sigaddset(&tous, SIGCONT);
+        sigprocmask(SIG_BLOCK, &tous, &avant);
+    }
+    SignauxRetenus(const SignauxRetenus&) = delete;
+    SignauxRetenus& operator=(const SignauxRetenus&) = delete;
+    ~SignauxRetenus() { sigprocmask(SIG_SETMASK, &avant, nullptr); }
+
+  private:
+    sigset_t avant;
+};
+
 }  // namespace
 
 void attendreTouche() {
     std::cout << "Appuyez sur une touche pour continuer..." << std::flush;
     if (isatty(STDIN_FILENO) &&
         tcgetattr(STDIN_FILENO, &reglagesInitiaux) == 0) {
-        termios brut = reglagesInitiaux;
-        brut.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-        brut.c_cc[VMIN] = 1;
-        brut.c_cc[VTIME] = 0;
+        reglagesBruts = reglagesInitiaux;
+        reglagesBruts.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+        reglagesBruts.c_cc[VMIN] = 1;
+        reglagesBruts.c_cc[VTIME] = 0;
         const GardeSignaux garde;
-        const bool modifie = tcsetattr(STDIN_FILENO, TCSANOW, &brut) == 0;
-        lireUnOctet();
-        if (modifie) {
-            // Drops the rest of a key that sends several bytes (an arrow).
-            tcsetattr(STDIN_FILENO, TCSAFLUSH, &reglagesInitiaux);
+        {
+            const SignauxRetenus retenus;
+            // Started in the background, this stops us (SIGTTOU) until fg.
+            brut = tcsetattr(STDIN_FILENO, TCSANOW, &reglagesBruts) == 0;
         }
+        lireUnOctet();
+        const SignauxRetenus retenus;
+        // Drops the rest of a key that sends several bytes (an arrow).
+        restaurer(TCSAFLUSH);
     } else {
         lireUnOctet();
     }

@@ -279,6 +279,74 @@ INSTANTIATE_TEST_SUITE_P(
                     CasInterruption{"ctrlAntislash", SIGQUIT, "\x1c"}),
     tables::NomDuCas());
 
+struct CasTache {
+    const char* nom;
+    const char* action;  // what the shell does once Ctrl-Z has stopped it
+    const char* fin;     // what becomes of the demo
+};
+
+class DemoTacheDeFond : public testing::TestWithParam<CasTache> {};
+
+// Ctrl-Z gives the terminal back as it was before the demo stops; fg makes
+// it wait again for one key, without echo; kill %1 or kill -HUP %1 on the
+// stopped demo ends it by that signal, without it stopping again when it
+// would touch the terminal from the background.
+TEST_P(DemoTacheDeFond, CtrlZPuisLeShell) {
+    const CasTache& c = GetParam();
+    const Terminal terminal;
+    ASSERT_TRUE(terminal.pret());
+    const DossierTemporaire dossier;
+    SousProcessus coquille(
+        FONCNUM_COQUILLE, {c.action, FONCNUM_DEMO}, dossier.chemin().string(),
+        SousProcessus::Entree::Descripteur, terminal.esclave);
+    ASSERT_TRUE(terminal.attendreModeBrut());
+    terminal.taper("\x1A");
+    ASSERT_NE(coquille.lireSortieJusqua("ARRETE\n").find("ARRETE\n"),
+              std::string::npos);
+    terminal.verifierRestaure();
+    coquille.signaler(SIGUSR1);
+    if (std::string(c.action) == "fg") {
+        ASSERT_TRUE(terminal.attendreModeBrut());
+        EXPECT_FALSE(terminal.reglages().c_lflag & ECHO);
+        terminal.taper("k");
+    }
+    const Resultat r = coquille.attendre(10);
+    EXPECT_EQ(r.statut, 0) << r.sortie;
+    EXPECT_NE(r.sortie.find(std::string("\n") + c.fin + "\n"),
+              std::string::npos)
+        << r.sortie;
+    terminal.verifierRestaure();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, DemoTacheDeFond,
+                         testing::Values(CasTache{"fg", "fg", "STATUT 0"},
+                                         CasTache{"kill", "kill", "SIGNAL 15"},
+                                         CasTache{"killHup", "hup",
+                                                  "SIGNAL 1"}),
+                         tables::NomDuCas());
+
+// Started with SIGHUP ignored (nohup): a hang-up during the pause changes
+// nothing, and a key still ends it.
+TEST(DemoNohup, SignalIgnoreResteIgnore) {
+    const Terminal terminal;
+    ASSERT_TRUE(terminal.pret());
+    const DossierTemporaire dossier;
+    SousProcessus coquille(
+        FONCNUM_COQUILLE, {"nohup", FONCNUM_DEMO}, dossier.chemin().string(),
+        SousProcessus::Entree::Descripteur, terminal.esclave);
+    const std::string debut = coquille.lireSortieJusqua("\n");
+    ASSERT_EQ(debut.rfind("PID ", 0), 0u) << debut;
+    const pid_t pid = std::atoi(debut.c_str() + 4);
+    ASSERT_TRUE(terminal.attendreModeBrut());
+    kill(pid, SIGHUP);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(coquille.termine());
+    terminal.taper("k");
+    const Resultat r = coquille.attendre(10);
+    EXPECT_NE(r.sortie.find("\nSTATUT 0\n"), std::string::npos) << r.sortie;
+    terminal.verifierRestaure();
+}
+
 #endif
 
 }  // namespace
