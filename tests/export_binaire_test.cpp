@@ -177,8 +177,8 @@ TEST_P(NomsDuScriptBinaire, ScriptEtDonnees) {
     EXPECT_EQ(console.erreurs, "");
     const std::string octets = lireFichier(dossier / c.donnees);
     ASSERT_GE(octets.size(), 48u + 16);
-    const std::string scriptSeul =
-        std::filesystem::path(c.script).filename().u8string();
+    const std::string nom = c.script;
+    const std::string scriptSeul = nom.substr(nom.rfind('/') + 1);
     const std::string attendue = marque(octets.substr(48, 16), scriptSeul);
     EXPECT_EQ(octets.substr(48), attendue);
     EXPECT_EQ(lireDoubles(octets.substr(0, 48)),
@@ -347,7 +347,7 @@ TEST(ExportScilabBin, DeuxScriptsNePartagentPasLeursDonnees) {
     EXPECT_EQ(refus.erreurs,
               "fichier de donn\xE9"
               "es d\xE9j\xE0 pris : \"" +
-                  dossier / "f.bin" +
+                  commeCite(dossier / "f.bin") +
                   "\" est celui de \"f.sci\", qui est "
                   "toujours \xE0 c\xF4t\xE9 !\n");
     EXPECT_EQ(instantane(dossier), avant);

@@ -58,6 +58,14 @@ std::string natif(std::string texte) {
     return texte;
 }
 
+std::string commeCite(const std::string& chemin) {
+    std::string cite;
+    for (char c : chemin) {
+        cite += c == '\\' ? std::string("\\x5C") : std::string(1, c);
+    }
+    return cite;
+}
+
 fs::path chemin(const std::string& nom) {
 #ifdef _WIN32
     return fs::u8path(nom);

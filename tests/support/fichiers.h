@@ -34,6 +34,10 @@ std::string natif(std::string texte);
 // both read them the same way (on Windows, as UTF-8).
 std::string lireFichier(const std::string& chemin);
 void ecrireFichier(const std::string& chemin, const std::string& contenu);
+// A path as the library's messages quote it: a backslash (a Windows
+// separator) as \x5C.
+std::string commeCite(const std::string& chemin);
+
 // The path of such a name.
 std::filesystem::path chemin(const std::string& nom);
 
