@@ -34,10 +34,13 @@ class Figure1D {
     // Writes the script, every double in the shortest text that reads back
     // as itself. Returns true, and prints "fichier fini", only when the whole
     // file was written; a figure with no curve, a bad name or bad bounds is
-    // refused with a message on standard error, and nothing is written.
+    // refused with a message on standard error, and nothing is written. A
+    // failure to write leaves the previous file as it was, as
+    // FoncNum1D::exportScilab does, with the same messages.
     [[nodiscard]] bool exportScilab(const std::string& nomFichier) const;
-    // The same figure, its doubles in a .bin file beside the script, named
-    // as FoncNum1D::exportScilabBin names it: for large curves.
+    // The same figure, its doubles in a .bin file beside the script, named,
+    // marked, checked and replaced as FoncNum1D::exportScilabBin does: for
+    // large curves.
     [[nodiscard]] bool exportScilabBin(const std::string& nomScript) const;
 
   private:

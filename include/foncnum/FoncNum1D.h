@@ -30,16 +30,28 @@ class FoncNum1D {
 
     std::vector<double> getVals() const;
 
-    // Writes a three-line Scilab script (x, y, plot2d) to nomFichier. Returns
-    // true, and prints "fichier fini", only when the whole file was written
-    // and closed; otherwise reports the error on standard error.
+    // Writes a three-line Scilab script (x, y, plot2d) to nomFichier.
+    // Returns true, and prints "fichier fini", only when the whole file was
+    // written and closed. The file is written under a temporary name beside
+    // it and replaces the previous one only once complete: on any failure
+    // one message goes to standard error ("Erreur \xE0 l'ouverture !" or
+    // "Erreur \xE0 l'\xE9criture !", ISO 8859-1), false is returned, the
+    // previous file is as it was and nothing is left behind. A name holding
+    // a NUL byte (or, on Windows, bytes that are not UTF-8) is refused the
+    // same way before anything is written.
     [[nodiscard]] bool exportScilab(std::string nomFichier) const;
 
     // For large grids: writes the points then the values, as little-endian
-    // IEEE doubles, to nomScript with its extension replaced by .bin, and as
-    // nomScript a Scilab script that loads them from beside itself (mget).
-    // Exact, and loaded in milliseconds where a matrix literal of a million
-    // columns takes minutes. Same reports and result as exportScilab.
+    // IEEE doubles, then a mark naming the script, to nomScript with its
+    // last extension replaced by .bin (.bin added to a script called
+    // *.bin), and as nomScript a Scilab script that loads them from beside
+    // itself (mget). Exact, and loaded in milliseconds where a matrix
+    // literal of a million columns takes minutes. The script loads exactly
+    // these values, or stops with a Scilab error naming the data file and
+    // changes no variable (data missing, foreign, truncated). Both files or
+    // neither, with the reports and result of exportScilab; refused, with a
+    // message and nothing written, when the data file is that of another
+    // script still beside it (f.sci and f.sce).
     [[nodiscard]] bool exportScilabBin(std::string nomScript) const;
 
   private:
