@@ -1,6 +1,7 @@
 // Writes Scilab source text and raw doubles to a stream, through a buffer.
 #include "EcrivainScilab.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -12,7 +13,7 @@ EcrivainScilab::EcrivainScilab(std::ostream& sortie)
 
 EcrivainScilab::~EcrivainScilab() = default;
 
-void EcrivainScilab::texte(std::string_view morceau) {
+void EcrivainScilab::ecrire(std::string_view morceau) {
     while (!morceau.empty()) {
         std::size_t place =
             kTaille - static_cast<std::size_t>(fin - tampon.get());
@@ -45,21 +46,115 @@ void EcrivainScilab::espaceNombreExact(double v) {
     fin = ecrireNombreExact(fin, v);
 }
 
-void EcrivainScilab::chaine(std::string_view texte) {
-    std::string litteral = "\"";
-    for (char c : texte) {
-        const auto octet = static_cast<unsigned char>(c);
-        if (octet < 0x20 || octet == 0x7F) {
-            litteral += "\"+ascii(" + std::to_string(octet) + ")+\"";
-        } else {
-            if (c == '"' || c == '\'') {
-                litteral += c;
+void EcrivainScilab::ligne(std::string_view texte) {
+    static const std::string kEspaces(64, ' ');
+    ecrire(std::string_view(kEspaces).substr(0, indentation));
+    ecrire(texte);
+    ecrire("\n");
+}
+
+void EcrivainScilab::entrer() { indentation += 2; }
+
+void EcrivainScilab::sortir() { indentation -= 2; }
+
+namespace {
+
+// Rows of this many numbers: Scilab reads a long literal row in quadratic
+// time, rows of bounded length in linear time.
+constexpr std::size_t kNombresParLigne = 1000;
+// Bytes of text between two quotes, well under Scilab's 16,382, and pieces
+// in one strcat([...]), well under the operands that crash the graphical
+// Scilab (about 60 in one expression).
+constexpr std::size_t kOctetsParMorceau = 4000;
+constexpr std::size_t kMorceauxParLigne = 50;
+
+bool controle(unsigned char octet) { return octet < 0x20 || octet == 0x7F; }
+
+// The pieces of a text: "..." for printable bytes (quotes doubled, cut only
+// between UTF-8 characters), ascii([...]) for a run of control characters.
+std::vector<std::string> morceaux(std::string_view texte) {
+    std::vector<std::string> liste;
+    std::size_t i = 0;
+    while (i < texte.size()) {
+        const auto octet = static_cast<unsigned char>(texte[i]);
+        if (controle(octet)) {
+            std::string codes;
+            for (; i < texte.size() &&
+                   controle(static_cast<unsigned char>(texte[i]));
+                 ++i) {
+                codes += (codes.empty() ? "" : " ") +
+                         std::to_string(static_cast<unsigned char>(texte[i]));
             }
-            litteral += c;
+            liste.push_back("ascii([" + codes + "])");
+            continue;
         }
+        std::string morceau = "\"";
+        std::size_t octets = 0;
+        for (; i < texte.size() &&
+               !controle(static_cast<unsigned char>(texte[i]));
+             ++i) {
+            const auto c = static_cast<unsigned char>(texte[i]);
+            const bool suite = (c & 0xC0) == 0x80;
+            // A UTF-8 character has at most three continuation bytes.
+            if (octets >= kOctetsParMorceau &&
+                (!suite || octets >= kOctetsParMorceau + 3))
+                break;
+            if (c == '"' || c == '\'') morceau += texte[i];
+            morceau += texte[i];
+            ++octets;
+        }
+        liste.push_back(morceau + "\"");
     }
-    litteral += '"';
-    this->texte(litteral);
+    return liste;
+}
+
+std::string joindre(const std::vector<std::string>& liste, std::size_t debut,
+                    std::size_t fin) {
+    if (fin - debut == 1) return liste[debut];
+    std::string expression = "strcat([";
+    for (std::size_t k = debut; k < fin; ++k) {
+        expression += (k == debut ? "" : " ") + liste[k];
+    }
+    return expression + "])";
+}
+
+}  // namespace
+
+std::string EcrivainScilab::litteral(std::string_view texte) {
+    const std::vector<std::string> liste = morceaux(texte);
+    return liste.empty() ? "\"\"" : joindre(liste, 0, liste.size());
+}
+
+void EcrivainScilab::affecterTexte(std::string_view variable,
+                                   std::string_view texte) {
+    const std::vector<std::string> liste = morceaux(texte);
+    const std::string nom(variable);
+    if (liste.empty()) {
+        ligne(nom + "=\"\";");
+        return;
+    }
+    for (std::size_t debut = 0; debut < liste.size();
+         debut += kMorceauxParLigne) {
+        const std::size_t fin =
+            std::min(liste.size(), debut + kMorceauxParLigne);
+        ligne(nom + "=" + (debut == 0 ? "" : nom + "+") +
+              joindre(liste, debut, fin) + ";");
+    }
+}
+
+void EcrivainScilab::vecteurExact(std::string_view variable,
+                                  const std::vector<double>& v) {
+    const std::string nom(variable);
+    ligne(nom + "=zeros(1," + std::to_string(v.size()) + ");");
+    for (std::size_t debut = 0; debut < v.size(); debut += kNombresParLigne) {
+        const std::size_t fin = std::min(v.size(), debut + kNombresParLigne);
+        ecrire(std::string(indentation, ' ') + nom + "(" +
+               std::to_string(debut + 1) + ":" + std::to_string(fin) + ")=[");
+        for (std::size_t i = debut; i < fin; ++i) {
+            espaceNombreExact(v[i]);
+        }
+        ecrire(" ];\n");
+    }
 }
 
 void EcrivainScilab::binaire(const double* valeurs, std::size_t n) {

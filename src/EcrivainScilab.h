@@ -5,10 +5,14 @@
 #include <cstddef>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // Writes Scilab source text to a stream through a fixed-size buffer, so that
-// an export costs the same extra memory whatever the number of points.
+// an export costs the same extra memory whatever the number of points. A
+// script is written a line at a time (ligne), indented by entrer/sortir;
+// numbers and vectors as bytes within a line (ecrire, espaceNombre...).
 class EcrivainScilab {
   public:
     // Longest text that ecrireNombre can produce ("-2.22507e-308").
@@ -22,13 +26,28 @@ class EcrivainScilab {
     EcrivainScilab& operator=(const EcrivainScilab&) = delete;
     virtual ~EcrivainScilab();
 
-    void texte(std::string_view morceau);
+    // Bytes as they are, within a line.
+    void ecrire(std::string_view morceau);
+    // One line of script: the indentation, texte, a line end.
+    void ligne(std::string_view texte);
+    // The lines that follow are indented two spaces more, or less.
+    void entrer();
+    void sortir();
     // One space, then the number: with six significant digits, or exact.
     void espaceNombre(double v);
     void espaceNombreExact(double v);
-    // A Scilab string literal holding texte: quotes doubled, control
-    // characters as ascii(n), so that no text can end the string early.
-    void chaine(std::string_view texte);
+    // The lines variable=zeros(1,n); then variable(a:b)=[ ... ]; in rows of
+    // 1,000 exact numbers, which Scilab reads in linear time.
+    void vecteurExact(std::string_view variable, const std::vector<double>& v);
+    // The lines that set variable to texte, exactly, whatever its length
+    // and bytes (NUL aside, which a Scilab string cannot hold): in pieces
+    // joined by strcat, well under Scilab's 16,382 bytes between quotes and
+    // its limit on the operands of one expression.
+    void affecterTexte(std::string_view variable, std::string_view texte);
+    // A Scilab expression for a short text (a file name): quotes doubled,
+    // each run of control characters as one ascii([...]), so that no text
+    // can end the string early.
+    static std::string litteral(std::string_view texte);
     // The n doubles as 8 bytes each, IEEE 754 little-endian on every host.
     void binaire(const double* valeurs, std::size_t n);
     // Hands what is buffered to the stream. Errors show in the stream's
@@ -53,6 +72,7 @@ class EcrivainScilab {
     std::ostream& sortie;
     std::unique_ptr<char[]> tampon;
     char* fin;
+    std::size_t indentation = 0;
 };
 
 #endif

@@ -7,7 +7,7 @@
 
 #include "FichiersSortie.h"
 #include "MarqueDonnees.h"
-#include "ScriptsScilab.h"
+#include "ScriptFigure1D.h"
 #include "messages.h"
 
 struct Figure1D::Contenu : scripts::Figure {};
@@ -28,6 +28,29 @@ bool identifiant(const std::string& nom) {
 bool bornes(double min, double max, bool log) {
     return std::isfinite(min) && std::isfinite(max) && min < max &&
            (!log || min > 0);
+}
+
+bool avecNul(const std::string& texte) {
+    return texte.find('\0') != std::string::npos;
+}
+
+// Reports a text that a Scilab string cannot hold; true when all can be.
+bool textesEcrivables(const scripts::Figure& f) {
+    if (avecNul(f.titre)) {
+        messages::titreAvecOctetNul();
+        return false;
+    }
+    if (avecNul(f.axeX) || avecNul(f.axeY)) {
+        messages::etiquetteAvecOctetNul(avecNul(f.axeX) ? 'x' : 'y');
+        return false;
+    }
+    for (const scripts::Courbe& c : f.courbes) {
+        if (avecNul(c.legende)) {
+            messages::legendeAvecOctetNul(c.nom);
+            return false;
+        }
+    }
+    return true;
 }
 
 // Reports the first reason not to write the figure; true when there is none.
@@ -54,6 +77,14 @@ bool exportable(const scripts::Figure& f) {
                 return false;
             }
         }
+        const scripts::Courbe& c = f.courbes[k];
+        if (c.x.size() != c.y.size() || (c.deDonnees && c.x.empty())) {
+            messages::courbeInvalide(nom, c.x.size(), c.y.size());
+            return false;
+        }
+    }
+    if (!textesEcrivables(f)) {
+        return false;
     }
     if (f.avecCadre &&
         !(bornes(f.xmin, f.xmax, f.logX) && bornes(f.ymin, f.ymax, f.logY))) {
@@ -97,14 +128,30 @@ void Figure1D::cadre(double xmin, double xmax, double ymin, double ymax) {
     contenu->ymax = ymax;
 }
 
+void Figure1D::legende(Legende position) { contenu->legende = position; }
+
+void Figure1D::dessin(bool afficher) { contenu->dessin = afficher; }
+
 void Figure1D::ajouter(const FoncNum1D& courbe, std::string nom,
                        std::string legende, Trace trace) {
     scripts::Courbe c;
     c.nom = std::move(nom);
     c.legende = std::move(legende);
-    c.points = trace == Trace::points;
+    c.marqueurs = trace == Trace::points;
     c.x = courbe.grille->getPoints();
     c.y = courbe.getVals();
+    contenu->courbes.push_back(std::move(c));
+}
+
+void Figure1D::ajouter(std::vector<double> x, std::vector<double> y,
+                       std::string nom, std::string legende, Trace trace) {
+    scripts::Courbe c;
+    c.nom = std::move(nom);
+    c.legende = std::move(legende);
+    c.marqueurs = trace == Trace::points;
+    c.deDonnees = true;
+    c.x = std::move(x);
+    c.y = std::move(y);
     contenu->courbes.push_back(std::move(c));
 }
 

@@ -24,7 +24,7 @@ std::vector<double> FoncNum1D::getVals() const { return vals; }
 bool FoncNum1D::exportScilab(std::string nomFichier) const {
     return fichiers::exporter(nomFichier, [&](std::ostream& sortie) {
         // Copied only once the file is open.
-        scripts::texte(sortie, grille->getPoints(), vals);
+        scripts::troisLignes(sortie, grille->getPoints(), vals);
     });
 }
 

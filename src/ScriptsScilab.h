@@ -1,21 +1,23 @@
-// Text and data of the Scilab exports, written to any stream: nothing here
-// knows of files.
+// Text and data of the one-curve Scilab exports, written to any stream:
+// nothing here knows of files.
 #ifndef FONCNUM_SCRIPTSSCILAB_H
 #define FONCNUM_SCRIPTSSCILAB_H
 
 #include <cstddef>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "EcrivainScilab.h"
 #include "MarqueDonnees.h"
 
 namespace scripts {
 
 // The three-line script: "  x=[ ... ];", "  y=[ ... ];", "  plot2d(x,y);",
 // each number as the stream's default formatting of a double writes it.
-void texte(std::ostream& sortie, const std::vector<double>& x,
-           const std::vector<double>& y);
+void troisLignes(std::ostream& sortie, const std::vector<double>& x,
+                 const std::vector<double>& y);
 
 // x then y, each double as 8 bytes, IEEE 754 little-endian on every host,
 // then the mark that ties them to their script.
@@ -31,46 +33,17 @@ void donnees(std::ostream& sortie, const std::vector<double>& x,
 void chargeur(std::ostream& sortie, const MarqueDonnees& marque,
               const std::string& nomDonnees, std::size_t n);
 
-// One curve of a figure: a Scilab variable nom, a struct of fields x and y.
-struct Courbe {
-    std::string nom;
-    std::string legende;
-    bool points = false;  // markers instead of a line
-    std::vector<double> x;
-    std::vector<double> y;
-};
+// Within a loader's function, the lines that set _d to the data file
+// beside the running script, open it as _f, have lireDoubles read the
+// nDoubles doubles, then check the file's size and mark, stopping with an
+// error naming the file when either is not the one written.
+void lireDonneesMarquees(EcrivainScilab& e, const MarqueDonnees& marque,
+                         const std::string& nomDonnees, std::size_t nDoubles,
+                         const std::function<void()>& lireDoubles);
 
-// What a figure script draws. Texts are UTF-8, as Scilab 6 reads them.
-struct Figure {
-    std::vector<Courbe> courbes;
-    std::string titre;
-    std::string axeX;
-    std::string axeY;
-    bool logX = false;
-    bool logY = false;
-    bool avecCadre = false;
-    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-};
-
-// Names that the figure scripts call or use as keywords: no curve may take
-// one, or the script would call its own struct.
-const std::vector<std::string>& nomsReserves();
-
-// The figure script: one function named after the first curve, returning
-// every curve's struct, called once; so the caller's workspace gains those
-// structs and nothing else. Each double is written exactly. It draws in a
-// new figure, except in scilab-cli, which has no graphics.
-void figure(std::ostream& sortie, const Figure& figure);
-
-// For each curve in order, its x then its y, then the mark, as donnees
-// writes them.
-void donneesFigure(std::ostream& sortie, const Figure& figure,
-                   const MarqueDonnees& marque);
-
-// The same script, reading the structs from nomDonnees beside itself, and
-// checking them as chargeur does.
-void chargeurFigure(std::ostream& sortie, const Figure& figure,
-                    const MarqueDonnees& marque, const std::string& nomDonnees);
+// The name of a loader's function: no curve can take it (curves start with
+// a letter), and the script removes it when done.
+inline constexpr char kFonctionAuxiliaire[] = "%foncnum_";
 
 }  // namespace scripts
 

@@ -71,8 +71,8 @@ void nomDeCourbeInvalide(const std::string& nom) {
 
 void nomDeCourbeReserve(const std::string& nom) {
     erreurExport("nom de courbe r\xE9serv\xE9 : " + cite(nom) +
-                 " est un mot-cl\xE9 de Scilab ou une fonction que le "
-                 "script appelle !");
+                 " est un mot-cl\xE9 de Scilab, un nom qu'il prot\xE8ge ou "
+                 "une fonction que le script appelle !");
 }
 
 void nomDeCourbeEnDouble(const std::string& nom) {
@@ -102,6 +102,33 @@ void cadreInvalide() {
     erreurExport(
         "cadre invalide : il faut xmin < xmax et ymin < ymax, finis, et "
         "positifs sur un axe logarithmique !");
+}
+
+}  // namespace messages
+
+namespace messages {
+
+void courbeInvalide(const std::string& nom, std::size_t abscisses,
+                    std::size_t ordonnees) {
+    erreurExport("courbe invalide : " + cite(nom) + " a " +
+                 std::to_string(abscisses) + " abscisses et " +
+                 std::to_string(ordonnees) +
+                 " ordonn\xE9"
+                 "es (il en faut autant, et au moins une) !");
+}
+
+void titreAvecOctetNul() {
+    erreurExport("texte invalide : le titre contient un octet nul !");
+}
+
+void etiquetteAvecOctetNul(char axe) {
+    erreurExport(std::string("texte invalide : l'\xE9tiquette de l'axe ") +
+                 axe + " contient un octet nul !");
+}
+
+void legendeAvecOctetNul(const std::string& nom) {
+    erreurExport("texte invalide : la l\xE9gende de " + cite(nom) +
+                 " contient un octet nul !");
 }
 
 }  // namespace messages

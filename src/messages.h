@@ -2,6 +2,7 @@
 #ifndef FONCNUM_MESSAGES_H
 #define FONCNUM_MESSAGES_H
 
+#include <cstddef>
 #include <string>
 
 // Every console text of the library, each written in one place.
@@ -33,6 +34,13 @@ void nomDeCourbeInvalide(const std::string& nom);
 void nomDeCourbeReserve(const std::string& nom);
 void nomDeCourbeEnDouble(const std::string& nom);
 void cadreInvalide();
+void courbeInvalide(const std::string& nom, std::size_t abscisses,
+                    std::size_t ordonnees);
+// A text that a Scilab string cannot hold: the title, an axis's label
+// (axe is 'x' or 'y'), a curve's legend.
+void titreAvecOctetNul();
+void etiquetteAvecOctetNul(char axe);
+void legendeAvecOctetNul(const std::string& nom);
 
 }  // namespace messages
 

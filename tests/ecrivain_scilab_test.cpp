@@ -162,7 +162,7 @@ TEST(EcrivainScilab, GrandScriptIdentiqueAuFluxStandard) {
     std::vector<double> valeurs;
     for (double x : points) valeurs.push_back(std::exp(x) - 20);
     std::ostringstream ecrit;
-    scripts::texte(ecrit, points, valeurs);
+    scripts::troisLignes(ecrit, points, valeurs);
 
     std::ostringstream attendu;
     attendu << "  x=[";
@@ -181,7 +181,7 @@ TEST(EcrivainScilab, PlusLongNombreExactAuBordDuTampon) {
     for (std::size_t decalage = 0; decalage < plusLong.size(); ++decalage) {
         std::ostringstream flux;
         EcrivainScilab ecrivain(flux);
-        ecrivain.texte(std::string(decalage, '#'));
+        ecrivain.ecrire(std::string(decalage, '#'));
         std::string attendu(decalage, '#');
         for (int i = 0; i < 2700; ++i) {
             ecrivain.espaceNombreExact(-DBL_MIN);

@@ -203,13 +203,17 @@ INSTANTIATE_TEST_SUITE_P(
                "\"x\"\");unix(\"\"touch PIRATE\"\");(\"\"y.sci\"",
                "\"x\"\");unix(\"\"touch PIRATE\"\");(\"\"y.bin\""},
         CasNom{"finDeLigneDansLeNom", "a\nb.sci", "a\nb.bin",
-               "\"a\"+ascii(10)+\"b.sci\"", "\"a\"+ascii(10)+\"b.bin\""},
+               "strcat([\"a\" ascii([10]) \"b.sci\"])",
+               "strcat([\"a\" ascii([10]) \"b.bin\"])"},
         CasNom{"tabulationRetourEtDel", "a\tb\rc\x7F.sci", "a\tb\rc\x7F.bin",
-               "\"a\"+ascii(9)+\"b\"+ascii(13)+\"c\"+ascii(127)+\".sci\"",
-               "\"a\"+ascii(9)+\"b\"+ascii(13)+\"c\"+ascii(127)+\".bin\""},
+               "strcat([\"a\" ascii([9]) \"b\" ascii([13]) \"c\" ascii([127]) "
+               "\".sci\"])",
+               "strcat([\"a\" ascii([9]) \"b\" ascii([13]) \"c\" ascii([127]) "
+               "\".bin\"])"},
         CasNom{"premierEtDernierOctetsDeControle", "a\x01z\x1F.sci",
-               "a\x01z\x1F.bin", "\"a\"+ascii(1)+\"z\"+ascii(31)+\".sci\"",
-               "\"a\"+ascii(1)+\"z\"+ascii(31)+\".bin\""},
+               "a\x01z\x1F.bin",
+               "strcat([\"a\" ascii([1]) \"z\" ascii([31]) \".sci\"])",
+               "strcat([\"a\" ascii([1]) \"z\" ascii([31]) \".bin\"])"},
         // UTF-8 bytes (0x80 and above) pass through as they are.
         CasNom{"lettresAccentuees", "\xC3\xA9t\xC3\xA9.sci",
                "\xC3\xA9t\xC3\xA9.bin", "\"\xC3\xA9t\xC3\xA9.sci\"",

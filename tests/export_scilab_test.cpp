@@ -27,7 +27,7 @@ double carre(double x) { return x * x; }
 
 std::string script(const std::vector<double>& x, const std::vector<double>& y) {
     std::ostringstream flux;
-    scripts::texte(flux, x, y);
+    scripts::troisLignes(flux, x, y);
     return flux.str();
 }
 

@@ -46,45 +46,68 @@ class FigureDeDeuxCourbes : public testing::Test {
     DossierTemporaire dossier;
 };
 
-// The drawing code, the same whether the data come from literals or from
-// the binary file.
+// The drawing function and the calls, the same whether the data come from
+// literals or from the binary file. The legend goes to the lower right: the
+// two upper corners each hold a drawn point.
 const char kDessin[] =
-    "  f=struct(\"x\",_x1,\"y\",_y1);\n"
-    "  n3=struct(\"x\",_x2,\"y\",_y2);\n"
-    "  if getscilabmode()==\"NWNI\" then\n"
-    "    return\n"
+    "function _s=%foncnum_figure(_d)\n"
+    "  if getscilabmode()<>\"NWNI\" then\n"
+    "    scf();\n"
+    "    _a=gca();\n"
+    "    _x=_d(1);\n"
+    "    _y=_d(2);\n"
+    "    _m=~isinf(_x)&~isinf(_y)&_y>0;\n"
+    "    if or(_m) then\n"
+    "      plot2d(_x(_m),_y(_m),logflag=\"nl\");\n"
+    "    else\n"
+    "      plot2d(%nan,%nan,logflag=\"nl\");\n"
+    "    end\n"
+    "    _h(1)=gce().children(1);\n"
+    "    _h(1).foreground=color(31,119,180);\n"
+    "    _h(1).thickness=2;\n"
+    "    _x=_d(3);\n"
+    "    _y=_d(4);\n"
+    "    _m=~isinf(_x)&~isinf(_y)&_y>0;\n"
+    "    if or(_m) then\n"
+    "      plot2d(_x(_m),_y(_m),logflag=\"nl\");\n"
+    "    else\n"
+    "      plot2d(%nan,%nan,logflag=\"nl\");\n"
+    "    end\n"
+    "    _h(2)=gce().children(1);\n"
+    "    _h(2).foreground=color(255,127,14);\n"
+    "    _h(2).line_mode=\"off\";\n"
+    "    _h(2).mark_mode=\"on\";\n"
+    "    _h(2).mark_style=9;\n"
+    "    _h(2).mark_foreground=_h(2).foreground;\n"
+    "    _l=emptystr(2,1);\n"
+    "    _t=\"1/(1+25x\xC2\xB2)\";\n"
+    "    _l(1)=_t;\n"
+    "    _t=\"n\xC5\x93uds\";\n"
+    "    _l(2)=_t;\n"
+    "    legend(_h,_l,\"in_lower_right\");\n"
+    "    _t=\"Ph\xC3\xA9nom\xC3\xA8ne de Runge\";\n"
+    "    _a.title.text=_t;\n"
+    "    _t=\"x\";\n"
+    "    _a.x_label.text=_t;\n"
+    "    _t=\"y = f(x)\";\n"
+    "    _a.y_label.text=_t;\n"
+    "    _a.data_bounds=[-1,0.001;1,2];\n"
+    "    _a.tight_limits=\"on\";\n"
     "  end\n"
-    "  scf();\n"
-    "  _a=gca();\n"
-    "  _m=~isinf(_x1)&~isinf(_y1)&_y1>0;\n"
-    "  if or(_m) then\n"
-    "    plot2d(_x1(_m),_y1(_m),logflag=\"nl\");\n"
-    "  else\n"
-    "    plot2d(%nan,%nan,logflag=\"nl\");\n"
-    "  end\n"
-    "  _h(1)=gce().children(1);\n"
-    "  _h(1).foreground=color(31,119,180);\n"
-    "  _h(1).thickness=2;\n"
-    "  _m=~isinf(_x2)&~isinf(_y2)&_y2>0;\n"
-    "  if or(_m) then\n"
-    "    plot2d(_x2(_m),_y2(_m),logflag=\"nl\");\n"
-    "  else\n"
-    "    plot2d(%nan,%nan,logflag=\"nl\");\n"
-    "  end\n"
-    "  _h(2)=gce().children(1);\n"
-    "  _h(2).foreground=color(255,127,14);\n"
-    "  _h(2).line_mode=\"off\";\n"
-    "  _h(2).mark_mode=\"on\";\n"
-    "  _h(2).mark_style=9;\n"
-    "  _h(2).mark_foreground=_h(2).foreground;\n"
-    "  legend(_h,[\"1/(1+25x\xC2\xB2)\";\"n\xC5\x93uds\"]);\n"
-    "  _a.title.text=\"Ph\xC3\xA9nom\xC3\xA8ne de Runge\";\n"
-    "  _a.x_label.text=\"x\";\n"
-    "  _a.y_label.text=\"y = f(x)\";\n"
-    "  _a.data_bounds=[-1,0.001;1,2];\n"
-    "  _a.tight_limits=\"on\";\n"
+    "  "
+    "_s=list(struct(\"x\",_d(1),\"y\",_d(2)),struct(\"x\",_d(3),\"y\",_d(4)));"
+    "\n"
     "endfunction\n"
-    "[f,n3]=f();\n";
+    "try\n"
+    "  %foncnum_d=%foncnum_donnees();\n"
+    "  clear f n3;\n"
+    "  %foncnum_d=%foncnum_figure(%foncnum_d);\n"
+    "catch\n"
+    "  clear %foncnum_donnees %foncnum_figure %foncnum_d;\n"
+    "  error(lasterror());\n"
+    "end\n"
+    "[f,n3]=%foncnum_d(:);\n"
+    "clear %foncnum_donnees %foncnum_figure %foncnum_d;\n";
 
 TEST_F(FigureDeDeuxCourbes, ScriptExact) {
     bool ok = false;
@@ -95,7 +118,7 @@ TEST_F(FigureDeDeuxCourbes, ScriptExact) {
     EXPECT_EQ(console.erreurs, "");
     EXPECT_EQ(
         lireFichier(dossier / "runge.sci"),
-        natif(std::string("function [f,n3]=f()\n"
+        natif(std::string("function _d=%foncnum_donnees()\n"
                           "  _x1=zeros(1,3);\n"
                           "  _x1(1:3)=[ -1 0 1 ];\n"
                           "  _y1=zeros(1,3);\n"
@@ -103,7 +126,9 @@ TEST_F(FigureDeDeuxCourbes, ScriptExact) {
                           "  _x2=zeros(1,4);\n"
                           "  _x2(1:4)=[ 0 0.25 0.5 0.75 ];\n"
                           "  _y2=zeros(1,4);\n"
-                          "  _y2(1:4)=[ -0 %nan %inf 0.3333333333333333 ];\n") +
+                          "  _y2(1:4)=[ -0 %nan %inf 0.3333333333333333 ];\n"
+                          "  _d=list(_x1,_y1,_x2,_y2);\n"
+                          "endfunction\n") +
               kDessin));
 }
 
@@ -128,10 +153,8 @@ TEST_F(FigureDeDeuxCourbes, ScriptBinaireEtDonnees) {
         "    error(\"foncnum : donn\xC3\xA9"
         "es d''un autre export, ou ab\xC3\xAEm\xC3\xA9"
         "es : \"+_d);\n";
-    std::string dessin = kDessin;
-    dessin.erase(dessin.rfind("[f,n3]=f();\n"));
     EXPECT_EQ(lireFichier(dossier / "runge.sci"),
-              natif("function [f,n3]=%foncnum_charger()\n"
+              natif("function _d=%foncnum_donnees()\n"
                     "  try\n"
                     "    _d=get_absolute_file_path(\"runge.sci\");\n"
                     "    _d=part(_d,1:max(strindex(_d,[\"/\",\"\\\"])));\n"
@@ -155,14 +178,11 @@ TEST_F(FigureDeDeuxCourbes, ScriptBinaireEtDonnees) {
                     etrangeres +
                     "  end\n"
                     "  if or(_t<>[" +
-                    liste + " ]) then\n" + etrangeres + "  end\n" + dessin +
-                    "try\n"
-                    "  [f,n3]=%foncnum_charger();\n"
-                    "catch\n"
-                    "  clear %foncnum_charger;\n"
-                    "  error(lasterror());\n"
-                    "end\n"
-                    "clear %foncnum_charger;\n"));
+                    liste + " ]) then\n" + etrangeres +
+                    "  end\n"
+                    "  _d=list(_x1,_y1,_x2,_y2);\n"
+                    "endfunction\n" +
+                    std::string(kDessin)));
     const std::vector<double> lus = lireDoubles(octets.substr(0, 14 * 8));
     const std::vector<double> attendus = {
         -1, 0, 1, 0.1, 1, 1e-20, 0, 0.25, 0.5, 0.75, -0.0, kNaN, kInf, 1.0 / 3};
@@ -210,9 +230,17 @@ TEST(Figure1D, CopieLesCourbesAjoutees) {
     const std::string a = lireFichier(dossier / "a.sci");
     EXPECT_NE(a.find("_x1(1:2)=[ 0 1 ];"), std::string::npos);
     EXPECT_NE(a.find("_y1(1:2)=[ 5 6 ];"), std::string::npos);
-    EXPECT_NE(a.find("[f]=f();"), std::string::npos);
-    EXPECT_NE(lireFichier(dossier / "b.sci").find("[f,g]=f();"),
+    EXPECT_NE(a.find("[f]=%foncnum_d(:);"), std::string::npos);
+    EXPECT_NE(lireFichier(dossier / "b.sci").find("[f,g]=%foncnum_d(:);"),
               std::string::npos);
+    // Assignment copies every setting and curve, into a figure that had
+    // its own.
+    Figure1D affectee;
+    affectee.titre("autre");
+    affectee.ajouter(FoncNum1D(&autre, std::vector<double>{1}), "h", "h");
+    affectee = copie;
+    capturer([&] { ASSERT_TRUE(affectee.exportScilab(dossier / "c.sci")); });
+    EXPECT_EQ(lireFichier(dossier / "c.sci"), lireFichier(dossier / "b.sci"));
 }
 
 // A refused figure: false, one message on standard error, no file at all.
@@ -289,12 +317,14 @@ INSTANTIATE_TEST_SUITE_P(
                      g.ajouter(f, "end", "");
                  },
                  "nom de courbe r\xE9serv\xE9 : \"end\" est un mot-cl\xE9 de "
-                 "Scilab ou une fonction que le script appelle !"},
+                 "Scilab, un nom qu'il prot\xE8ge ou une fonction que le "
+                 "script appelle !"},
         CasRefus{
             "fonctionAppelee",
-            [](Figure1D& g, const FoncNum1D& f) { g.ajouter(f, "legend", ""); },
-            "nom de courbe r\xE9serv\xE9 : \"legend\" est un mot-cl\xE9 de "
-            "Scilab ou une fonction que le script appelle !"},
+            [](Figure1D& g, const FoncNum1D& f) { g.ajouter(f, "mget", ""); },
+            "nom de courbe r\xE9serv\xE9 : \"mget\" est un mot-cl\xE9 de "
+            "Scilab, un nom qu'il prot\xE8ge ou une fonction que le script "
+            "appelle !"},
         CasRefus{"enDouble",
                  [](Figure1D& g, const FoncNum1D& f) {
                      g.ajouter(f, "p5", "");

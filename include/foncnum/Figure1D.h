@@ -6,14 +6,30 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // How a curve is drawn: a line through its points, or a marker at each.
 enum class Trace { ligne, points };
 
+// Where the legend goes: automatique puts it in the inside corner that holds
+// the fewest drawn points; dehors beside the axes, at the upper right;
+// aucune draws none.
+enum class Legende {
+    automatique,
+    hautDroite,
+    hautGauche,
+    basDroite,
+    basGauche,
+    dehors,
+    aucune
+};
+
 // Curves, each a copy of a FoncNum1D's points and values (on grids of their
-// own), with a legend, a title, axis labels, log scales and bounds. The
-// script defines each curve as a Scilab struct of fields x and y, with the
-// exact doubles, and changes no other variable of the caller's workspace.
+// own) or of any data, with a legend, a title, axis labels, log scales and
+// bounds. The script defines each curve as a Scilab struct of fields x and
+// y, with the exact doubles, and changes no other variable of the caller's
+// workspace; the structs are assigned after the last call the script makes,
+// so a curve may be named after a Scilab function (abs, size, min...).
 class Figure1D {
   public:
     Figure1D();
@@ -21,15 +37,30 @@ class Figure1D {
     Figure1D& operator=(const Figure1D& autre);
     virtual ~Figure1D();
 
-    // Texts are UTF-8, as Scilab 6 reads them.
+    // Texts are UTF-8, as Scilab 6 reads them, of any length and any byte
+    // but NUL (which a Scilab string cannot hold: the export is refused). A
+    // text between $...$ is drawn by Scilab as LaTeX. An empty title or
+    // label is not drawn.
     void titre(std::string texte);
     void etiquettes(std::string axeX, std::string axeY);
     void echelleLog(bool axeX, bool axeY);
+    // The bounds, kept exactly. Without them Scilab chooses its own, widened
+    // when a curve has markers so that none is cut by the frame.
     void cadre(double xmin, double xmax, double ymin, double ymax);
+    void legende(Legende position);
+    // With false, the script defines the structs and draws nothing.
+    void dessin(bool afficher);
     // nom is the curve's Scilab variable: an ASCII letter, then letters,
-    // digits or _, not a Scilab keyword nor a function the script calls.
+    // digits or _; not a Scilab keyword, nor a name Scilab protects (SCI,
+    // home, clear, the ...lib libraries), nor a function the script calls
+    // before its structs are assigned (mget, error...): such a name is
+    // refused at export.
     void ajouter(const FoncNum1D& courbe, std::string nom, std::string legende,
                  Trace trace = Trace::ligne);
+    // A curve of any data: x in any order, drawn in the order given. Lengths
+    // that differ, or no point at all, are refused at export.
+    void ajouter(std::vector<double> x, std::vector<double> y, std::string nom,
+                 std::string legende, Trace trace = Trace::ligne);
 
     // Writes the script, every double in the shortest text that reads back
     // as itself. Returns true, and prints "fichier fini", only when the whole

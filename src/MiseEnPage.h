@@ -1,0 +1,28 @@
+// Where a figure's legend and bounds go, computed from its curves.
+#ifndef FONCNUM_MISEENPAGE_H
+#define FONCNUM_MISEENPAGE_H
+
+#include <foncnum/Figure1D.h>
+
+#include "ScriptFigure1D.h"
+
+namespace miseEnPage {
+
+struct Bornes {
+    double xmin, xmax, ymin, ymax;
+};
+
+// The bounds to set: the figure's own frame when it has one; otherwise,
+// when a curve has markers, the drawn points' extent widened by 5 % on each
+// side (in the axes' scale, log or linear) so that no marker is cut. False
+// when Scilab's automatic bounds serve.
+bool bornes(const scripts::Figure& f, Bornes& b);
+
+// The legend's place: as asked, or for automatique the inside corner whose
+// quarter of the axes (40 % of each side) holds the fewest drawn points,
+// counted in the axes' scale; upper right first on a tie.
+Legende placeDeLaLegende(const scripts::Figure& f);
+
+}  // namespace miseEnPage
+
+#endif

@@ -1,0 +1,276 @@
+// The script of a figure of curves: its data, its drawing, its structs.
+#include "ScriptFigure1D.h"
+
+#include <cmath>
+#include <cstddef>
+#include <functional>
+
+#include "EcrivainScilab.h"
+#include "MiseEnPage.h"
+#include "ScriptsScilab.h"
+
+namespace scripts {
+namespace {
+
+const std::string kDonnees = std::string(kFonctionAuxiliaire) + "donnees";
+const std::string kDessin = std::string(kFonctionAuxiliaire) + "figure";
+const std::string kResultat = std::string(kFonctionAuxiliaire) + "d";
+
+// The helpers of the script's functions start with "_", which no curve
+// name can: _x1, _y1 for the first curve's vectors, and so on.
+std::string auxiliaire(const char* nom, std::size_t k) {
+    return "_" + std::string(nom) + std::to_string(k + 1);
+}
+
+std::string nombreExact(double v) {
+    char texte[EcrivainScilab::kLongueurMaxExact];
+    return std::string(texte, EcrivainScilab::ecrireNombreExact(texte, v));
+}
+
+// Distinct colours: ten that are easy to tell apart, then hues spread by
+// the golden angle.
+std::string couleur(std::size_t k) {
+    static const int kPalette[][3] = {
+        {31, 119, 180},  {255, 127, 14}, {44, 160, 44},   {214, 39, 40},
+        {148, 103, 189}, {140, 86, 75},  {227, 119, 194}, {127, 127, 127},
+        {188, 189, 34},  {23, 190, 207}};
+    constexpr std::size_t kTaillePalette = sizeof kPalette / sizeof kPalette[0];
+    int rgb[3];
+    if (k < kTaillePalette) {
+        for (int c = 0; c < 3; ++c) rgb[c] = kPalette[k][c];
+    } else {
+        // Hue in [0, 6), saturation 0.8, value 0.8 (k - 10 distinct hues
+        // never coincide: the golden ratio is irrational).
+        const double teinte =
+            std::fmod(static_cast<double>(k) * 0.6180339887498949, 1.0) * 6;
+        const int secteur = static_cast<int>(teinte);
+        const double f = teinte - secteur;
+        const double v = 204, p = v * 0.2, q = v * (1 - 0.8 * f),
+                     t = v * (1 - 0.8 * (1 - f));
+        const double r[6] = {v, q, p, p, t, v}, g[6] = {t, v, v, q, p, p},
+                     b[6] = {p, p, t, v, v, q};
+        rgb[0] = static_cast<int>(r[secteur]);
+        rgb[1] = static_cast<int>(g[secteur]);
+        rgb[2] = static_cast<int>(b[secteur]);
+    }
+    return "color(" + std::to_string(rgb[0]) + "," + std::to_string(rgb[1]) +
+           "," + std::to_string(rgb[2]) + ")";
+}
+
+const char* position(Legende place) {
+    switch (place) {
+        case Legende::hautGauche:
+            return "in_upper_left";
+        case Legende::basDroite:
+            return "in_lower_right";
+        case Legende::basGauche:
+            return "in_lower_left";
+        case Legende::dehors:
+            return "out_upper_right";
+        default:
+            return "in_upper_right";
+    }
+}
+
+void dessinerCourbe(EcrivainScilab& e, const Figure& f, std::size_t k,
+                    const std::string& logflag) {
+    const std::string h = "_h(" + std::to_string(k + 1) + ")";
+    // Infinities cannot be drawn, nor zeros and negatives on a log axis.
+    std::string masque = "~isinf(_x)&~isinf(_y)";
+    if (f.logX) masque += "&_x>0";
+    if (f.logY) masque += "&_y>0";
+    e.ligne("_x=_d(" + std::to_string(2 * k + 1) + ");");
+    e.ligne("_y=_d(" + std::to_string(2 * k + 2) + ");");
+    e.ligne("_m=" + masque + ";");
+    e.ligne("if or(_m) then");
+    e.entrer();
+    e.ligne("plot2d(_x(_m),_y(_m),logflag=" + logflag + ");");
+    e.sortir();
+    e.ligne("else");
+    e.entrer();
+    e.ligne("plot2d(%nan,%nan,logflag=" + logflag + ");");
+    e.sortir();
+    e.ligne("end");
+    e.ligne(h + "=gce().children(1);");
+    e.ligne(h + ".foreground=" + couleur(k) + ";");
+    if (!f.courbes[k].marqueurs) {
+        e.ligne(h + ".thickness=2;");
+    } else {
+        e.ligne(h + ".line_mode=\"off\";");
+        e.ligne(h + ".mark_mode=\"on\";");
+        e.ligne(h + ".mark_style=9;");
+        e.ligne(h + ".mark_foreground=" + h + ".foreground;");
+    }
+}
+
+void dessiner(EcrivainScilab& e, const Figure& f) {
+    const std::string logflag =
+        std::string("\"") + (f.logX ? "l" : "n") + (f.logY ? "l" : "n") + "\"";
+    e.ligne("if getscilabmode()<>\"NWNI\" then");
+    e.entrer();
+    e.ligne("scf();");
+    e.ligne("_a=gca();");
+    for (std::size_t k = 0; k < f.courbes.size(); ++k) {
+        dessinerCourbe(e, f, k, logflag);
+    }
+    const Legende place = miseEnPage::placeDeLaLegende(f);
+    if (place != Legende::aucune) {
+        e.ligne("_l=emptystr(" + std::to_string(f.courbes.size()) + ",1);");
+        for (std::size_t k = 0; k < f.courbes.size(); ++k) {
+            e.affecterTexte("_t", f.courbes[k].legende);
+            e.ligne("_l(" + std::to_string(k + 1) + ")=_t;");
+        }
+        // The position always given: a lone entry equal to a position's
+        // name would be read as the position.
+        e.ligne(std::string("legend(_h,_l,\"") + position(place) + "\");");
+    }
+    const struct {
+        const std::string& texte;
+        const char* propriete;
+    } textes[] = {{f.titre, "title"}, {f.axeX, "x_label"}, {f.axeY, "y_label"}};
+    for (const auto& t : textes) {
+        if (t.texte.empty()) continue;
+        e.affecterTexte("_t", t.texte);
+        e.ligne(std::string("_a.") + t.propriete + ".text=_t;");
+    }
+    miseEnPage::Bornes b;
+    if (miseEnPage::bornes(f, b)) {
+        e.ligne("_a.data_bounds=[" + nombreExact(b.xmin) + "," +
+                nombreExact(b.ymin) + ";" + nombreExact(b.xmax) + "," +
+                nombreExact(b.ymax) + "];");
+        e.ligne("_a.tight_limits=\"on\";");
+    }
+    e.sortir();
+    e.ligne("end");
+}
+
+// The two functions, then the calls: the data read first (a loader may stop
+// there, having changed nothing), then the curves' names cleared (a struct
+// left by an earlier run would hide a function the drawing calls), the
+// drawing, and the structs assigned last.
+void scriptFigure(EcrivainScilab& e, const Figure& f,
+                  const std::function<void()>& lireDonnees) {
+    std::string noms;
+    std::string vecteurs;
+    std::string structs;
+    for (std::size_t k = 0; k < f.courbes.size(); ++k) {
+        const std::string x = auxiliaire("x", k), y = auxiliaire("y", k);
+        noms += (k ? " " : "") + f.courbes[k].nom;
+        vecteurs += (k ? "," : "") + x + "," + y;
+        structs += std::string(k ? "," : "") + "struct(\"x\",_d(" +
+                   std::to_string(2 * k + 1) + "),\"y\",_d(" +
+                   std::to_string(2 * k + 2) + "))";
+    }
+    e.ligne("function _d=" + kDonnees + "()");
+    e.entrer();
+    lireDonnees();
+    e.ligne("_d=list(" + vecteurs + ");");
+    e.sortir();
+    e.ligne("endfunction");
+    e.ligne("function _s=" + kDessin + "(_d)");
+    e.entrer();
+    if (f.dessin) {
+        dessiner(e, f);
+    }
+    e.ligne("_s=list(" + structs + ");");
+    e.sortir();
+    e.ligne("endfunction");
+    e.ligne("try");
+    e.entrer();
+    e.ligne(kResultat + "=" + kDonnees + "();");
+    e.ligne("clear " + noms + ";");
+    e.ligne(kResultat + "=" + kDessin + "(" + kResultat + ");");
+    e.sortir();
+    e.ligne("catch");
+    e.entrer();
+    e.ligne("clear " + kDonnees + " " + kDessin + " " + kResultat + ";");
+    e.ligne("error(lasterror());");
+    e.sortir();
+    e.ligne("end");
+    std::string sorties = noms;
+    for (char& c : sorties) {
+        if (c == ' ') c = ',';
+    }
+    e.ligne("[" + sorties + "]=" + kResultat + "(:);");
+    e.ligne("clear " + kDonnees + " " + kDessin + " " + kResultat + ";");
+}
+
+}  // namespace
+
+const std::vector<std::string>& nomsReserves() {
+    static const std::vector<std::string> noms = {
+        // Keywords: a syntax error as a variable's name.
+        "break", "case", "catch", "continue", "do", "else", "elseif", "end",
+        "endfunction", "for", "function", "if", "otherwise", "resume", "return",
+        "select", "then", "try", "while",
+        // Protected by Scilab 6.1 (predef("names"), which starts with the %
+        // constants no curve name can spell), in scilab-cli and in the
+        // graphical Scilab.
+        "PWD", "SCI", "SCIHOME", "TMPDIR", "clear", "home", "enull", "evoid",
+        "jnull", "jvoid", "percentchars", "annealinglib", "assertlib",
+        "atomsguilib", "atomslib", "cacsdlib", "compatibility_functilib",
+        "consolelib", "corelib", "data_structureslib", "datatipslib",
+        "demo_toolslib", "development_toolslib", "differential_equationlib",
+        "dynamic_linklib", "elementary_functionslib", "external_objectslib",
+        "fileiolib", "functionslib", "geneticlib", "graphicslib", "guilib",
+        "helptoolslib", "integerlib", "interpolationlib", "iolib", "jvmlib",
+        "linear_algebralib", "m2scilib", "matiolib", "modules_managerlib",
+        "neldermeadlib", "optimbaselib", "optimizationlib", "optimsimplexlib",
+        "output_streamlib", "overloadinglib", "parameterslib", "polynomialslib",
+        "preferenceslib", "randliblib", "scicos_autolib", "scicos_scicoslib",
+        "scicos_utilslib", "scinoteslib", "signal_processinglib", "soundlib",
+        "sparselib", "special_functionslib", "spreadsheetlib", "statisticslib",
+        "stringlib", "tclscilib", "timelib", "ui_datalib", "uitreelib",
+        "umfpacklib", "webtoolslib", "xcoslib", "xmllib",
+        // What the script calls while a struct of an earlier run may still
+        // hold the name: reading the data, and the calls around the
+        // functions.
+        "zeros", "list", "get_absolute_file_path", "part", "max", "strindex",
+        "mopen", "mget", "mclose", "fileinfo", "or", "error", "lasterror"};
+    return noms;
+}
+
+void figure(std::ostream& sortie, const Figure& f) {
+    EcrivainScilab e(sortie);
+    scriptFigure(e, f, [&] {
+        for (std::size_t k = 0; k < f.courbes.size(); ++k) {
+            e.vecteurExact(auxiliaire("x", k), f.courbes[k].x);
+            e.vecteurExact(auxiliaire("y", k), f.courbes[k].y);
+        }
+    });
+    e.vider();
+}
+
+void donneesFigure(std::ostream& sortie, const Figure& f,
+                   const MarqueDonnees& marque) {
+    EcrivainScilab e(sortie);
+    for (const Courbe& c : f.courbes) {
+        e.binaire(c.x.data(), c.x.size());
+        e.binaire(c.y.data(), c.y.size());
+    }
+    e.ecrire(marque.octets());
+    e.vider();
+}
+
+void chargeurFigure(std::ostream& sortie, const Figure& f,
+                    const MarqueDonnees& marque,
+                    const std::string& nomDonnees) {
+    std::size_t nDoubles = 0;
+    for (const Courbe& c : f.courbes) {
+        nDoubles += c.x.size() + c.y.size();
+    }
+    EcrivainScilab e(sortie);
+    scriptFigure(e, f, [&] {
+        lireDonneesMarquees(e, marque, nomDonnees, nDoubles, [&] {
+            for (std::size_t k = 0; k < f.courbes.size(); ++k) {
+                e.ligne(auxiliaire("x", k) + "=mget(" +
+                        std::to_string(f.courbes[k].x.size()) + ",\"dl\",_f);");
+                e.ligne(auxiliaire("y", k) + "=mget(" +
+                        std::to_string(f.courbes[k].y.size()) + ",\"dl\",_f);");
+            }
+        });
+    });
+    e.vider();
+}
+
+}  // namespace scripts
