@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "ScriptFigure1D.h"
 #include "support/console.h"
 #include "support/doubles.h"
 #include "support/echecs.h"
@@ -24,6 +26,9 @@ using tables::operator<<;
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
+const char kCadreInvalide[] =
+    "cadre invalide : il faut xmin < xmax et ymin < ymax, finis, et "
+    "positifs sur un axe logarithmique !";
 
 // Two curves on different grids, one drawn as markers; every setting used.
 class FigureDeDeuxCourbes : public testing::Test {
@@ -356,7 +361,72 @@ INSTANTIATE_TEST_SUITE_P(
                 g.cadre(0, 1, -1, 1);
             },
             "cadre invalide : il faut xmin < xmax et ymin < ymax, finis, et "
-            "positifs sur un axe logarithmique !"}),
+            "positifs sur un axe logarithmique !"},
+        CasRefus{"cadreDeLargeurNulle",
+                 [](Figure1D& g, const FoncNum1D& f) {
+                     g.ajouter(f, "p", "");
+                     g.cadre(1, 1, 0, 1);
+                 },
+                 kCadreInvalide},
+        CasRefus{"cadreDeHauteurNulle",
+                 [](Figure1D& g, const FoncNum1D& f) {
+                     g.ajouter(f, "p", "");
+                     g.cadre(0, 1, 2, 2);
+                 },
+                 kCadreInvalide},
+        CasRefus{"borneSuperieureInfinie",
+                 [](Figure1D& g, const FoncNum1D& f) {
+                     g.ajouter(f, "p", "");
+                     g.cadre(0, kInf, 0, 1);
+                 },
+                 kCadreInvalide},
+        // The y bounds are checked against the y axis's scale.
+        CasRefus{"cadreNulSurAxeLogY",
+                 [](Figure1D& g, const FoncNum1D& f) {
+                     g.ajouter(f, "p", "");
+                     g.echelleLog(false, true);
+                     g.cadre(-1, 1, 0, 1);
+                 },
+                 kCadreInvalide},
+        CasRefus{"enDoubleCoteACote",
+                 [](Figure1D& g, const FoncNum1D& f) {
+                     g.ajouter(f, "p", "");
+                     g.ajouter(f, "q", "");
+                     g.ajouter(f, "q", "");
+                 },
+                 "nom de courbe en double : \"q\" !"},
+        CasRefus{"longueursDifferentes",
+                 [](Figure1D& g, const FoncNum1D&) {
+                     g.ajouter({1, 2, 3}, {1, 2}, "e", "");
+                 },
+                 "courbe invalide : \"e\" a 3 abscisses et 2 ordonn\xE9"
+                 "es (il en faut autant, et au moins une) !"},
+        CasRefus{"donneesVides",
+                 [](Figure1D& g, const FoncNum1D& f) {
+                     g.ajouter(f, "p", "");
+                     g.ajouter({}, {}, "e", "");
+                 },
+                 "courbe invalide : \"e\" a 0 abscisses et 0 ordonn\xE9"
+                 "es (il en faut autant, et au moins une) !"},
+        CasRefus{"titreAvecNul",
+                 [](Figure1D& g, const FoncNum1D& f) {
+                     g.ajouter(f, "p", "");
+                     g.titre(std::string("a\0b", 3));
+                 },
+                 "texte invalide : le titre contient un octet nul !"},
+        CasRefus{"etiquetteAvecNul",
+                 [](Figure1D& g, const FoncNum1D& f) {
+                     g.ajouter(f, "p", "");
+                     g.etiquettes("x", std::string("\0", 1));
+                 },
+                 "texte invalide : l'\xE9tiquette de l'axe y contient un "
+                 "octet nul !"},
+        CasRefus{"legendeAvecNul",
+                 [](Figure1D& g, const FoncNum1D& f) {
+                     g.ajouter(f, "p", std::string("\0", 1));
+                 },
+                 "texte invalide : la l\xE9gende de \"p\" contient un octet "
+                 "nul !"}),
     tables::NomDuCas());
 
 // Open and write failures, as for the other exports.
@@ -390,5 +460,251 @@ INSTANTIATE_TEST_SUITE_P(
         CasEchec{"ancienEnLectureSeule", ancienEnLectureSeule, kOuverture,
                  sansDossierEnLectureSeule}),
     tables::NomDuCas());
+
+// Names at the edges of the accepted ranges, and names of Scilab functions
+// that the script no longer calls once the structs exist, are accepted.
+TEST(Figure1D, NomsAcceptes) {
+    const char* noms[] = {"A",      "Z",      "a",     "z",     "a0",   "z9",
+                          "Zz_9",   "x_",     "abs",   "min",   "size", "ascii",
+                          "legend", "plot2d", "abort", "global"};
+    const Grille1D grille(0.0, 1.0, 2);
+    const FoncNum1D f(&grille, std::vector<double>{1, 2});
+    const DossierTemporaire dossier;
+    for (const char* nom : noms) {
+        Figure1D figure;
+        figure.ajouter(f, nom, nom);
+        bool ok = false;
+        capturer([&] { ok = figure.exportScilab(dossier / "n.sci"); });
+        EXPECT_TRUE(ok) << nom;
+    }
+}
+
+// Every refused name, spelled out: keywords, the names Scilab protects,
+// and what the script calls before its structs are assigned.
+TEST(Figure1D, NomsRefusesUnParUn) {
+    const std::vector<std::string> refuses = {"break",
+                                              "case",
+                                              "catch",
+                                              "continue",
+                                              "do",
+                                              "else",
+                                              "elseif",
+                                              "end",
+                                              "endfunction",
+                                              "for",
+                                              "function",
+                                              "if",
+                                              "otherwise",
+                                              "resume",
+                                              "return",
+                                              "select",
+                                              "then",
+                                              "try",
+                                              "while",
+                                              "PWD",
+                                              "SCI",
+                                              "SCIHOME",
+                                              "TMPDIR",
+                                              "clear",
+                                              "home",
+                                              "enull",
+                                              "evoid",
+                                              "jnull",
+                                              "jvoid",
+                                              "percentchars",
+                                              "annealinglib",
+                                              "assertlib",
+                                              "atomsguilib",
+                                              "atomslib",
+                                              "cacsdlib",
+                                              "compatibility_functilib",
+                                              "consolelib",
+                                              "corelib",
+                                              "data_structureslib",
+                                              "datatipslib",
+                                              "demo_toolslib",
+                                              "development_toolslib",
+                                              "differential_equationlib",
+                                              "dynamic_linklib",
+                                              "elementary_functionslib",
+                                              "external_objectslib",
+                                              "fileiolib",
+                                              "functionslib",
+                                              "geneticlib",
+                                              "graphicslib",
+                                              "guilib",
+                                              "helptoolslib",
+                                              "integerlib",
+                                              "interpolationlib",
+                                              "iolib",
+                                              "jvmlib",
+                                              "linear_algebralib",
+                                              "m2scilib",
+                                              "matiolib",
+                                              "modules_managerlib",
+                                              "neldermeadlib",
+                                              "optimbaselib",
+                                              "optimizationlib",
+                                              "optimsimplexlib",
+                                              "output_streamlib",
+                                              "overloadinglib",
+                                              "parameterslib",
+                                              "polynomialslib",
+                                              "preferenceslib",
+                                              "randliblib",
+                                              "scicos_autolib",
+                                              "scicos_scicoslib",
+                                              "scicos_utilslib",
+                                              "scinoteslib",
+                                              "signal_processinglib",
+                                              "soundlib",
+                                              "sparselib",
+                                              "special_functionslib",
+                                              "spreadsheetlib",
+                                              "statisticslib",
+                                              "stringlib",
+                                              "tclscilib",
+                                              "timelib",
+                                              "ui_datalib",
+                                              "uitreelib",
+                                              "umfpacklib",
+                                              "webtoolslib",
+                                              "xcoslib",
+                                              "xmllib",
+                                              "zeros",
+                                              "list",
+                                              "get_absolute_file_path",
+                                              "part",
+                                              "max",
+                                              "strindex",
+                                              "mopen",
+                                              "mget",
+                                              "mclose",
+                                              "fileinfo",
+                                              "or",
+                                              "error",
+                                              "lasterror"};
+    EXPECT_EQ(scripts::nomsReserves().size(), refuses.size());
+    const Grille1D grille(0.0, 1.0, 2);
+    const FoncNum1D f(&grille, std::vector<double>{1, 2});
+    const DossierTemporaire dossier;
+    for (const std::string& nom : refuses) {
+        Figure1D figure;
+        figure.ajouter(f, "p", "");
+        figure.ajouter(f, nom, "");
+        bool ok = true;
+        const Console console =
+            capturer([&] { ok = figure.exportScilab(dossier / "r.sci"); });
+        EXPECT_FALSE(ok) << nom;
+        EXPECT_EQ(console.erreurs, "nom de courbe r\xE9serv\xE9 : \"" + nom +
+                                       "\" est un mot-cl\xE9 de Scilab, un nom "
+                                       "qu'il prot\xE8ge ou une fonction que "
+                                       "le script appelle !\n");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dossier.chemin()));
+}
+
+// The script of one figure, written in memory.
+std::string scriptDe(const Figure1D& figure) {
+    const DossierTemporaire dossier;
+    capturer([&] { EXPECT_TRUE(figure.exportScilab(dossier / "s.sci")); });
+    return lireFichier(dossier / "s.sci");
+}
+
+std::size_t compter(const std::string& texte, const std::string& motif) {
+    std::size_t n = 0;
+    for (std::size_t i = texte.find(motif); i != std::string::npos;
+         i = texte.find(motif, i + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+TEST(Figure1D, DixSeptCouleursDistinctes) {
+    Figure1D figure;
+    for (int k = 0; k < 17; ++k) {
+        figure.ajouter({0, 1}, {0, double(k)}, "c" + std::to_string(k), "");
+    }
+    const std::string script = scriptDe(figure);
+    std::set<std::string> couleurs;
+    for (std::size_t i = script.find("=color("); i != std::string::npos;
+         i = script.find("=color(", i + 1)) {
+        couleurs.insert(script.substr(i, script.find(')', i) - i));
+    }
+    EXPECT_EQ(couleurs.size(), 17u);
+}
+
+// What is drawn only as asked: the log filters, the texts that are not
+// empty, the legend and the drawing themselves.
+TEST(Figure1D, CeQuiEstDessine) {
+    Figure1D figure;
+    figure.ajouter({3, 1, 2}, {1, 2, 3}, "d",
+                   "donn\xC3\xA9"
+                   "es");
+    std::string script = scriptDe(figure);
+    EXPECT_NE(script.find("_x1(1:3)=[ 3 1 2 ];"), std::string::npos)
+        << "x kept in the order given";
+    EXPECT_NE(script.find("_m=~isinf(_x)&~isinf(_y);"), std::string::npos);
+    for (const char* absent :
+         {".title.", ".x_label.", ".y_label.", "data_bounds"}) {
+        EXPECT_EQ(script.find(absent), std::string::npos) << absent;
+    }
+    figure.echelleLog(true, false);
+    script = scriptDe(figure);
+    EXPECT_NE(script.find("_m=~isinf(_x)&~isinf(_y)&_x>0;"), std::string::npos);
+    figure.etiquettes("", "y");
+    figure.legende(Legende::dehors);
+    script = scriptDe(figure);
+    EXPECT_EQ(script.find(".x_label."), std::string::npos);
+    EXPECT_NE(script.find("_a.y_label.text=_t;"), std::string::npos);
+    EXPECT_NE(script.find("legend(_h,_l,\"out_upper_right\");"),
+              std::string::npos);
+    figure.legende(Legende::aucune);
+    EXPECT_EQ(compter(scriptDe(figure), "legend("), 0u);
+    figure.dessin(false);
+    script = scriptDe(figure);
+    for (const char* absent : {"scf", "plot2d", "getscilabmode"}) {
+        EXPECT_EQ(script.find(absent), std::string::npos) << absent;
+    }
+    EXPECT_NE(script.find("[d]=%foncnum_d(:);"), std::string::npos);
+}
+
+// Long texts in pieces under Scilab's limits: no run between quotes of
+// 16,382 bytes or more, no strcat of more than 50 pieces, a run of control
+// characters as one ascii([...]).
+TEST(Figure1D, TextesLongsEnMorceaux) {
+    std::string titre;
+    for (int i = 0; i < 100000; ++i) titre += "\xC3\xA9\"'"[i % 4];
+    titre += std::string(1000, '\n') + "fin";
+    Figure1D figure;
+    figure.titre(titre);
+    figure.ajouter({0}, {0}, "p", "\x01\x02\x1F\x7F");
+    const std::string script = scriptDe(figure);
+    std::size_t plusLongue = 0;
+    bool dedans = false;
+    std::size_t depuis = 0;
+    for (std::size_t i = 0; i < script.size(); ++i) {
+        if (script[i] == '"') {
+            if (i + 1 < script.size() && script[i + 1] == '"' && dedans) {
+                ++i;
+                continue;
+            }
+            if (dedans) plusLongue = std::max(plusLongue, i - depuis);
+            dedans = !dedans;
+            depuis = i;
+        }
+    }
+    EXPECT_LT(plusLongue, 16382u);
+    EXPECT_GT(plusLongue, 3000u) << "the pieces are not needlessly short";
+    EXPECT_NE(script.find("_t=ascii([1 2 31 127]);"), std::string::npos);
+    EXPECT_NE(script.find("ascii([" +
+                          [] {
+                              std::string codes = "10";
+                              for (int i = 1; i < 1000; ++i) codes += " 10";
+                              return codes;
+                          }() +
+                          "])"),
+              std::string::npos);
+}
 
 }  // namespace
