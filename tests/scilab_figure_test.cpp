@@ -12,9 +12,13 @@
 #include <filesystem>
 #include <limits>
 #include <random>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "EcrivainScilab.h"
+#include "ScriptFigure1D.h"
 #include "support/console.h"
 #include "support/doubles.h"
 #include "support/fichiers.h"
@@ -228,6 +232,218 @@ TEST_F(ScilabGraphique, FigureDessineeCommeDemandee) {
     EXPECT_NE(couleurs[0], couleurs[2]);
     EXPECT_NE(couleurs[1], couleurs[2]);
     EXPECT_FALSE(std::filesystem::exists(dossier / "PIRATE"));
+}
+
+// Texts as the figure writes them, read back in scilab-cli byte for byte:
+// any length, every control character, quotes, UTF-8.
+TEST_F(ScilabCli, TextesExactsQuelleQueSoitLeurTaille) {
+    std::string tous;
+    for (int c = 1; c < 0x80; ++c) tous += static_cast<char>(c);
+    std::string million;
+    std::mt19937 alea(3);
+    while (million.size() < 1000000) {
+        const char* morceaux[] = {"a",     "\"",          "'",    "\xC3\xA9",
+                                  "\n",    "\t",          "\x7F", " ",
+                                  "$x^2$", "\xE2\x82\xAC"};
+        million += morceaux[alea() % 10];
+    }
+    std::string finsDeLigne;
+    for (int i = 0; i < 10000; ++i) finsDeLigne += "l\n";
+    const std::vector<std::string> textes = {"",
+                                             "simple",
+                                             tous,
+                                             "\"'\"\"''",
+                                             std::string(20000, '\n'),
+                                             finsDeLigne,
+                                             million,
+                                             "in_upper_left"};
+    std::ostringstream script;
+    {
+        EcrivainScilab e(script);
+        e.ligne("function textes()");
+        e.entrer();
+        for (std::size_t k = 0; k < textes.size(); ++k) {
+            e.affecterTexte("_t", textes[k]);
+            e.ligne("_f=mopen(" +
+                    EcrivainScilab::litteral(dossier / std::to_string(k)) +
+                    ",\"wb\");");
+            e.ligne("mput(ascii(_t),\"uc\",_f);");
+            e.ligne("mclose(_f);");
+        }
+        e.sortir();
+        e.ligne("endfunction");
+        e.ligne("textes();");
+        e.vider();
+    }
+    ecrireFichier(dossier / "textes.sce", script.str());
+    executerCode("exec(" + litteral(dossier / "textes.sce") + ", -1);");
+    for (std::size_t k = 0; k < textes.size(); ++k) {
+        EXPECT_TRUE(lireFichier(dossier / std::to_string(k)) == textes[k])
+            << "text " << k << " of " << textes[k].size() << " bytes";
+    }
+}
+
+// The refused names against Scilab itself, in both modes: every name it
+// protects (predef) is refused, and every refused name is protected, not
+// assignable, or one that the script calls before its structs exist.
+void verifierNomsReserves(const std::string& sortie, bool graphique) {
+    const std::vector<std::string>& reserves = scripts::nomsReserves();
+    const std::set<std::string> liste(reserves.begin(), reserves.end());
+    const std::set<std::string> appeles = {
+        "zeros",    "list", "get_absolute_file_path",
+        "part",     "max",  "strindex",
+        "mopen",    "mget", "mclose",
+        "fileinfo", "or",   "error",
+        "lasterror"};
+    // Lines "PROTEGE a;b;" and "INASSIGNABLE c;".
+    std::set<std::string> proteges, inassignables;
+    std::istringstream lignes(sortie);
+    std::string ligne;
+    while (std::getline(lignes, ligne)) {
+        std::set<std::string>* ensemble =
+            ligne.rfind("PROTEGE ", 0) == 0        ? &proteges
+            : ligne.rfind("INASSIGNABLE ", 0) == 0 ? &inassignables
+                                                   : nullptr;
+        if (!ensemble) continue;
+        std::istringstream noms(ligne.substr(ligne.find(' ') + 1));
+        std::string nom;
+        while (std::getline(noms, nom, ';')) {
+            if (!nom.empty()) ensemble->insert(nom);
+        }
+    }
+    ASSERT_GT(proteges.size(), 70u) << sortie;
+    for (const std::string& nom : proteges) {
+        if (nom[0] != '%') EXPECT_EQ(liste.count(nom), 1u) << nom;
+    }
+    for (const std::string& nom : inassignables) {
+        EXPECT_EQ(liste.count(nom), 1u) << nom << " cannot be assigned";
+    }
+    // The graphical Scilab protects every name scilab-cli does, and more.
+    if (!graphique) return;
+    for (const std::string& nom : reserves) {
+        EXPECT_TRUE(proteges.count(nom) || inassignables.count(nom) ||
+                    appeles.count(nom))
+            << nom << " is refused for no reason";
+    }
+}
+
+// Prints the protected names, and each keyword or refused name that
+// Scilab will not assign, at top level or in a function.
+std::string codeNomsReserves() {
+    std::string candidats;
+    for (const std::string& nom : scripts::nomsReserves()) {
+        candidats += " \"" + nom + "\"";
+    }
+    return "funcprot(0);\n"
+           "n = predef(\"names\");\n"
+           "for k = 1:size(n, \"*\"), mprintf(\"PROTEGE %s;\\n\", n(k)); end\n"
+           "c = [getscilabkeywords()(2)' \"otherwise\"" +
+           candidats +
+           "];\n"
+           "for k = 1:size(c, \"*\")\n"
+           "  if or(c(k) == n) then continue; end\n"
+           "  if execstr(c(k) + \" = 1;\", \"errcatch\") <> 0 | "
+           "execstr(\"deff(\"\"r = essai()\"\", \"\"\" + c(k) + \" = 1; r = "
+           "1\"\")\", \"errcatch\") <> 0 then\n"
+           "    mprintf(\"INASSIGNABLE %s;\\n\", c(k));\n"
+           "  end\n"
+           "  execstr(\"clear \" + c(k), \"errcatch\");\n"
+           "end\n";
+}
+
+TEST_F(ScilabCli, NomsReservesCommeScilab) {
+    verifierNomsReserves(executerCode(codeNomsReserves()), false);
+}
+
+TEST_F(ScilabGraphique, NomsReservesCommeScilab) {
+    std::string sortie;
+    for (const auto& [cle, valeur] : executer(codeNomsReserves())) {
+        sortie += cle + " " + valeur + "\n";
+    }
+    verifierNomsReserves(sortie, true);
+}
+
+// Curves named after the functions that Scilab's own macros call (legend,
+// scf...), run twice as a student would: every struct defined, every curve
+// drawn. Texts come back exactly; a legend equal to a legend() option is
+// text; markers stay inside the bounds; the legend is in the free corner;
+// without drawing, no window opens.
+TEST_F(ScilabGraphique, NomsDeFonctionsTextesEtMiseEnPage) {
+    const char* noms[] = {"abs",  "min", "size",   "type",   "typeof",
+                          "get",  "set", "ascii",  "isreal", "winsid",
+                          "argn", "gcf", "isempty"};
+    std::string titre = "t\"i'tre $x^2$ ";
+    for (int c = 1; c < 0x20; ++c) titre += static_cast<char>(c);
+    titre += std::string(20000, 'x') + "\xC3\xA9";
+    Figure1D figure;
+    figure.titre(titre);
+    for (int k = 0; k < 13; ++k) {
+        figure.ajouter({double(k + 1), 0.5, 0.25}, {10.0 + k, 8.0, 9.0},
+                       noms[k], k == 0 ? "in_upper_left" : noms[k],
+                       k == 1 ? Trace::points : Trace::ligne);
+    }
+    figure.ajouter({14, 15}, {0.5, 0.25}, "bas", "bas\ndroite");
+    const std::string script = dossier / "noms.sci";
+    capturer([&] { ASSERT_TRUE(figure.exportScilab(script)); });
+    Figure1D sansDessin;
+    sansDessin.dessin(false);
+    sansDessin.ajouter({1, 2}, {3, 4}, "v", "v");
+    const std::string valeurs = dossier / "valeurs.sci";
+    capturer([&] { ASSERT_TRUE(sansDessin.exportScilab(valeurs)); });
+
+    // Once the structs exist, the functions they are named after are
+    // hidden (Scilab's own exit would fail): copied, then cleared.
+    std::string liste;
+    for (const char* nom : noms) liste += std::string(" ") + nom;
+    const auto lu = executer(
+        "avant = size(winsid(), \"*\");\n"
+        "exec(" +
+        litteral(script) +
+        ", -1);\n"
+        "exec(" +
+        litteral(script) +
+        ", -1);\n"
+        "A = abs; T = size; G = gcf; E = isempty;\n"
+        "clear" +
+        liste +
+        ";\n"
+        "mprintf(\"FIGURES %d\\n\", size(winsid(), \"*\") - avant);\n"
+        "mprintf(\"STRUCTS %s %s %g %g %g\\n\", typeof(A), typeof(E), "
+        "T.x(1), G.y(3), E.x(1));\n"
+        "a = gca();\n"
+        "exec(" +
+        litteral(valeurs) +
+        ", -1);\n"
+        "mprintf(\"SANSDESSIN %d %s %g\\n\", size(winsid(), \"*\") - avant, "
+        "typeof(v), v.y(2));\n"
+        "_f = mopen(" +
+        litteral(dossier / "titre") +
+        ", \"wb\");\n"
+        "mput(ascii(a.title.text), \"uc\", _f); mclose(_f);\n"
+        "n = 0;\n"
+        "for i = 1:size(a.children, \"*\")\n"
+        "  c = a.children(i);\n"
+        "  if c.type == \"Compound\" then n = n + size(c.children, \"*\");\n"
+        "  elseif c.type == \"Legend\" then\n"
+        "    mprintf(\"LEGENDE %s %s|%s\\n\", c.legend_location, c.text(1), "
+        "c.text(2));\n"
+        "    mprintf(\"FINDELIGNE %d\\n\", bool2s(c.text(14) == \"bas\" + "
+        "ascii(10) + \"droite\"));\n"
+        "  end\n"
+        "end\n"
+        "mprintf(\"POLYLIGNES %d\\n\", n);\n"
+        "b = a.data_bounds;\n"
+        "mprintf(\"DEDANS %d\\n\", bool2s(b(1, 1) < 0.25 & b(2, 1) > 15 & "
+        "b(1, 2) < 0.25 & b(2, 2) > 22));\n");
+    EXPECT_EQ(lu.at("FIGURES"), "2") << "one figure for each run";
+    EXPECT_EQ(lu.at("SANSDESSIN"), "2 st 4");
+    EXPECT_EQ(lu.at("STRUCTS"), "st st 3 9 13");
+    EXPECT_EQ(lu.at("POLYLIGNES"), "14");
+    // The upper left corner holds two drawn points, the others four or more.
+    EXPECT_EQ(lu.at("LEGENDE"), "in_upper_left in_upper_left|min");
+    EXPECT_EQ(lu.at("FINDELIGNE"), "1");
+    EXPECT_EQ(lu.at("DEDANS"), "1");
+    EXPECT_TRUE(lireFichier(dossier / "titre") == titre);
 }
 
 }  // namespace
