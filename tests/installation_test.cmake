@@ -59,17 +59,19 @@ endfunction()
 exemple(sinus)
 exemple(runge)
 exemple(convergence)
+exemple(tchebychev)
 
-# The figures: one function returning every curve, called once.
-foreach(figure "runge:f,P5,P11,P21,noeuds" "convergence:trapezes,simpson")
+# The figures: the data read, then drawn, then every curve's struct.
+foreach(figure "runge:f,P5,P11,P21,noeuds" "convergence:trapezes,simpson"
+        "tchebychev:f,P,noeuds")
     string(REGEX REPLACE ":.*" "" nom "${figure}")
     string(REGEX REPLACE ".*:" "" courbes "${figure}")
-    string(REGEX REPLACE ",.*" "" premiere "${courbes}")
     file(READ "${WORK}/run/${nom}.sci" script)
     string(REPLACE "\r\n" "\n" script "${script}")
     string(REPLACE ";" "@" script "${script}")
-    if(NOT script MATCHES "^function \\[${courbes}\\]=${premiere}\\(\\)\n"
-       OR NOT script MATCHES "\nendfunction\n\\[${courbes}\\]=${premiere}\\(\\)@\n$")
+    set(fin "\n\\[${courbes}\\]=%foncnum_d\\(:\\)@\nclear %foncnum_donnees %foncnum_figure %foncnum_d@\n$")
+    if(NOT script MATCHES "^function _d=%foncnum_donnees\\(\\)\n"
+       OR NOT script MATCHES "${fin}")
         message(FATAL_ERROR "${nom}.sci: not the figure of ${courbes}")
     endif()
 endforeach()
