@@ -66,7 +66,7 @@ void Echantillonnage(benchmark::State& state) {
 BENCHMARK(Echantillonnage)->Apply(tailles);
 
 void mesurerExport(benchmark::State& state,
-                   bool (FoncNum1D::*exporter)(std::string) const) {
+                   bool (FoncNum1D::*exporter)(const std::string&) const) {
     const Echantillon e(state);
     const std::string chemin = cheminSortie();
     std::cout.setstate(std::ios::failbit);  // silences "fichier fini"

@@ -106,6 +106,18 @@ Figure1D& Figure1D::operator=(const Figure1D& autre) {
     return *this;
 }
 
+Figure1D::Figure1D(Figure1D&& autre) : contenu(std::make_unique<Contenu>()) {
+    contenu.swap(autre.contenu);
+}
+
+Figure1D& Figure1D::operator=(Figure1D&& autre) {
+    if (this != &autre) {
+        contenu.swap(autre.contenu);
+        *autre.contenu = Contenu();
+    }
+    return *this;
+}
+
 Figure1D::~Figure1D() = default;
 
 void Figure1D::titre(std::string texte) { contenu->titre = std::move(texte); }

@@ -17,18 +17,21 @@ FoncNum1D::FoncNum1D(const Grille1D* grille, std::vector<double> vals) {
     this->vals = std::move(vals);
 }
 
+FoncNum1D::FoncNum1D(const Grille1D* grille, FonctionReelle fn)
+    : FoncNum1D(grille, echantillonner(*grille, fn)) {}
+
 FoncNum1D::~FoncNum1D() = default;
 
 std::vector<double> FoncNum1D::getVals() const { return vals; }
 
-bool FoncNum1D::exportScilab(std::string nomFichier) const {
+bool FoncNum1D::exportScilab(const std::string& nomFichier) const {
     return fichiers::exporter(nomFichier, [&](std::ostream& sortie) {
         // Copied only once the file is open.
         scripts::troisLignes(sortie, grille->getPoints(), vals);
     });
 }
 
-bool FoncNum1D::exportScilabBin(std::string nomScript) const {
+bool FoncNum1D::exportScilabBin(const std::string& nomScript) const {
     const fichiers::NomsBinaires noms = fichiers::nomsBinaires(nomScript);
     const MarqueDonnees marque =
         MarqueDonnees::nouvelle(noms.scriptSansDossier);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "messages.h"
 
@@ -83,6 +84,25 @@ Grille1D::Grille1D(double A, double B, int n) : a(A), b(B) {
     h = (B - A) / static_cast<double>(n - 1);
     nbPoints = n;
     remplir();
+}
+
+Grille1D::Grille1D(Grille1D&& autre) noexcept
+    : h(autre.h),
+      a(autre.a),
+      b(autre.b),
+      points(std::move(autre.points)),
+      nbPoints(std::exchange(autre.nbPoints, 0)) {
+    autre.points.clear();
+}
+
+Grille1D& Grille1D::operator=(Grille1D&& autre) noexcept {
+    h = autre.h;
+    a = autre.a;
+    b = autre.b;
+    points = std::move(autre.points);
+    autre.points.clear();
+    nbPoints = std::exchange(autre.nbPoints, 0);
+    return *this;
 }
 
 Grille1D::~Grille1D() = default;

@@ -1,9 +1,12 @@
 // The sampled function: its values from a list or from a function, and the
 // fatal report for a list of the wrong length.
+#include <foncnum/Figure1D.h>
 #include <foncnum/FoncNum1D.h>
 #include <foncnum/Grille1D.h>
 #include <gtest/gtest.h>
+#include <math.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -93,6 +96,58 @@ TEST(FoncNum1D, AccepteToutAppelable) {
 }
 
 double moitie(double x) { return x / 2; }
+
+// The functions of <cmath>, overloaded for float and long double, take
+// their double overload; with libstdc++ and libc++ alike.
+TEST(FoncNum1D, FonctionsDeLaBibliothequeStandard) {
+    const Grille1D grille(0.0, 1.0, 3);
+    const std::vector<double> attendu = {std::sin(0.0), std::sin(0.5),
+                                         std::sin(1.0)};
+    EXPECT_EQ(FoncNum1D(&grille, std::sin).getVals(), attendu);
+    EXPECT_EQ(FoncNum1D(&grille, ::sin).getVals(), attendu);
+    EXPECT_EQ(FoncNum1D(&grille, std::exp).getVals()[2], std::exp(1.0));
+    EXPECT_EQ(FoncNum1D(&grille, &std::sqrt).getVals()[1], std::sqrt(0.5));
+}
+
+// Moves do not copy the lists: a vector of them grows by moving, and a
+// moved-from grid is empty, a moved-from figure an empty figure.
+TEST(FoncNum1D, DeplacementsSansCopie) {
+    static_assert(std::is_nothrow_move_constructible_v<Grille1D> &&
+                  std::is_nothrow_move_assignable_v<Grille1D>);
+    static_assert(std::is_nothrow_move_constructible_v<FoncNum1D> &&
+                  std::is_nothrow_move_assignable_v<FoncNum1D>);
+    Grille1D grille(0.0, 1.0, 1000);
+    {
+        FoncNum1D f(&grille, std::vector<double>(1000, 1.0));
+        const std::vector<double> avant = f.getVals();
+        FoncNum1D g(std::move(f));
+        EXPECT_EQ(g.getVals(), avant);
+    }
+    Grille1D deplacee(std::move(grille));
+    EXPECT_EQ(deplacee.getNbPoints(), 1000);
+    EXPECT_EQ(grille.getNbPoints(), 0);
+    EXPECT_TRUE(grille.getPoints().empty());
+    grille = std::move(deplacee);
+    EXPECT_EQ(grille.getNbPoints(), 1000);
+    EXPECT_EQ(deplacee.getNbPoints(), 0);
+
+    Figure1D figure;
+    figure.ajouter(FoncNum1D(&grille, [](double x) { return x; }), "f", "f");
+    Figure1D autre(std::move(figure));
+    const DossierTemporaire dossier;
+    bool vide = true;
+    bool pleine = false;
+    const Console console = capturer([&] {
+        vide = figure.exportScilab(dossier / "vide.sci");
+        pleine = autre.exportScilab(dossier / "pleine.sci");
+    });
+    EXPECT_FALSE(vide);
+    EXPECT_TRUE(pleine);
+    EXPECT_EQ(console.erreurs, "figure vide : aucune courbe \xE0 tracer !\n");
+    figure = std::move(autre);
+    capturer([&] { EXPECT_TRUE(figure.exportScilab(dossier / "b.sci")); });
+    capturer([&] { EXPECT_FALSE(autre.exportScilab(dossier / "c.sci")); });
+}
 
 // The forms that worked before still do, and none is ambiguous: a plain
 // function, a captureless lambda, a braced list, a vector.

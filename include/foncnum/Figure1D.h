@@ -2,6 +2,9 @@
 #ifndef FONCNUM_FIGURE1D_H
 #define FONCNUM_FIGURE1D_H
 
+#include <foncnum/Cxx17.h>
+#ifndef FONCNUM_AVANT_CXX17
+
 #include <foncnum/FoncNum1D.h>
 
 #include <memory>
@@ -35,6 +38,9 @@ class Figure1D {
     Figure1D();
     Figure1D(const Figure1D& autre);
     Figure1D& operator=(const Figure1D& autre);
+    // The moved-from figure is a valid empty one.
+    Figure1D(Figure1D&& autre);
+    Figure1D& operator=(Figure1D&& autre);
     virtual ~Figure1D();
 
     // Texts are UTF-8, as Scilab 6 reads them, of any length and any byte
@@ -51,10 +57,15 @@ class Figure1D {
     // With false, the script defines the structs and draws nothing.
     void dessin(bool afficher);
     // nom is the curve's Scilab variable: an ASCII letter, then letters,
-    // digits or _; not a Scilab keyword, nor a name Scilab protects (SCI,
-    // home, clear, the ...lib libraries), nor a function the script calls
-    // before its structs are assigned (mget, error...): such a name is
-    // refused at export.
+    // digits or _. Refused at export: Scilab's keywords (break case catch
+    // continue do else elseif end endfunction for function if otherwise
+    // resume return select then try while), the names Scilab 6.1 protects
+    // (predef("names"): PWD SCI SCIHOME TMPDIR clear home enull evoid jnull
+    // jvoid percentchars and the ...lib libraries, corelib, graphicslib...),
+    // and the functions the script calls before its structs are assigned
+    // (zeros list get_absolute_file_path part max strindex mopen mget mclose
+    // fileinfo or error lasterror). Any other name, abs or size included, is
+    // accepted, and hides that function in the workspace afterwards.
     void ajouter(const FoncNum1D& courbe, std::string nom, std::string legende,
                  Trace trace = Trace::ligne);
     // A curve of any data: x in any order, drawn in the order given. Lengths
@@ -64,8 +75,10 @@ class Figure1D {
 
     // Writes the script, every double in the shortest text that reads back
     // as itself. Returns true, and prints "fichier fini", only when the whole
-    // file was written; a figure with no curve, a bad name or bad bounds is
-    // refused with a message on standard error, and nothing is written. A
+    // file was written. A figure with no curve, a bad or duplicate name, a
+    // curve of data whose lengths differ or that is empty, a text holding a
+    // NUL byte or bad bounds is refused with one message on standard error
+    // (ISO 8859-1), false, and nothing is written. A
     // failure to write leaves the previous file as it was, as
     // FoncNum1D::exportScilab does, with the same messages.
     [[nodiscard]] bool exportScilab(const std::string& nomFichier) const;
@@ -78,5 +91,7 @@ class Figure1D {
     struct Contenu;
     std::unique_ptr<Contenu> contenu;
 };
+
+#endif  // FONCNUM_AVANT_CXX17
 
 #endif

@@ -2,6 +2,9 @@
 #ifndef FONCNUM_FONCNUM1D_H
 #define FONCNUM_FONCNUM1D_H
 
+#include <foncnum/Cxx17.h>
+#ifndef FONCNUM_AVANT_CXX17
+
 #include <foncnum/Grille1D.h>
 
 #include <cstddef>
@@ -12,20 +15,32 @@
 // A real function of one variable known by its values at the points of a
 // grid: vals[i] belongs to point i. The grid is not owned and must outlive
 // this object.
+//
+// Values that do not match the grid are a fatal report: "donn\xE9es
+// incopatibles!" (ISO 8859-1, spelled so) on standard output, then the
+// process ends with exit status 1; nothing is thrown.
 class FoncNum1D {
   public:
     using FonctionReelle = double (*)(double);
 
-    // Adopts one value per grid point; any other count is a fatal report.
+    // Adopts one value per grid point; any other count is fatal.
     FoncNum1D(const Grille1D* grille, std::vector<double> vals);
-    // Calls fn once per grid point, in increasing order: any callable that
-    // takes a double and gives a double (a function, a lambda that captures
-    // parameters, a functor, a std::function).
+    // Calls fn once per grid point, in increasing order. A plain function,
+    // std::sin or ::sin included (the double overload is the one taken).
+    FoncNum1D(const Grille1D* grille, FonctionReelle fn);
+    // Any other callable that takes a double and gives a double: a lambda
+    // that captures parameters, a functor, a std::function.
     template <typename Fonction,
               typename = std::enable_if_t<
-                  std::is_invocable_r_v<double, Fonction&, double>>>
+                  std::is_invocable_r_v<double, Fonction&, double> &&
+                  !std::is_convertible_v<Fonction, FonctionReelle>>>
     FoncNum1D(const Grille1D* grille, Fonction&& fn)
         : FoncNum1D(grille, echantillonner(*grille, fn)) {}
+    FoncNum1D(const FoncNum1D&) = default;
+    FoncNum1D& operator=(const FoncNum1D&) = default;
+    // A moved-from function has no values: only assign to it or destroy it.
+    FoncNum1D(FoncNum1D&&) noexcept = default;
+    FoncNum1D& operator=(FoncNum1D&&) noexcept = default;
     virtual ~FoncNum1D();
 
     std::vector<double> getVals() const;
@@ -39,7 +54,7 @@ class FoncNum1D {
     // previous file is as it was and nothing is left behind. A name holding
     // a NUL byte (or, on Windows, bytes that are not UTF-8) is refused the
     // same way before anything is written.
-    [[nodiscard]] bool exportScilab(std::string nomFichier) const;
+    [[nodiscard]] bool exportScilab(const std::string& nomFichier) const;
 
     // For large grids: writes the points then the values, as little-endian
     // IEEE doubles, then a mark naming the script, to nomScript with its
@@ -52,7 +67,7 @@ class FoncNum1D {
     // neither, with the reports and result of exportScilab; refused, with a
     // message and nothing written, when the data file is that of another
     // script still beside it (f.sci and f.sce).
-    [[nodiscard]] bool exportScilabBin(std::string nomScript) const;
+    [[nodiscard]] bool exportScilabBin(const std::string& nomScript) const;
 
   private:
     friend class Figure1D;
@@ -71,5 +86,7 @@ class FoncNum1D {
     const Grille1D* grille;
     std::vector<double> vals;
 };
+
+#endif  // FONCNUM_AVANT_CXX17
 
 #endif
