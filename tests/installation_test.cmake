@@ -105,4 +105,54 @@ endif()
 if(NOT plot STREQUAL "  plot2d(x,y)@\n")
     message(FATAL_ERROR "unexpected last line: ${plot}")
 endif()
+
+# Without CMake: the plain g++ line and the Makefile of the README, through
+# pkg-config, against the installed package alone.
+find_program(PKG_CONFIG pkg-config)
+find_program(MAKE make)
+if(PKG_CONFIG AND NOT EMULATOR)
+    set(ENV{PKG_CONFIG_PATH} "")
+    file(GLOB_RECURSE pc "${prefixe}/foncnum.pc")
+    list(GET pc 0 pc)
+    get_filename_component(dossierPc "${pc}" DIRECTORY)
+    set(ENV{PKG_CONFIG_PATH} "${dossierPc}")
+    execute_process(COMMAND ${PKG_CONFIG} --cflags --libs foncnum
+        RESULT_VARIABLE statut OUTPUT_VARIABLE drapeauxPc
+        OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT statut EQUAL 0 OR NOT drapeauxPc MATCHES "-lfoncnum")
+        message(FATAL_ERROR "pkg-config foncnum: ${drapeauxPc}")
+    endif()
+    separate_arguments(drapeauxPc UNIX_COMMAND "${drapeauxPc}")
+    separate_arguments(drapeaux UNIX_COMMAND "${CXXFLAGS}")
+    file(MAKE_DIRECTORY "${WORK}/simple")
+    lancer(${CXX} ${drapeaux} -std=c++17 "${SOURCE}/examples/sinus/sinus.cpp"
+        ${drapeauxPc} -o "${WORK}/simple/sinus")
+    file(COPY "${SOURCE}/examples/sinus/Makefile"
+        "${SOURCE}/examples/sinus/sinus.cpp" DESTINATION "${WORK}/make")
+    if(MAKE)
+        lancer(${MAKE} -C "${WORK}/make" "CXX=${CXX} ${CXXFLAGS}")
+    endif()
+    foreach(programme "${WORK}/simple/sinus" "${WORK}/make/sinus")
+        if(NOT EXISTS "${programme}" AND programme MATCHES "make" AND NOT MAKE)
+            continue()
+        endif()
+        execute_process(COMMAND "${programme}" WORKING_DIRECTORY "${WORK}/run"
+            RESULT_VARIABLE statut OUTPUT_VARIABLE sortie)
+        if(NOT statut EQUAL 0 OR NOT sortie STREQUAL "fichier fini\n")
+            message(FATAL_ERROR "${programme}: ${statut} ${sortie}")
+        endif()
+    endforeach()
+endif()
+
+# The render tool, installed as a command.
+if(NOT EMULATOR)
+    set(rendu "${prefixe}/bin/foncnum-rendu")
+    execute_process(COMMAND "${rendu}" RESULT_VARIABLE statut
+        ERROR_VARIABLE erreurs)
+    if(NOT statut EQUAL 2 OR NOT erreurs STREQUAL
+       "usage: foncnum-rendu SCRIPT.sci OUT.png\n")
+        message(FATAL_ERROR "${rendu}: ${statut} ${erreurs}")
+    endif()
+endif()
+
 file(REMOVE_RECURSE "${WORK}")

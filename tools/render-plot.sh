@@ -1,22 +1,23 @@
 #!/usr/bin/env bash
-# Usage: tools/render-plot.sh SCRIPT.sci OUT.png
+# Usage: tools/render-plot.sh SCRIPT.sci OUT.png (installed as foncnum-rendu)
 # Runs a Scilab script in the graphical Scilab, headless, and saves the plot
 # it draws as a PNG. Needs scilab, xvfb-run and xauth
 # (apt-get install scilab xvfb xauth).
 set -euo pipefail
+nom=$(basename "$0")
 
 if (($# != 2)); then
-    echo "usage: $0 SCRIPT.sci OUT.png" >&2
+    echo "usage: $nom SCRIPT.sci OUT.png" >&2
     exit 2
 fi
 for commande in scilab xvfb-run xauth; do
     if ! command -v "$commande" >/dev/null; then
-        echo "render-plot: $commande not found (apt-get install scilab xvfb xauth)" >&2
+        echo "$nom: $commande not found (apt-get install scilab xvfb xauth)" >&2
         exit 3
     fi
 done
 if [[ ! -f $1 ]]; then
-    echo "render-plot: no such script: $1" >&2
+    echo "$nom: no such script: $1" >&2
     exit 2
 fi
 
@@ -33,7 +34,7 @@ xinit(getenv("RENDER_PLOT_OUT"));
 ierr = exec(getenv("RENDER_PLOT_SCRIPT"), "errcatch", -1);
 xend();
 if ierr <> 0 then
-    mprintf("render-plot: the script failed: %s\n", lasterror());
+    mprintf("the script failed: %s\n", lasterror());
     exit(1);
 end
 exit(0);
@@ -47,7 +48,7 @@ RENDER_PLOT_SCRIPT=$script RENDER_PLOT_OUT=$sortie \
     scilab -nw -nb -f "$temporaire/render.sce" </dev/null >"$temporaire/log" 2>&1 ||
     statut=$?
 if ((statut != 0)) || [[ ! -s $sortie ]]; then
-    echo "render-plot: Scilab did not draw $sortie (status $statut):" >&2
+    echo "$nom: Scilab did not draw $sortie (status $statut):" >&2
     grep -v "^Picked up _JAVA_OPTIONS" "$temporaire/log" >&2 || true
     exit 1
 fi

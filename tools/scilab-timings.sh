@@ -8,7 +8,7 @@
 # figure's rows of 1,000 numbers load in linear time.
 set -euo pipefail
 construction=${1:-build/default}
-export_=$(realpath "$construction/bench/foncnum-export")
+export_=$(realpath "$construction/foncnum-export")
 command -v scilab-cli >/dev/null || {
     echo "scilab-cli not found (apt-get install scilab-cli)" >&2
     exit 1
