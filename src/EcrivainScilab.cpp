@@ -1,6 +1,8 @@
 // Writes Scilab source text and raw doubles to a stream, through a buffer.
 #include "EcrivainScilab.h"
 
+#include "NombresPortables.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -207,14 +209,22 @@ char* EcrivainScilab::ecrireNombre(char* debut, double v) {
     if (char* fin = nonFini(debut, v)) {
         return fin;
     }
+#ifdef FONCNUM_SANS_TO_CHARS
+    return nombres::general6(debut, v);
+#else
     return std::to_chars(debut, debut + kLongueurMaxNombre, v,
                          std::chars_format::general, 6)
         .ptr;
+#endif
 }
 
 char* EcrivainScilab::ecrireNombreExact(char* debut, double v) {
     if (char* fin = nonFini(debut, v)) {
         return fin;
     }
+#ifdef FONCNUM_SANS_TO_CHARS
+    return nombres::plusCourt(debut, v);
+#else
     return std::to_chars(debut, debut + kLongueurMaxExact, v).ptr;
+#endif
 }

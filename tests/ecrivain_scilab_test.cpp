@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "EcrivainScilab.h"
+#include "NombresPortables.h"
 #include "ScriptsScilab.h"
 
 namespace {
@@ -189,6 +191,42 @@ TEST(EcrivainScilab, PlusLongNombreExactAuBordDuTampon) {
         }
         ecrivain.vider();
         ASSERT_EQ(flux.str(), attendu) << "offset " << decalage;
+    }
+}
+
+// Without floating-point std::to_chars, snprintf and strtod give the same
+// bytes: for hard cases, random bit patterns and random short decimals.
+TEST(NombresPortables, MemesOctetsQueToChars) {
+    std::vector<double> cas = casDifficiles();
+    std::mt19937_64 alea(20261222);
+    for (int i = 0; i < 300000; ++i) {
+        const std::uint64_t bits = alea();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v)) cas.push_back(v);
+    }
+    for (int i = 0; i < 100000; ++i) {
+        const std::string decimal =
+            std::to_string(alea() % 1000000) + "e" +
+            std::to_string(static_cast<int>(alea() % 40) - 20);
+        cas.push_back(std::strtod(decimal.c_str(), nullptr));
+    }
+    for (double v : {0.0, -0.0, 1.0, 1e22, 1e21, 1e23, 123456.0, 1234567.0,
+                     0.0001, 0.00001, 5e-324, 1.7976931348623157e308}) {
+        cas.push_back(v);
+        cas.push_back(-v);
+    }
+    for (double v : cas) {
+        char attendu[32];
+        char obtenu[32];
+        std::string a(attendu, std::to_chars(attendu, attendu + 32, v).ptr);
+        std::string o(obtenu, nombres::plusCourt(obtenu, v));
+        ASSERT_EQ(o, a) << std::hexfloat << v;
+        a.assign(attendu, std::to_chars(attendu, attendu + 32, v,
+                                        std::chars_format::general, 6)
+                              .ptr);
+        o.assign(obtenu, nombres::general6(obtenu, v));
+        ASSERT_EQ(o, a) << std::hexfloat << v;
     }
 }
 
