@@ -4,13 +4,10 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <memory>
-
-double sinus(double x) { return std::sin(x); }
 
 int main() {
     const double deuxPi = 2.0 * std::acos(-1.0);
-    const auto grille = std::make_unique<Grille1D>(0.0, deuxPi, 0.1);
-    const auto fonction = std::make_unique<FoncNum1D>(grille.get(), sinus);
-    return fonction->exportScilab("sinus.sci") ? EXIT_SUCCESS : EXIT_FAILURE;
+    const Grille1D grille(0.0, deuxPi, 0.1);
+    const FoncNum1D fonction(&grille, std::sin);
+    return fonction.exportScilab("sinus.sci") ? EXIT_SUCCESS : EXIT_FAILURE;
 }
