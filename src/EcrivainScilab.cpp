@@ -1,14 +1,14 @@
 // Writes Scilab source text and raw doubles to a stream, through a buffer.
 #include "EcrivainScilab.h"
 
-#include "NombresPortables.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
+
+#include "NombresPortables.h"
 
 EcrivainScilab::EcrivainScilab(std::ostream& sortie)
     : sortie(sortie), tampon(new char[kTaille]), fin(tampon.get()) {}

@@ -7,6 +7,7 @@
 
 #include "FichiersSortie.h"
 #include "MarqueDonnees.h"
+#include "RefusFigure.h"
 #include "ScriptFigure1D.h"
 #include "messages.h"
 
@@ -14,43 +15,9 @@ struct Figure1D::Contenu : scripts::Figure {};
 
 namespace {
 
-bool lettre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-bool identifiant(const std::string& nom) {
-    if (nom.empty() || !lettre(nom[0])) {
-        return false;
-    }
-    return std::all_of(nom.begin(), nom.end(), [](char c) {
-        return lettre(c) || (c >= '0' && c <= '9') || c == '_';
-    });
-}
-
 bool bornes(double min, double max, bool log) {
     return std::isfinite(min) && std::isfinite(max) && min < max &&
            (!log || min > 0);
-}
-
-bool avecNul(const std::string& texte) {
-    return texte.find('\0') != std::string::npos;
-}
-
-// Reports a text that a Scilab string cannot hold; true when all can be.
-bool textesEcrivables(const scripts::Figure& f) {
-    if (avecNul(f.titre)) {
-        messages::titreAvecOctetNul();
-        return false;
-    }
-    if (avecNul(f.axeX) || avecNul(f.axeY)) {
-        messages::etiquetteAvecOctetNul(avecNul(f.axeX) ? 'x' : 'y');
-        return false;
-    }
-    for (const scripts::Courbe& c : f.courbes) {
-        if (avecNul(c.legende)) {
-            messages::legendeAvecOctetNul(c.nom);
-            return false;
-        }
-    }
-    return true;
 }
 
 // Reports the first reason not to write the figure; true when there is none.
@@ -59,31 +26,23 @@ bool exportable(const scripts::Figure& f) {
         messages::figureVide();
         return false;
     }
-    const std::vector<std::string>& reserves = scripts::nomsReserves();
-    for (std::size_t k = 0; k < f.courbes.size(); ++k) {
-        const std::string& nom = f.courbes[k].nom;
-        if (!identifiant(nom)) {
-            messages::nomDeCourbeInvalide(nom);
-            return false;
-        }
-        if (std::find(reserves.begin(), reserves.end(), nom) !=
-            reserves.end()) {
-            messages::nomDeCourbeReserve(nom);
-            return false;
-        }
-        for (std::size_t j = 0; j < k; ++j) {
-            if (f.courbes[j].nom == nom) {
-                messages::nomDeCourbeEnDouble(nom);
-                return false;
-            }
-        }
-        const scripts::Courbe& c = f.courbes[k];
+    std::vector<std::string> noms;
+    std::vector<std::pair<const std::string*, const std::string*>> legendes;
+    for (const scripts::Courbe& c : f.courbes) {
+        noms.push_back(c.nom);
+        legendes.emplace_back(&c.nom, &c.legende);
+    }
+    if (!refus::nomsAcceptables(noms)) {
+        return false;
+    }
+    for (const scripts::Courbe& c : f.courbes) {
         if (c.x.size() != c.y.size() || (c.deDonnees && c.x.empty())) {
-            messages::courbeInvalide(nom, c.x.size(), c.y.size());
+            messages::courbeInvalide(c.nom, c.x.size(), c.y.size());
             return false;
         }
     }
-    if (!textesEcrivables(f)) {
+    if (!refus::textesAcceptables(f.titre, {{'x', &f.axeX}, {'y', &f.axeY}},
+                                  legendes)) {
         return false;
     }
     if (f.avecCadre &&

@@ -7,25 +7,11 @@
 
 #include "EcrivainScilab.h"
 #include "MiseEnPage.h"
+#include "ScriptFigure.h"
 #include "ScriptsScilab.h"
 
 namespace scripts {
 namespace {
-
-const std::string kDonnees = std::string(kFonctionAuxiliaire) + "donnees";
-const std::string kDessin = std::string(kFonctionAuxiliaire) + "figure";
-const std::string kResultat = std::string(kFonctionAuxiliaire) + "d";
-
-// The helpers of the script's functions start with "_", which no curve
-// name can: _x1, _y1 for the first curve's vectors, and so on.
-std::string auxiliaire(const char* nom, std::size_t k) {
-    return "_" + std::string(nom) + std::to_string(k + 1);
-}
-
-std::string nombreExact(double v) {
-    char texte[EcrivainScilab::kLongueurMaxExact];
-    return std::string(texte, EcrivainScilab::ecrireNombreExact(texte, v));
-}
 
 // Distinct colours: ten that are easy to tell apart, then hues spread by
 // the golden angle.
@@ -144,91 +130,26 @@ void dessiner(EcrivainScilab& e, const Figure& f) {
     e.ligne("end");
 }
 
-// The two functions, then the calls: the data read first (a loader may stop
-// there, having changed nothing), then the curves' names cleared (a struct
-// left by an earlier run would hide a function the drawing calls), the
-// drawing, and the structs assigned last.
+// The structs' names, the data's helpers and the structs themselves, for
+// the skeleton that both figure scripts share.
 void scriptFigure(EcrivainScilab& e, const Figure& f,
                   const std::function<void()>& lireDonnees) {
-    std::string noms;
-    std::string vecteurs;
-    std::string structs;
+    std::vector<std::string> noms;
+    std::vector<std::string> vecteurs;
+    std::vector<std::string> structs;
     for (std::size_t k = 0; k < f.courbes.size(); ++k) {
-        const std::string x = auxiliaire("x", k), y = auxiliaire("y", k);
-        noms += (k ? " " : "") + f.courbes[k].nom;
-        vecteurs += (k ? "," : "") + x + "," + y;
-        structs += std::string(k ? "," : "") + "struct(\"x\",_d(" +
-                   std::to_string(2 * k + 1) + "),\"y\",_d(" +
-                   std::to_string(2 * k + 2) + "))";
+        noms.push_back(f.courbes[k].nom);
+        vecteurs.push_back(auxiliaire("x", k));
+        vecteurs.push_back(auxiliaire("y", k));
+        structs.push_back("struct(\"x\",_d(" + std::to_string(2 * k + 1) +
+                          "),\"y\",_d(" + std::to_string(2 * k + 2) + "))");
     }
-    e.ligne("function _d=" + kDonnees + "()");
-    e.entrer();
-    lireDonnees();
-    e.ligne("_d=list(" + vecteurs + ");");
-    e.sortir();
-    e.ligne("endfunction");
-    e.ligne("function _s=" + kDessin + "(_d)");
-    e.entrer();
-    if (f.dessin) {
-        dessiner(e, f);
-    }
-    e.ligne("_s=list(" + structs + ");");
-    e.sortir();
-    e.ligne("endfunction");
-    e.ligne("try");
-    e.entrer();
-    e.ligne(kResultat + "=" + kDonnees + "();");
-    e.ligne("clear " + noms + ";");
-    e.ligne(kResultat + "=" + kDessin + "(" + kResultat + ");");
-    e.sortir();
-    e.ligne("catch");
-    e.entrer();
-    e.ligne("clear " + kDonnees + " " + kDessin + " " + kResultat + ";");
-    e.ligne("error(lasterror());");
-    e.sortir();
-    e.ligne("end");
-    std::string sorties = noms;
-    for (char& c : sorties) {
-        if (c == ' ') c = ',';
-    }
-    e.ligne("[" + sorties + "]=" + kResultat + "(:);");
-    e.ligne("clear " + kDonnees + " " + kDessin + " " + kResultat + ";");
+    squeletteFigure(e, noms, vecteurs, structs, lireDonnees, [&] {
+        if (f.dessin) dessiner(e, f);
+    });
 }
 
 }  // namespace
-
-const std::vector<std::string>& nomsReserves() {
-    static const std::vector<std::string> noms = {
-        // Keywords: a syntax error as a variable's name.
-        "break", "case", "catch", "continue", "do", "else", "elseif", "end",
-        "endfunction", "for", "function", "if", "otherwise", "resume", "return",
-        "select", "then", "try", "while",
-        // Protected by Scilab 6.1 (predef("names"), which starts with the %
-        // constants no curve name can spell), in scilab-cli and in the
-        // graphical Scilab.
-        "PWD", "SCI", "SCIHOME", "TMPDIR", "clear", "home", "enull", "evoid",
-        "jnull", "jvoid", "percentchars", "annealinglib", "assertlib",
-        "atomsguilib", "atomslib", "cacsdlib", "compatibility_functilib",
-        "consolelib", "corelib", "data_structureslib", "datatipslib",
-        "demo_toolslib", "development_toolslib", "differential_equationlib",
-        "dynamic_linklib", "elementary_functionslib", "external_objectslib",
-        "fileiolib", "functionslib", "geneticlib", "graphicslib", "guilib",
-        "helptoolslib", "integerlib", "interpolationlib", "iolib", "jvmlib",
-        "linear_algebralib", "m2scilib", "matiolib", "modules_managerlib",
-        "neldermeadlib", "optimbaselib", "optimizationlib", "optimsimplexlib",
-        "output_streamlib", "overloadinglib", "parameterslib", "polynomialslib",
-        "preferenceslib", "randliblib", "scicos_autolib", "scicos_scicoslib",
-        "scicos_utilslib", "scinoteslib", "signal_processinglib", "soundlib",
-        "sparselib", "special_functionslib", "spreadsheetlib", "statisticslib",
-        "stringlib", "tclscilib", "timelib", "ui_datalib", "uitreelib",
-        "umfpacklib", "webtoolslib", "xcoslib", "xmllib",
-        // What the script calls while a struct of an earlier run may still
-        // hold the name: reading the data, and the calls around the
-        // functions.
-        "zeros", "list", "get_absolute_file_path", "part", "max", "strindex",
-        "mopen", "mget", "mclose", "fileinfo", "or", "error", "lasterror"};
-    return noms;
-}
 
 void figure(std::ostream& sortie, const Figure& f) {
     EcrivainScilab e(sortie);

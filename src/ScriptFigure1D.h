@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "MarqueDonnees.h"
+#include "ScriptFigure.h"
 
 namespace scripts {
 
@@ -36,11 +37,6 @@ struct Figure {
     Legende legende = Legende::automatique;
     bool dessin = true;
 };
-
-// Names no curve may take: Scilab's keywords, the names it protects (in
-// scilab-cli and in the graphical Scilab), and the functions the script
-// calls before the curves' names are cleared for their structs.
-const std::vector<std::string>& nomsReserves();
 
 // The figure script. One function reads the data, a second one draws (in a
 // new figure; nothing in scilab-cli, which has no graphics, nor without
