@@ -146,8 +146,15 @@ void EcrivainScilab::affecterTexte(std::string_view variable,
 
 void EcrivainScilab::vecteurExact(std::string_view variable,
                                   const std::vector<double>& v) {
+    matriceExacte(variable, 1, v.size(), v);
+}
+
+void EcrivainScilab::matriceExacte(std::string_view variable,
+                                   std::size_t lignes, std::size_t colonnes,
+                                   const std::vector<double>& v) {
     const std::string nom(variable);
-    ligne(nom + "=zeros(1," + std::to_string(v.size()) + ");");
+    ligne(nom + "=zeros(" + std::to_string(lignes) + "," +
+          std::to_string(colonnes) + ");");
     for (std::size_t debut = 0; debut < v.size(); debut += kNombresParLigne) {
         const std::size_t fin = std::min(v.size(), debut + kNombresParLigne);
         ecrire(std::string(indentation, ' ') + nom + "(" +

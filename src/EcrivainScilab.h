@@ -39,6 +39,9 @@ class EcrivainScilab {
     // The lines variable=zeros(1,n); then variable(a:b)=[ ... ]; in rows of
     // 1,000 exact numbers, which Scilab reads in linear time.
     void vecteurExact(std::string_view variable, const std::vector<double>& v);
+    // The same for a lignes x colonnes matrix, v in column order.
+    void matriceExacte(std::string_view variable, std::size_t lignes,
+                       std::size_t colonnes, const std::vector<double>& v);
     // The lines that set variable to texte, exactly, whatever its length
     // and bytes (NUL aside, which a Scilab string cannot hold): in pieces
     // joined by strcat, well under Scilab's 16,382 bytes between quotes and

@@ -4,6 +4,8 @@
 
 #include <foncnum/Figure1D.h>
 
+#include <vector>
+
 #include "ScriptFigure1D.h"
 
 namespace miseEnPage {
@@ -22,6 +24,17 @@ bool bornes(const scripts::Figure& f, Bornes& b);
 // quarter of the axes (40 % of each side) holds the fewest drawn points,
 // counted in the axes' scale; upper right first on a tie.
 Legende placeDeLaLegende(const scripts::Figure& f);
+
+// The colour scale that the maps of one figure share: the least and
+// greatest finite values of all their fields, widened when they are equal.
+// [0, 1] when no value is finite.
+void echelleCommune(const std::vector<const std::vector<double>*>& valeurs,
+                    double& min, double& max);
+
+// About ten contour levels at round values (1, 2 or 5 times a power of
+// ten apart, the step nearest to a tenth of the range) strictly inside
+// [min, max].
+std::vector<double> niveaux(double min, double max);
 
 }  // namespace miseEnPage
 

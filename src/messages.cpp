@@ -132,3 +132,17 @@ void legendeAvecOctetNul(const std::string& nom) {
 }
 
 }  // namespace messages
+
+namespace messages {
+
+void figureSansChamp() {
+    erreurExport("figure vide : aucun champ \xE0 tracer !");
+}
+
+void champTropPetit(const std::string& nom, std::size_t nx, std::size_t ny) {
+    erreurExport("champ trop petit : " + cite(nom) + " a " +
+                 std::to_string(nx) + " x " + std::to_string(ny) +
+                 " points (il en faut au moins 2 sur chaque axe) !");
+}
+
+}  // namespace messages

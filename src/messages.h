@@ -34,6 +34,8 @@ void nomDeCourbeInvalide(const std::string& nom);
 void nomDeCourbeReserve(const std::string& nom);
 void nomDeCourbeEnDouble(const std::string& nom);
 void cadreInvalide();
+void figureSansChamp();
+void champTropPetit(const std::string& nom, std::size_t nx, std::size_t ny);
 void courbeInvalide(const std::string& nom, std::size_t abscisses,
                     std::size_t ordonnees);
 // A text that a Scilab string cannot hold: the title, an axis's label

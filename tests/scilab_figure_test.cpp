@@ -313,7 +313,9 @@ void verifierNomsReserves(const std::string& sortie, bool graphique) {
     }
     ASSERT_GT(proteges.size(), 70u) << sortie;
     for (const std::string& nom : proteges) {
-        if (nom[0] != '%') EXPECT_EQ(liste.count(nom), 1u) << nom;
+        if (nom[0] != '%') {
+            EXPECT_EQ(liste.count(nom), 1u) << nom;
+        }
     }
     for (const std::string& nom : inassignables) {
         EXPECT_EQ(liste.count(nom), 1u) << nom << " cannot be assigned";

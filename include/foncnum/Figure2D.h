@@ -1,0 +1,61 @@
+// A figure of fields of two variables, written as one Scilab script.
+#ifndef FONCNUM_FIGURE2D_H
+#define FONCNUM_FIGURE2D_H
+
+#include <foncnum/Cxx17.h>
+#ifndef FONCNUM_AVANT_CXX17
+
+#include <foncnum/FoncNum2D.h>
+
+#include <memory>
+#include <string>
+
+// How a field is drawn: a colour map with a colour bar of the value scale
+// (the maps of one figure share one scale, so their colours compare), a
+// shaded 3-D surface, or labelled contour lines at about ten round levels.
+enum class Rendu2D { carte, surface, niveaux };
+
+// Fields, each a copy of a FoncNum2D's grids and values, each in its own
+// panel side by side, titled by its legend, in a perceptually ordered
+// colour map of 128 colours. NaN and infinite values are left undrawn. The
+// script defines each field as a Scilab struct nom.x (1 x nx), nom.y
+// (1 x ny), nom.z (nx x ny, z(i, j) = u(x_i, y_j)), with the exact doubles,
+// and changes no other variable of the caller's workspace; in scilab-cli,
+// or after dessin(false), it defines the structs and draws nothing.
+class Figure2D {
+  public:
+    Figure2D();
+    Figure2D(const Figure2D& autre);
+    Figure2D& operator=(const Figure2D& autre);
+    // The moved-from figure is a valid empty one.
+    Figure2D(Figure2D&& autre);
+    Figure2D& operator=(Figure2D&& autre);
+    virtual ~Figure2D();
+
+    // Texts as for Figure1D: UTF-8, any byte but NUL. The title names the
+    // figure's window; each panel is titled by its field's legend.
+    void titre(std::string texte);
+    void etiquettes(std::string axeX, std::string axeY, std::string axeZ);
+    void dessin(bool afficher);
+    // nom follows Figure1D's rules (the same names are refused). A field
+    // with fewer than two points along either axis is refused at export.
+    void ajouter(const FoncNum2D& champ, std::string nom, std::string legende,
+                 Rendu2D rendu = Rendu2D::carte);
+
+    // As Figure1D's exports: true, and "fichier fini", only when written;
+    // one message on standard error, false and nothing written for a
+    // figure with no field, a bad or duplicate name, a field too small or
+    // a text holding NUL; the previous file kept on any failure.
+    [[nodiscard]] bool exportScilab(const std::string& nomFichier) const;
+    // The doubles in a .bin file beside the script, named, marked and
+    // checked as FoncNum1D::exportScilabBin does: for large fields.
+    [[nodiscard]] bool exportScilabBin(const std::string& nomScript) const;
+
+  private:
+    struct Contenu;
+    std::unique_ptr<Contenu> contenu;
+};
+
+#endif  // FONCNUM_AVANT_CXX17
+
+#endif
