@@ -2,6 +2,7 @@
 // baselines that write the same bytes as the exports.
 #include <benchmark/benchmark.h>
 #include <foncnum/Figure1D.h>
+#include <foncnum/Figure2D.h>
 #include <foncnum/FoncNum1D.h>
 #include <foncnum/Grille1D.h>
 
@@ -109,6 +110,39 @@ BENCHMARK(FigureScilab)->Apply(tailles);
 
 void FigureScilabBin(benchmark::State& state) { mesurerFigure(state, true); }
 BENCHMARK(FigureScilabBin)->Apply(tailles);
+
+// A figure of one field of side N (N^2 values, x*y on [-1, 1]^2): items
+// are values, as for the curve's figure its 2 n values (x and y).
+void mesurerChamp(benchmark::State& state, bool binaire) {
+    const Grille1D grille(-1.0, 1.0, static_cast<int>(state.range(0)));
+    const FoncNum2D champ(&grille, &grille,
+                          [](double x, double y) { return x * y; });
+    Figure2D figure;
+    figure.ajouter(champ, "u", "x*y");
+    const std::string chemin = cheminSortie();
+    std::cout.setstate(std::ios::failbit);  // silences "fichier fini"
+    for (auto _ : state) {
+        const bool ok = binaire ? figure.exportScilabBin(chemin)
+                                : figure.exportScilab(chemin);
+        if (!ok) state.SkipWithError("export");
+    }
+    std::cout.clear();
+    state.SetItemsProcessed(state.iterations() * state.range(0) *
+                            state.range(0));
+    std::remove(chemin.c_str());
+    std::remove(cheminSortie(".bin").c_str());
+}
+
+void cotes(benchmark::internal::Benchmark* b) {
+    for (int n : {32, 100, 316, 1000}) b->Arg(n);
+    b->Unit(benchmark::kMillisecond);
+}
+
+void ChampScilab(benchmark::State& state) { mesurerChamp(state, false); }
+BENCHMARK(ChampScilab)->Apply(cotes);
+
+void ChampScilabBin(benchmark::State& state) { mesurerChamp(state, true); }
+BENCHMARK(ChampScilabBin)->Apply(cotes);
 
 // Baseline for the binary export: the same bytes, already in memory, in two
 // plain writes; what the disk allows.

@@ -60,10 +60,11 @@ exemple(sinus)
 exemple(runge)
 exemple(convergence)
 exemple(tchebychev)
+exemple(chaleur)
 
 # The figures: the data read, then drawn, then every curve's struct.
 foreach(figure "runge:f,P5,P11,P21,noeuds" "convergence:trapezes,simpson"
-        "tchebychev:f,P,noeuds")
+        "tchebychev:f,P,noeuds" "chaleur:u,exacte,surface")
     string(REGEX REPLACE ":.*" "" nom "${figure}")
     string(REGEX REPLACE ".*:" "" courbes "${figure}")
     file(READ "${WORK}/run/${nom}.sci" script)

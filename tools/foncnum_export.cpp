@@ -1,9 +1,12 @@
-// Usage: foncnum-export [--bin | --figure | --figure-bin] N FILE
+// Usage: foncnum-export [--bin | --figure | --figure-bin | --champ |
+//                        --champ-bin] N FILE
 // Samples x*x on N points of [-1, 1] and exports it to FILE: as the
 // three-line script, the binary export, or a figure of that one curve
-// (named f), as text or with its data in binary. One whole run, for
+// (named f), as text or with its data in binary; or x*y on N x N points of
+// [-1, 1]^2 as a figure of one field (named u), text or binary. One whole run, for
 // /usr/bin/time -v to report its peak memory and for Scilab to load.
 #include <foncnum/Figure1D.h>
+#include <foncnum/Figure2D.h>
 #include <foncnum/FoncNum1D.h>
 #include <foncnum/Grille1D.h>
 
@@ -18,8 +21,10 @@ double carre(double x) { return x * x; }
 
 int main(int argc, char** argv) {
     const std::string mode = argc == 4 ? argv[1] : "";
-    if (!(argc == 3 || (argc == 4 && (mode == "--bin" || mode == "--figure" ||
-                                      mode == "--figure-bin")))) {
+    if (!(argc == 3 ||
+          (argc == 4 && (mode == "--bin" || mode == "--figure" ||
+                         mode == "--figure-bin" || mode == "--champ" ||
+                         mode == "--champ-bin")))) {
         return EXIT_FAILURE;
     }
     const auto grille =
@@ -27,7 +32,14 @@ int main(int argc, char** argv) {
     const auto fonction = std::make_unique<FoncNum1D>(grille.get(), carre);
     const char* nom = argv[argc - 1];
     bool ok = false;
-    if (mode.rfind("--figure", 0) == 0) {
+    if (mode.rfind("--champ", 0) == 0) {
+        const FoncNum2D champ(grille.get(), grille.get(),
+                              [](double x, double y) { return x * y; });
+        Figure2D figure;
+        figure.ajouter(champ, "u", "x*y");
+        ok = mode == "--champ" ? figure.exportScilab(nom)
+                               : figure.exportScilabBin(nom);
+    } else if (mode.rfind("--figure", 0) == 0) {
         Figure1D figure;
         figure.ajouter(*fonction, "f", "x*x");
         ok = mode == "--figure" ? figure.exportScilab(nom)

@@ -2,7 +2,8 @@
 # Usage: tools/scilab-timings.sh [BUILD-DIR]
 # Seconds scilab-cli takes to run each kind of script foncnum writes, for
 # grids of growing size (x*x on [-1, 1]): the three-line script, the binary
-# export's loader, and a figure of that one curve, exact text or binary.
+# export's loader, and a figure of that one curve, exact text or binary;
+# then a figure of one field of 10^4 to 10^6 values, text or binary.
 # The three-line script stops at 2e5 points: Scilab builds a long literal
 # row column by column, so it grows quadratically (10 minutes at 1e6); the
 # figure's rows of 1,000 numbers load in linear time.
@@ -48,4 +49,14 @@ for n in 1000 10000 100000 200000 1000000 10000000; do
     fi
     "$export_" --figure-bin "$n" figureb.sci >/dev/null
     echo "| $n | $texte | $(duree binaire.sci x "$n") | $figure | $(duree figureb.sci f.x "$n") |"
+done
+
+echo
+echo "| field (values) | figure, exact text (s) | figure, binary (s) |"
+echo "|---:|---:|---:|"
+for cote in 100 316 1000; do
+    "$export_" --champ "$cote" champ.sci >/dev/null
+    "$export_" --champ-bin "$cote" champb.sci >/dev/null
+    n=$((cote * cote))
+    echo "| $cote × $cote | $(duree champ.sci u.z "$n") | $(duree champb.sci u.z "$n") |"
 done
