@@ -88,7 +88,13 @@ TEST_F(ScilabCli, ChampValeursExactesEtEspaceDeTravail) {
 TEST_F(ScilabGraphique, PanneauxDUnChamp) {
     const Grille1D x(0.0, 1.0, 11), y(0.0, 2.0, 5);
     const FoncNum2D u(&x, &y, [](double a, double b) { return a * b; });
-    const FoncNum2D v(&x, &y, [](double a, double b) { return a + b + 5; });
+    // Its greatest value infinite, one NaN: holes, the scale of the finite
+    // values.
+    const FoncNum2D v(&x, &y, [](double a, double b) {
+        if (a == 1 && b == 2) return std::numeric_limits<double>::infinity();
+        if (a == 0 && b == 0) return std::numeric_limits<double>::quiet_NaN();
+        return a + b + 5;
+    });
     Figure2D figure;
     figure.titre("Chaleur");
     figure.etiquettes("x", "t", "u");
@@ -121,9 +127,9 @@ TEST_F(ScilabGraphique, PanneauxDUnChamp) {
     EXPECT_EQ(lu.at("NOM"), "Chaleur");
     const std::string axes = lu.at("AXES");
     const std::string attendu =
-        "num\xC3\xA9rique|x|t|u|Fec0,8;"
+        "num\xC3\xA9rique|x|t|u|Fec0,7.9;"
         "||||Matplot;"
-        "exacte|x|t|u|Fec0,8;"
+        "exacte|x|t|u|Fec0,7.9;"
         "||||Matplot;"
         "surface|x|t|u|Plot3d;"
         "niveaux|x|t|u|Polyline";
