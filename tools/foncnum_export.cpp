@@ -3,8 +3,8 @@
 // Samples x*x on N points of [-1, 1] and exports it to FILE: as the
 // three-line script, the binary export, or a figure of that one curve
 // (named f), as text or with its data in binary; or x*y on N x N points of
-// [-1, 1]^2 as a figure of one field (named u), text or binary. One whole run, for
-// /usr/bin/time -v to report its peak memory and for Scilab to load.
+// [-1, 1]^2 as a figure of one field (named u), text or binary. One whole run,
+// for /usr/bin/time -v to report its peak memory and for Scilab to load.
 #include <foncnum/Figure1D.h>
 #include <foncnum/Figure2D.h>
 #include <foncnum/FoncNum1D.h>
@@ -22,9 +22,9 @@ double carre(double x) { return x * x; }
 int main(int argc, char** argv) {
     const std::string mode = argc == 4 ? argv[1] : "";
     if (!(argc == 3 ||
-          (argc == 4 && (mode == "--bin" || mode == "--figure" ||
-                         mode == "--figure-bin" || mode == "--champ" ||
-                         mode == "--champ-bin")))) {
+          (argc == 4 &&
+           (mode == "--bin" || mode == "--figure" || mode == "--figure-bin" ||
+            mode == "--champ" || mode == "--champ-bin")))) {
         return EXIT_FAILURE;
     }
     const auto grille =
