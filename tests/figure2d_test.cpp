@@ -37,9 +37,10 @@ TEST(Figure2D, DonneesEnOrdreDesColonnesEchelleCommuneNiveaux) {
     figure.ajouter(v, "v", "v");
     figure.ajouter(u, "n", "niveaux", Rendu2D::niveaux);
     const std::string script = scriptDe(figure);
+    EXPECT_TRUE(contient(
+        script, natif("  _z1=zeros(3,2);\n  _z1(1:6)=[ 1 2 3 4 5 6 ];\n")));
     EXPECT_TRUE(
-        contient(script, "  _z1=zeros(3,2);\n  _z1(1:6)=[ 1 2 3 4 5 6 ];\n"));
-    EXPECT_TRUE(contient(script, "  _z2(1:6)=[ -7 0 %inf 0 0.1 30 ];\n"));
+        contient(script, natif("  _z2(1:6)=[ -7 0 %inf 0 0.1 30 ];\n")));
     // Both maps on one scale: the least and greatest finite values.
     std::size_t cartes = 0;
     for (std::size_t i = script.find("Sgrayplot(_x,_y,_z,zminmax=[-7,30]);");
