@@ -104,10 +104,6 @@ void cadreInvalide() {
         "positifs sur un axe logarithmique !");
 }
 
-}  // namespace messages
-
-namespace messages {
-
 void courbeInvalide(const std::string& nom, std::size_t abscisses,
                     std::size_t ordonnees) {
     erreurExport("courbe invalide : " + cite(nom) + " a " +
@@ -130,10 +126,6 @@ void legendeAvecOctetNul(const std::string& nom) {
     erreurExport("texte invalide : la l\xE9gende de " + cite(nom) +
                  " contient un octet nul !");
 }
-
-}  // namespace messages
-
-namespace messages {
 
 void figureSansChamp() {
     erreurExport("figure vide : aucun champ \xE0 tracer !");
