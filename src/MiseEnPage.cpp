@@ -76,13 +76,18 @@ bool bornes(const scripts::Figure& f, Bornes& b) {
 }
 
 Legende placeDeLaLegende(const scripts::Figure& f) {
+    Bornes b;
+    return placeDeLaLegende(f, bornes(f, b) ? &b : nullptr);
+}
+
+Legende placeDeLaLegende(const scripts::Figure& f, const Bornes* cadre) {
     if (f.legende != Legende::automatique) {
         return f.legende;
     }
     Bornes b;
-    if (bornes(f, b)) {
-        b = {echelle(b.xmin, f.logX), echelle(b.xmax, f.logX),
-             echelle(b.ymin, f.logY), echelle(b.ymax, f.logY)};
+    if (cadre) {
+        b = {echelle(cadre->xmin, f.logX), echelle(cadre->xmax, f.logX),
+             echelle(cadre->ymin, f.logY), echelle(cadre->ymax, f.logY)};
     } else if (!etendue(f, b)) {
         return Legende::hautDroite;
     }

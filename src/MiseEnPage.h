@@ -22,7 +22,10 @@ bool bornes(const scripts::Figure& f, Bornes& b);
 
 // The legend's place: as asked, or for automatique the inside corner whose
 // quarter of the axes (40 % of each side) holds the fewest drawn points,
-// counted in the axes' scale; upper right first on a tie.
+// counted in the axes' scale; upper right first on a tie. The axes are
+// cadre, as bornes gave it, or the drawn points' extent when cadre is null.
+Legende placeDeLaLegende(const scripts::Figure& f, const Bornes* cadre);
+// The same, with the bounds that bornes gives.
 Legende placeDeLaLegende(const scripts::Figure& f);
 
 // The colour scale that the maps of one figure share: the least and
