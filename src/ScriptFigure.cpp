@@ -29,6 +29,12 @@ std::string nombreExact(double v) {
     return std::string(texte, EcrivainScilab::ecrireNombreExact(texte, v));
 }
 
+void affecterAuTexte(EcrivainScilab& e, const std::string& cible,
+                     const std::string& texte) {
+    e.affecterTexte("_t", texte);
+    e.ligne(cible + "=_t;");
+}
+
 void squeletteFigure(EcrivainScilab& e, const std::vector<std::string>& noms,
                      const std::vector<std::string>& vecteurs,
                      const std::vector<std::string>& structs,

@@ -24,6 +24,11 @@ std::string auxiliaire(const char* nom, std::size_t k);
 // v in the shortest text that reads back as itself.
 std::string nombreExact(double v);
 
+// The lines that set cible (a property: _a.title.text) to texte, through
+// the helper _t, whatever the text's length and bytes.
+void affecterAuTexte(EcrivainScilab& e, const std::string& cible,
+                     const std::string& texte);
+
 // One function, %foncnum_donnees, whose body lireDonnees writes and which
 // returns the list of the helpers vecteurs; a second, %foncnum_figure(_d),
 // whose drawing dessiner writes and which returns the list of structs;

@@ -99,12 +99,15 @@ void dessiner(EcrivainScilab& e, const Figure& f) {
     for (std::size_t k = 0; k < f.courbes.size(); ++k) {
         dessinerCourbe(e, f, k, logflag);
     }
-    const Legende place = miseEnPage::placeDeLaLegende(f);
+    miseEnPage::Bornes b;
+    const bool avecBornes = miseEnPage::bornes(f, b);
+    const Legende place =
+        miseEnPage::placeDeLaLegende(f, avecBornes ? &b : nullptr);
     if (place != Legende::aucune) {
         e.ligne("_l=emptystr(" + std::to_string(f.courbes.size()) + ",1);");
         for (std::size_t k = 0; k < f.courbes.size(); ++k) {
-            e.affecterTexte("_t", f.courbes[k].legende);
-            e.ligne("_l(" + std::to_string(k + 1) + ")=_t;");
+            affecterAuTexte(e, "_l(" + std::to_string(k + 1) + ")",
+                            f.courbes[k].legende);
         }
         // The position always given: a lone entry equal to a position's
         // name would be read as the position.
@@ -116,11 +119,9 @@ void dessiner(EcrivainScilab& e, const Figure& f) {
     } textes[] = {{f.titre, "title"}, {f.axeX, "x_label"}, {f.axeY, "y_label"}};
     for (const auto& t : textes) {
         if (t.texte.empty()) continue;
-        e.affecterTexte("_t", t.texte);
-        e.ligne(std::string("_a.") + t.propriete + ".text=_t;");
+        affecterAuTexte(e, std::string("_a.") + t.propriete + ".text", t.texte);
     }
-    miseEnPage::Bornes b;
-    if (miseEnPage::bornes(f, b)) {
+    if (avecBornes) {
         e.ligne("_a.data_bounds=[" + nombreExact(b.xmin) + "," +
                 nombreExact(b.ymin) + ";" + nombreExact(b.xmax) + "," +
                 nombreExact(b.ymax) + "];");

@@ -54,19 +54,16 @@ void dessinerChamp(EcrivainScilab& e, const Figure2D& f, std::size_t k,
             break;
         }
     }
-    if (!c.legende.empty()) {
-        e.affecterTexte("_t", c.legende);
-        e.ligne("_a.title.text=_t;");
-    }
     const struct {
         const std::string& texte;
         const char* propriete;
-    } textes[] = {
-        {f.axeX, "x_label"}, {f.axeY, "y_label"}, {f.axeZ, "z_label"}};
+    } textes[] = {{c.legende, "title"},
+                  {f.axeX, "x_label"},
+                  {f.axeY, "y_label"},
+                  {f.axeZ, "z_label"}};
     for (const auto& t : textes) {
         if (t.texte.empty()) continue;
-        e.affecterTexte("_t", t.texte);
-        e.ligne(std::string("_a.") + t.propriete + ".text=_t;");
+        affecterAuTexte(e, std::string("_a.") + t.propriete + ".text", t.texte);
     }
 }
 
@@ -85,8 +82,7 @@ void dessiner(EcrivainScilab& e, const Figure2D& f) {
     // default map of 32 colours.
     e.ligne("_f.color_map=parulacolormap(128);");
     if (!f.titre.empty()) {
-        e.affecterTexte("_t", f.titre);
-        e.ligne("_f.figure_name=_t;");
+        affecterAuTexte(e, "_f.figure_name", f.titre);
     }
     for (std::size_t k = 0; k < f.champs.size(); ++k) {
         dessinerChamp(e, f, k, min, max);
