@@ -26,15 +26,6 @@ namespace {
 
 using tables::operator<<;
 
-// The mark's bytes as the script lists them: " 1 2 3".
-std::string listeDOctets(const std::string& octets) {
-    std::string liste;
-    for (char c : octets) {
-        liste += " " + std::to_string(static_cast<unsigned char>(c));
-    }
-    return liste;
-}
-
 // What follows the doubles: identity, the script's name, its length in 4
 // bytes little-endian, "foncnum1".
 std::string marque(const std::string& identite, const std::string& script) {
@@ -52,46 +43,12 @@ std::string marque(const std::string& identite, const std::string& script) {
 std::string script(const std::string& litteralScript,
                    const std::string& litteralDonnees, int n,
                    const std::string& octetsDeMarque) {
-    const std::string n2 = std::to_string(2 * n);
-    const std::string taille =
-        std::to_string(16 * n + static_cast<int>(octetsDeMarque.size()));
-    const char etrangeres[] =
-        "    error(\"foncnum : donn\xC3\xA9"
-        "es d''un autre export, ou ab\xC3\xAEm\xC3\xA9"
-        "es : \"+_d);\n";
-    return "function [x,y]=%foncnum_charger()\n"
-           "  try\n"
-           "    _d=get_absolute_file_path(" +
-           litteralScript +
-           ");\n"
-           "    _d=part(_d,1:max(strindex(_d,[\"/\",\"\\\"])));\n"
-           "  catch\n"
-           "    _d=get_absolute_file_path();\n"
-           "  end\n"
-           "  _d=_d+" +
-           litteralDonnees +
-           ";\n"
-           "  [_f,_e]=mopen(_d,\"rb\");\n"
-           "  if _e<>0 then\n"
-           "    error(\"foncnum : donn\xC3\xA9"
-           "es introuvables : \"+_d);\n"
-           "  end\n"
-           "  x=mget(" +
-           n2 +
-           ",\"dl\",_f);\n"
-           "  _t=mget(" +
-           std::to_string(octetsDeMarque.size()) +
-           ",\"uc\",_f);\n"
-           "  mclose(_f);\n"
-           "  _i=fileinfo(_d);\n"
-           "  if _i(1)<>" +
-           taille + " then\n" + etrangeres +
-           "  end\n"
-           "  if or(_t<>[" +
-           listeDOctets(octetsDeMarque) + " ]) then\n" + etrangeres +
-           "  end\n"
-           "  y=x(" +
-           std::to_string(n + 1) +
+    return "function [x,y]=%foncnum_charger()\n" +
+           lectureMarquee(
+               litteralScript, litteralDonnees,
+               "  x=mget(" + std::to_string(2 * n) + ",\"dl\",_f);\n",
+               static_cast<std::size_t>(2 * n), octetsDeMarque) +
+           "  y=x(" + std::to_string(n + 1) +
            ":$);\n"
            "  x=x(1:" +
            std::to_string(n) +

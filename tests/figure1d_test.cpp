@@ -150,44 +150,17 @@ TEST_F(FigureDeDeuxCourbes, ScriptBinaireEtDonnees) {
     const std::string marque = octets.substr(14 * 8);
     EXPECT_EQ(marque.substr(16),
               "runge.sci" + std::string("\x09\0\0\0", 4) + "foncnum1");
-    std::string liste;
-    for (char c : marque) {
-        liste += " " + std::to_string(static_cast<unsigned char>(c));
-    }
-    const std::string etrangeres =
-        "    error(\"foncnum : donn\xC3\xA9"
-        "es d''un autre export, ou ab\xC3\xAEm\xC3\xA9"
-        "es : \"+_d);\n";
     EXPECT_EQ(lireFichier(dossier / "runge.sci"),
-              natif("function _d=%foncnum_donnees()\n"
-                    "  try\n"
-                    "    _d=get_absolute_file_path(\"runge.sci\");\n"
-                    "    _d=part(_d,1:max(strindex(_d,[\"/\",\"\\\"])));\n"
-                    "  catch\n"
-                    "    _d=get_absolute_file_path();\n"
-                    "  end\n"
-                    "  _d=_d+\"runge.bin\";\n"
-                    "  [_f,_e]=mopen(_d,\"rb\");\n"
-                    "  if _e<>0 then\n"
-                    "    error(\"foncnum : donn\xC3\xA9"
-                    "es introuvables : \"+_d);\n"
-                    "  end\n"
-                    "  _x1=mget(3,\"dl\",_f);\n"
-                    "  _y1=mget(3,\"dl\",_f);\n"
-                    "  _x2=mget(4,\"dl\",_f);\n"
-                    "  _y2=mget(4,\"dl\",_f);\n"
-                    "  _t=mget(37,\"uc\",_f);\n"
-                    "  mclose(_f);\n"
-                    "  _i=fileinfo(_d);\n"
-                    "  if _i(1)<>149 then\n" +
-                    etrangeres +
-                    "  end\n"
-                    "  if or(_t<>[" +
-                    liste + " ]) then\n" + etrangeres +
-                    "  end\n"
+              natif("function _d=%foncnum_donnees()\n" +
+                    lectureMarquee("\"runge.sci\"", "\"runge.bin\"",
+                                   "  _x1=mget(3,\"dl\",_f);\n"
+                                   "  _y1=mget(3,\"dl\",_f);\n"
+                                   "  _x2=mget(4,\"dl\",_f);\n"
+                                   "  _y2=mget(4,\"dl\",_f);\n",
+                                   14, marque) +
                     "  _d=list(_x1,_y1,_x2,_y2);\n"
                     "endfunction\n" +
-                    std::string(kDessin)));
+                    kDessin));
     const std::vector<double> lus = lireDoubles(octets.substr(0, 14 * 8));
     const std::vector<double> attendus = {
         -1, 0, 1, 0.1, 1, 1e-20, 0, 0.25, 0.5, 0.75, -0.0, kNaN, kInf, 1.0 / 3};

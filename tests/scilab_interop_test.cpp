@@ -24,6 +24,7 @@
 #include "support/fichiers.h"
 #include "support/scilab.h"
 #include "support/tables.h"
+#include "support/textes_attendus.h"
 
 namespace {
 
@@ -396,14 +397,6 @@ struct CasHostile {
     Etat (*preparer)(const DossierTemporaire&);
 };
 
-const char kIntrouvables[] =
-    "foncnum : donn\xC3\xA9"
-    "es introuvables : ";
-const char kEtrangeres[] =
-    "foncnum : donn\xC3\xA9"
-    "es d'un autre export, ou ab\xC3\xAEm\xC3\xA9"
-    "es : ";
-
 const Grille1D& grilleDe3() {
     static const Grille1D grille(0.0, 1.0, 3);
     return grille;
@@ -422,18 +415,18 @@ Etat intacte(const DossierTemporaire& d) {
 Etat absentes(const DossierTemporaire& d) {
     exporterG(d, "g.sci", 5);
     std::filesystem::remove(d.chemin() / "g.bin");
-    return {d / "g.sci", kIntrouvables + d / "g.bin", {}};
+    return {d / "g.sci", kScilabIntrouvables + d / "g.bin", {}};
 }
 Etat tronquees(const DossierTemporaire& d) {
     exporterG(d, "g.sci", 5);
     const std::string octets = lireFichier(d / "g.bin");
     ecrireFichier(d / "g.bin", octets.substr(0, octets.size() - 1));
-    return {d / "g.sci", kEtrangeres + d / "g.bin", {}};
+    return {d / "g.sci", kScilabEtrangeres + d / "g.bin", {}};
 }
 Etat allongees(const DossierTemporaire& d) {
     exporterG(d, "g.sci", 5);
     ecrireFichier(d / "g.bin", lireFichier(d / "g.bin") + "x");
-    return {d / "g.sci", kEtrangeres + d / "g.bin", {}};
+    return {d / "g.sci", kScilabEtrangeres + d / "g.bin", {}};
 }
 // Same size, same script name: only the identity tells them apart.
 Etat dUnAutreExport(const DossierTemporaire& d) {
@@ -443,7 +436,7 @@ Etat dUnAutreExport(const DossierTemporaire& d) {
     std::filesystem::copy_file(
         d.chemin() / "autre/g.bin", d.chemin() / "g.bin",
         std::filesystem::copy_options::overwrite_existing);
-    return {d / "g.sci", kEtrangeres + d / "g.bin", {}};
+    return {d / "g.sci", kScilabEtrangeres + d / "g.bin", {}};
 }
 // A re-export whose script did not reach the disk: the old script beside
 // the new data.
@@ -452,7 +445,7 @@ Etat reexportSansSonScript(const DossierTemporaire& d) {
     const std::string ancien = lireFichier(d / "g.sci");
     exporterG(d, "g.sci", 6);
     ecrireFichier(d / "g.sci", ancien);
-    return {d / "g.sci", kEtrangeres + d / "g.bin", {}};
+    return {d / "g.sci", kScilabEtrangeres + d / "g.bin", {}};
 }
 // get_absolute_file_path("g.sci") run from big.sci gives the directory
 // plus "bi": the script must not load big.bin.
@@ -467,7 +460,7 @@ Etat renommeSansSesDonnees(const DossierTemporaire& d) {
     exporterG(d, "g.sci", 5);
     std::filesystem::rename(d.chemin() / "g.sci", d.chemin() / "big.sci");
     std::filesystem::remove(d.chemin() / "g.bin");
-    return {d / "big.sci", kIntrouvables + d / "g.bin", {}};
+    return {d / "big.sci", kScilabIntrouvables + d / "g.bin", {}};
 }
 Etat figureDUnAutreExport(const DossierTemporaire& d) {
     for (double v : {5.0, 6.0}) {
@@ -481,7 +474,7 @@ Etat figureDUnAutreExport(const DossierTemporaire& d) {
     std::filesystem::copy_file(
         d.chemin() / "autre/fig.bin", d.chemin() / "fig.bin",
         std::filesystem::copy_options::overwrite_existing);
-    return {d / "fig.sci", kEtrangeres + d / "fig.bin", {}};
+    return {d / "fig.sci", kScilabEtrangeres + d / "fig.bin", {}};
 }
 
 class DonneesBinairesMalmenees

@@ -2,6 +2,9 @@
 #ifndef FONCNUM_TESTS_TEXTES_ATTENDUS_H
 #define FONCNUM_TESTS_TEXTES_ATTENDUS_H
 
+#include <cstddef>
+#include <string>
+
 // The exact bytes that the library and the demonstration must write, spelled
 // out here independently of the code that writes them. The accented letters
 // are ISO 8859-1 bytes: \xE0 is a grave, \xE9 is e acute.
@@ -14,6 +17,61 @@ inline constexpr char kPointsInvalides[] = "nombre de points invalide!\n";
 inline constexpr char kDonneesIncompatibles[] =
     "donn\xE9"
     "es incopatibles!\n";
+
+// The errors that stop a binary script, as Scilab shows them (UTF-8),
+// before the data file's path.
+inline constexpr char kScilabIntrouvables[] =
+    "foncnum : donn\xC3\xA9"
+    "es introuvables : ";
+inline constexpr char kScilabEtrangeres[] =
+    "foncnum : donn\xC3\xA9"
+    "es d'un autre export, ou ab\xC3\xAEm\xC3\xA9"
+    "es : ";
+
+// The lines, with LF line ends, with which a loader's function finds its
+// data file beside the running script, reads its doubles (the lines
+// lectures), and checks the file's size and its mark (the bytes marque),
+// the names given as Scilab literals.
+inline std::string lectureMarquee(const std::string& litteralScript,
+                                  const std::string& litteralDonnees,
+                                  const std::string& lectures,
+                                  std::size_t nDoubles,
+                                  const std::string& marque) {
+    std::string octets;
+    for (char c : marque) {
+        octets += " " + std::to_string(static_cast<unsigned char>(c));
+    }
+    const std::string etrangeres =
+        "    error(\"foncnum : donn\xC3\xA9"
+        "es d''un autre export, ou ab\xC3\xAEm\xC3\xA9"
+        "es : \"+_d);\n";
+    return "  try\n"
+           "    _d=get_absolute_file_path(" +
+           litteralScript +
+           ");\n"
+           "    _d=part(_d,1:max(strindex(_d,[\"/\",\"\\\"])));\n"
+           "  catch\n"
+           "    _d=get_absolute_file_path();\n"
+           "  end\n"
+           "  _d=_d+" +
+           litteralDonnees +
+           ";\n"
+           "  [_f,_e]=mopen(_d,\"rb\");\n"
+           "  if _e<>0 then\n"
+           "    error(\"foncnum : donn\xC3\xA9"
+           "es introuvables : \"+_d);\n"
+           "  end\n" +
+           lectures + "  _t=mget(" + std::to_string(marque.size()) +
+           ",\"uc\",_f);\n"
+           "  mclose(_f);\n"
+           "  _i=fileinfo(_d);\n"
+           "  if _i(1)<>" +
+           std::to_string(8 * nDoubles + marque.size()) + " then\n" +
+           etrangeres +
+           "  end\n"
+           "  if or(_t<>[" +
+           octets + " ]) then\n" + etrangeres + "  end\n";
+}
 
 // The demonstration's test.sci, with LF line ends.
 inline constexpr char kScriptDemo[] =
