@@ -235,19 +235,7 @@ TEST_P(FigureRefusee, RienNEstEcrit) {
     const FoncNum1D f(&grille, std::vector<double>{1, 2, 3});
     Figure1D figure;
     GetParam().preparer(figure, f);
-    const DossierTemporaire dossier;
-    bool texte = true;
-    bool binaire = true;
-    const Console console = capturer([&] {
-        texte = figure.exportScilab(dossier / "f.sci");
-        binaire = figure.exportScilabBin(dossier / "g.sci");
-    });
-    EXPECT_FALSE(texte);
-    EXPECT_FALSE(binaire);
-    EXPECT_EQ(console.sortie, "");
-    EXPECT_EQ(console.erreurs, std::string(GetParam().message) + "\n" +
-                                   GetParam().message + "\n");
-    EXPECT_TRUE(std::filesystem::is_empty(dossier.chemin()));
+    verifierFigureRefusee(figure, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/console.h"
+#include "support/echecs.h"
 #include "support/fichiers.h"
 #include "support/tables.h"
 
@@ -77,18 +78,7 @@ TEST_P(Figure2DRefusee, RienNEstEcrit) {
     const FoncNum2D ligne(&un, &x, std::vector<double>{1, 2, 3});
     Figure2D figure;
     GetParam().preparer(figure, champ, ligne);
-    const DossierTemporaire dossier;
-    bool texte = true, binaire = true;
-    const Console console = capturer([&] {
-        texte = figure.exportScilab(dossier / "f.sci");
-        binaire = figure.exportScilabBin(dossier / "g.sci");
-    });
-    EXPECT_FALSE(texte);
-    EXPECT_FALSE(binaire);
-    EXPECT_EQ(console.sortie, "");
-    EXPECT_EQ(console.erreurs, std::string(GetParam().message) + "\n" +
-                                   GetParam().message + "\n");
-    EXPECT_TRUE(std::filesystem::is_empty(dossier.chemin()));
+    verifierFigureRefusee(figure, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
 
+#include "console.h"
 #include "fichiers.h"
 
 // One way a file cannot be written: preparer makes the name nom in the
@@ -42,6 +44,25 @@ std::string ancienDansUnDossierEnLectureSeule(const DossierTemporaire& d,
 
 // Why a file size limit cannot be set here; empty when it can.
 std::string sansLimiteDeTaille();
+
+// A figure refused before anything is written: both exports false, the
+// message once for each on standard error, nothing on standard output, no
+// file at all.
+template <typename Figure>
+void verifierFigureRefusee(const Figure& figure, const std::string& message) {
+    const DossierTemporaire dossier;
+    bool texte = true;
+    bool binaire = true;
+    const Console console = capturer([&] {
+        texte = figure.exportScilab(dossier / "f.sci");
+        binaire = figure.exportScilabBin(dossier / "g.sci");
+    });
+    EXPECT_FALSE(texte);
+    EXPECT_FALSE(binaire);
+    EXPECT_EQ(console.sortie, "");
+    EXPECT_EQ(console.erreurs, message + "\n" + message + "\n");
+    EXPECT_TRUE(std::filesystem::is_empty(dossier.chemin()));
+}
 
 // The skeleton of a failure table: skips the case where it cannot be made,
 // and gives a fresh directory.
