@@ -7,6 +7,7 @@
 #include <foncnum/Grille1D.h>
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -88,12 +89,11 @@ void ExportScilabBin(benchmark::State& state) {
 }
 BENCHMARK(ExportScilabBin)->Apply(tailles);
 
-// A figure of the one sampled curve: every double written exactly (up to
-// 17 digits), where exportScilab writes six.
-void mesurerFigure(benchmark::State& state, bool binaire) {
-    const Echantillon e(state);
-    Figure1D figure;
-    figure.ajouter(e.fonction, "f", "x*x");
+// Exports a figure of curves or of fields at each iteration; items are the
+// values written.
+template <typename Figure>
+void exporterEnBoucle(benchmark::State& state, const Figure& figure,
+                      bool binaire, std::int64_t valeurs) {
     const std::string chemin = cheminSortie();
     std::cout.setstate(std::ios::failbit);  // silences "fichier fini"
     for (auto _ : state) {
@@ -102,7 +102,19 @@ void mesurerFigure(benchmark::State& state, bool binaire) {
         if (!ok) state.SkipWithError("export");
     }
     std::cout.clear();
-    finir(state);
+    state.SetItemsProcessed(state.iterations() * valeurs);
+    std::remove(chemin.c_str());
+    std::remove(cheminSortie(".bin").c_str());
+}
+
+// A figure of the one sampled curve: every double written exactly (up to
+// 17 digits), where exportScilab writes six. Items are points, as for the
+// other exports.
+void mesurerFigure(benchmark::State& state, bool binaire) {
+    const Echantillon e(state);
+    Figure1D figure;
+    figure.ajouter(e.fonction, "f", "x*x");
+    exporterEnBoucle(state, figure, binaire, state.range(0));
 }
 
 void FigureScilab(benchmark::State& state) { mesurerFigure(state, false); }
@@ -112,25 +124,14 @@ void FigureScilabBin(benchmark::State& state) { mesurerFigure(state, true); }
 BENCHMARK(FigureScilabBin)->Apply(tailles);
 
 // A figure of one field of side N (N^2 values, x*y on [-1, 1]^2): items
-// are values, as for the curve's figure its 2 n values (x and y).
+// are values, a curve's figure writing 2 n values for its n points.
 void mesurerChamp(benchmark::State& state, bool binaire) {
     const Grille1D grille(-1.0, 1.0, static_cast<int>(state.range(0)));
     const FoncNum2D champ(&grille, &grille,
                           [](double x, double y) { return x * y; });
     Figure2D figure;
     figure.ajouter(champ, "u", "x*y");
-    const std::string chemin = cheminSortie();
-    std::cout.setstate(std::ios::failbit);  // silences "fichier fini"
-    for (auto _ : state) {
-        const bool ok = binaire ? figure.exportScilabBin(chemin)
-                                : figure.exportScilab(chemin);
-        if (!ok) state.SkipWithError("export");
-    }
-    std::cout.clear();
-    state.SetItemsProcessed(state.iterations() * state.range(0) *
-                            state.range(0));
-    std::remove(chemin.c_str());
-    std::remove(cheminSortie(".bin").c_str());
+    exporterEnBoucle(state, figure, binaire, state.range(0) * state.range(0));
 }
 
 void cotes(benchmark::internal::Benchmark* b) {
