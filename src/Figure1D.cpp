@@ -1,9 +1,10 @@
 // A figure of several sampled functions: its checks, and its two exports.
 #include <foncnum/Figure1D.h>
 
-#include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "FichiersSortie.h"
 #include "MarqueDonnees.h"
