@@ -22,7 +22,14 @@ done
 dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT
 (cd "$dossier" && "$@" </dev/null >/dev/null)
-"$rendu" "$dossier/$script" "$dossier/plot.png"
+# One Xvfb at a time, as the GoogleTest suite's graphical tests take it:
+# two xvfb-run -a started at once can pick the same display.
+verrou=${TMPDIR:-/tmp}/foncnum-xvfb.lock
+if command -v flock >/dev/null; then
+    flock "$verrou" "$rendu" "$dossier/$script" "$dossier/plot.png"
+else
+    "$rendu" "$dossier/$script" "$dossier/plot.png"
+fi
 
 signature=$(head -c 8 "$dossier/plot.png" | od -An -tx1 | tr -d ' \n')
 if [[ $signature != 89504e470d0a1a0a ]]; then

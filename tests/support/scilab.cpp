@@ -2,7 +2,12 @@
 // Scilab, headless.
 #include "scilab.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "console.h"
@@ -132,10 +137,36 @@ void ScilabGraphique::SetUp() {
     }
 }
 
+namespace {
+
+// One Xvfb at a time: xvfb-run -a picks its display by looking for a free
+// one, and two started at once (ctest -j) can take the same. The render
+// test takes the same lock (rendu_test.sh).
+class VerrouXvfb {
+  public:
+    VerrouXvfb()
+        : fd(open((std::filesystem::temp_directory_path() / "foncnum-xvfb.lock")
+                      .c_str(),
+                  O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+        if (fd >= 0) flock(fd, LOCK_EX);
+    }
+    VerrouXvfb(const VerrouXvfb&) = delete;
+    VerrouXvfb& operator=(const VerrouXvfb&) = delete;
+    ~VerrouXvfb() {
+        if (fd >= 0) close(fd);
+    }
+
+  private:
+    int fd;
+};
+
+}  // namespace
+
 std::map<std::string, std::string> ScilabGraphique::executer(
     const std::string& code) {
     const std::string pilote = dossier / "graphique.sce";
     ecrireFichier(pilote, code + "\nexit(0);\n");
+    const VerrouXvfb verrou;
     // Without software OpenGL, Java's OpenGL layer hangs under Xvfb.
     SousProcessus processus(
         xvfbRun,
