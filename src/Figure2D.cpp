@@ -1,44 +1,14 @@
-// A figure of fields of two variables: its checks, and its two exports.
+// A figure of fields: what the user sets, kept in its model until export.
 #include <foncnum/Figure2D.h>
 
 #include <utility>
 
-#include "FichiersSortie.h"
-#include "MarqueDonnees.h"
-#include "RefusFigure.h"
-#include "ScriptFigure2D.h"
-#include "messages.h"
+#include "exports/Exports.h"
+#include "modele/Champs.h"
 
-struct Figure2D::Contenu : scripts::Figure2D {};
-
-namespace {
-
-// Reports the first reason not to write the figure; true when there is none.
-bool exportable(const scripts::Figure2D& f) {
-    if (f.champs.empty()) {
-        messages::figureSansChamp();
-        return false;
-    }
-    std::vector<std::string> noms;
-    std::vector<std::pair<const std::string*, const std::string*>> legendes;
-    for (const scripts::Champ& c : f.champs) {
-        noms.push_back(c.nom);
-        legendes.emplace_back(&c.nom, &c.legende);
-    }
-    if (!refus::nomsAcceptables(noms)) {
-        return false;
-    }
-    for (const scripts::Champ& c : f.champs) {
-        if (c.x.size() < 2 || c.y.size() < 2) {
-            messages::champTropPetit(c.nom, c.x.size(), c.y.size());
-            return false;
-        }
-    }
-    return refus::textesAcceptables(
-        f.titre, {{'x', &f.axeX}, {'y', &f.axeY}, {'z', &f.axeZ}}, legendes);
-}
-
-}  // namespace
+struct Figure2D::Contenu {
+    modele::FigureChamps figure;
+};
 
 Figure2D::Figure2D() : contenu(std::make_unique<Contenu>()) {}
 
@@ -64,50 +34,35 @@ Figure2D& Figure2D::operator=(Figure2D&& autre) {
 
 Figure2D::~Figure2D() = default;
 
-void Figure2D::titre(std::string texte) { contenu->titre = std::move(texte); }
+void Figure2D::titre(std::string texte) {
+    contenu->figure.titre = std::move(texte);
+}
 
 void Figure2D::etiquettes(std::string axeX, std::string axeY,
                           std::string axeZ) {
-    contenu->axeX = std::move(axeX);
-    contenu->axeY = std::move(axeY);
-    contenu->axeZ = std::move(axeZ);
+    contenu->figure.axeX = std::move(axeX);
+    contenu->figure.axeY = std::move(axeY);
+    contenu->figure.axeZ = std::move(axeZ);
 }
 
-void Figure2D::dessin(bool afficher) { contenu->dessin = afficher; }
+void Figure2D::dessin(bool afficher) { contenu->figure.dessin = afficher; }
 
 void Figure2D::ajouter(const FoncNum2D& champ, std::string nom,
                        std::string legende, Rendu2D rendu) {
-    scripts::Champ c;
+    modele::Champ c;
     c.nom = std::move(nom);
     c.legende = std::move(legende);
     c.rendu = rendu;
     c.x = champ.grilleX->getPoints();
     c.y = champ.grilleY->getPoints();
     c.z = champ.vals;
-    contenu->champs.push_back(std::move(c));
+    contenu->figure.champs.push_back(std::move(c));
 }
 
 bool Figure2D::exportScilab(const std::string& nomFichier) const {
-    return exportable(*contenu) &&
-           fichiers::exporter(nomFichier, [&](std::ostream& sortie) {
-               scripts::figure2D(sortie, *contenu);
-           });
+    return exports::script(contenu->figure, nomFichier);
 }
 
 bool Figure2D::exportScilabBin(const std::string& nomScript) const {
-    if (!exportable(*contenu)) {
-        return false;
-    }
-    const fichiers::NomsBinaires noms = fichiers::nomsBinaires(nomScript);
-    const MarqueDonnees marque =
-        MarqueDonnees::nouvelle(noms.scriptSansDossier);
-    return fichiers::exporterAvecDonnees(
-        noms,
-        [&](std::ostream& sortie) {
-            scripts::donneesFigure2D(sortie, *contenu, marque);
-        },
-        [&](std::ostream& sortie) {
-            scripts::chargeurFigure2D(sortie, *contenu, marque,
-                                      noms.donneesSansDossier);
-        });
+    return exports::scriptEtBinaire(contenu->figure, nomScript);
 }

@@ -4,10 +4,8 @@
 #include <cstddef>
 #include <utility>
 
-#include "FichiersSortie.h"
-#include "MarqueDonnees.h"
-#include "ScriptsScilab.h"
-#include "messages.h"
+#include "exports/Exports.h"
+#include "messages/messages.h"
 
 FoncNum1D::FoncNum1D(const Grille1D* grille, std::vector<double> vals) {
     if (static_cast<std::size_t>(grille->getNbPoints()) != vals.size()) {
@@ -25,24 +23,9 @@ FoncNum1D::~FoncNum1D() = default;
 std::vector<double> FoncNum1D::getVals() const { return vals; }
 
 bool FoncNum1D::exportScilab(const std::string& nomFichier) const {
-    return fichiers::exporter(nomFichier, [&](std::ostream& sortie) {
-        // Copied only once the file is open.
-        scripts::troisLignes(sortie, grille->getPoints(), vals);
-    });
+    return exports::troisLignes(*grille, vals, nomFichier);
 }
 
 bool FoncNum1D::exportScilabBin(const std::string& nomScript) const {
-    const fichiers::NomsBinaires noms = fichiers::nomsBinaires(nomScript);
-    const MarqueDonnees marque =
-        MarqueDonnees::nouvelle(noms.scriptSansDossier);
-    const std::vector<double> points = grille->getPoints();
-    return fichiers::exporterAvecDonnees(
-        noms,
-        [&](std::ostream& sortie) {
-            scripts::donnees(sortie, points, vals, marque);
-        },
-        [&](std::ostream& sortie) {
-            scripts::chargeur(sortie, marque, noms.donneesSansDossier,
-                              points.size());
-        });
+    return exports::chargeurEtBinaire(*grille, vals, nomScript);
 }

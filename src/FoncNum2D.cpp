@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "messages.h"
+#include "messages/messages.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "messages.h"
+#include "messages/messages.h"
 
 namespace {
 

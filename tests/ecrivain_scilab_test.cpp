@@ -16,11 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "EcrivainScilab.h"
-#include "NombresPortables.h"
-#include "ScriptsScilab.h"
+#include "scilab/EcrivainScilab.h"
+#include "scilab/NombresPortables.h"
+#include "scilab/ScriptFonction.h"
 
 namespace {
+
+using scilab::EcrivainScilab;
 
 std::string ecrit(double v) {
     char texte[EcrivainScilab::kLongueurMaxNombre];
@@ -164,7 +166,7 @@ TEST(EcrivainScilab, GrandScriptIdentiqueAuFluxStandard) {
     std::vector<double> valeurs;
     for (double x : points) valeurs.push_back(std::exp(x) - 20);
     std::ostringstream ecrit;
-    scripts::troisLignes(ecrit, points, valeurs);
+    scilab::troisLignes(ecrit, points, valeurs);
 
     std::ostringstream attendu;
     attendu << "  x=[";

@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "FichiersSortie.h"
-#include "MarqueDonnees.h"
-#include "ScriptsScilab.h"
+#include "fichiers/MarqueDonnees.h"
+#include "fichiers/NomsFichiers.h"
+#include "scilab/Binaire.h"
+#include "scilab/ScriptFonction.h"
 #include "support/console.h"
 #include "support/doubles.h"
 #include "support/echecs.h"
@@ -23,6 +24,8 @@
 #include "support/textes_attendus.h"
 
 namespace {
+
+using fichiers::MarqueDonnees;
 
 using tables::operator<<;
 
@@ -46,7 +49,7 @@ std::string script(const std::string& litteralScript,
     return "function [x,y]=%foncnum_charger()\n" +
            lectureMarquee(
                litteralScript, litteralDonnees,
-               "  x=mget(" + std::to_string(2 * n) + ",\"dl\",_f);\n",
+               "  x=mget(" + std::to_string(2 * n) + ",\"dl\",_fd);\n",
                static_cast<std::size_t>(2 * n), octetsDeMarque) +
            "  y=x(" + std::to_string(n + 1) +
            ":$);\n"
@@ -67,9 +70,9 @@ std::string script(const std::string& litteralScript,
 struct CasNoms {
     const char* nom;
     const char* script;
-    const char* donnees;
+    const char* binaire;
     const char* scriptSansDossier;
-    const char* donneesSansDossier;
+    const char* binaireSansDossier;
 };
 
 class NomsBinaires : public testing::TestWithParam<CasNoms> {};
@@ -78,9 +81,9 @@ TEST_P(NomsBinaires, DonneesACoteDuScript) {
     const CasNoms& c = GetParam();
     const fichiers::NomsBinaires noms = fichiers::nomsBinaires(c.script);
     EXPECT_EQ(noms.script, c.script);
-    EXPECT_EQ(noms.donnees, c.donnees);
+    EXPECT_EQ(noms.binaire, c.binaire);
     EXPECT_EQ(noms.scriptSansDossier, c.scriptSansDossier);
-    EXPECT_EQ(noms.donneesSansDossier, c.donneesSansDossier);
+    EXPECT_EQ(noms.binaireSansDossier, c.binaireSansDossier);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct CasNom {
     const char* nom;
     const char* script;     // name given to exportScilabBin
-    const char* donnees;    // data file expected beside it
+    const char* binaire;    // data file expected beside it
     const char* litteral;   // the script's name in the script
     const char* litteralD;  // the data's name in the script
 };
@@ -132,7 +135,7 @@ TEST_P(NomsDuScriptBinaire, ScriptEtDonnees) {
     EXPECT_TRUE(ok);
     EXPECT_EQ(console.sortie, "fichier fini\n");
     EXPECT_EQ(console.erreurs, "");
-    const std::string octets = lireFichier(dossier / c.donnees);
+    const std::string octets = lireFichier(dossier / c.binaire);
     ASSERT_GE(octets.size(), 48u + 16);
     const std::string nom = c.script;
     const std::string scriptSeul = nom.substr(nom.rfind('/') + 1);
@@ -196,7 +199,7 @@ TEST(DonneesBinaires, DoublesExactsPetitBoutisteEtMarque) {
         m.identite[i] = static_cast<unsigned char>(0xF0 + i);
     }
     std::ostringstream flux;
-    scripts::donnees(flux, points, valeurs, m);
+    scilab::ecrireBinaire(flux, {&points, &valeurs}, m);
     const std::string octets = flux.str();
     ASSERT_EQ(octets.size(), 16 * valeurs.size() + 16 + 5 + 4 + 8);
     std::vector<double> attendu = points;
@@ -233,7 +236,7 @@ TEST(ScriptChargeur, TexteExact) {
     m.script = "grand.sci";
     m.identite.fill(7);
     std::ostringstream flux;
-    scripts::chargeur(flux, m, "grand.bin", 1000000);
+    scilab::chargeur(flux, m, "grand.bin", 1000000);
     EXPECT_EQ(flux.str(),
               script("\"grand.sci\"", "\"grand.bin\"", 1000000,
                      std::string(16, '\x07') + "grand.sci" +

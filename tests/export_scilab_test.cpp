@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "ScriptsScilab.h"
+#include "scilab/ScriptFonction.h"
 #include "support/console.h"
 #include "support/echecs.h"
 #include "support/fichiers.h"
@@ -27,7 +27,7 @@ double carre(double x) { return x * x; }
 
 std::string script(const std::vector<double>& x, const std::vector<double>& y) {
     std::ostringstream flux;
-    scripts::troisLignes(flux, x, y);
+    scilab::troisLignes(flux, x, y);
     return flux.str();
 }
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ScriptFigure1D.h"
+#include "scilab/Noms.h"
 #include "support/console.h"
 #include "support/doubles.h"
 #include "support/echecs.h"
@@ -104,15 +104,15 @@ const char kDessin[] =
     "\n"
     "endfunction\n"
     "try\n"
-    "  %foncnum_d=%foncnum_donnees();\n"
+    "  %foncnum_d=%foncnum_lire();\n"
     "  clear f n3;\n"
     "  %foncnum_d=%foncnum_figure(%foncnum_d);\n"
     "catch\n"
-    "  clear %foncnum_donnees %foncnum_figure %foncnum_d;\n"
+    "  clear %foncnum_lire %foncnum_figure %foncnum_d;\n"
     "  error(lasterror());\n"
     "end\n"
     "[f,n3]=%foncnum_d(:);\n"
-    "clear %foncnum_donnees %foncnum_figure %foncnum_d;\n";
+    "clear %foncnum_lire %foncnum_figure %foncnum_d;\n";
 
 TEST_F(FigureDeDeuxCourbes, ScriptExact) {
     bool ok = false;
@@ -123,7 +123,7 @@ TEST_F(FigureDeDeuxCourbes, ScriptExact) {
     EXPECT_EQ(console.erreurs, "");
     EXPECT_EQ(
         lireFichier(dossier / "runge.sci"),
-        natif(std::string("function _d=%foncnum_donnees()\n"
+        natif(std::string("function _d=%foncnum_lire()\n"
                           "  _x1=zeros(1,3);\n"
                           "  _x1(1:3)=[ -1 0 1 ];\n"
                           "  _y1=zeros(1,3);\n"
@@ -151,12 +151,12 @@ TEST_F(FigureDeDeuxCourbes, ScriptBinaireEtDonnees) {
     EXPECT_EQ(marque.substr(16),
               "runge.sci" + std::string("\x09\0\0\0", 4) + "foncnum1");
     EXPECT_EQ(lireFichier(dossier / "runge.sci"),
-              natif("function _d=%foncnum_donnees()\n" +
+              natif("function _d=%foncnum_lire()\n" +
                     lectureMarquee("\"runge.sci\"", "\"runge.bin\"",
-                                   "  _x1=mget(3,\"dl\",_f);\n"
-                                   "  _y1=mget(3,\"dl\",_f);\n"
-                                   "  _x2=mget(4,\"dl\",_f);\n"
-                                   "  _y2=mget(4,\"dl\",_f);\n",
+                                   "  _x1=mget(3,\"dl\",_fd);\n"
+                                   "  _y1=mget(3,\"dl\",_fd);\n"
+                                   "  _x2=mget(4,\"dl\",_fd);\n"
+                                   "  _y2=mget(4,\"dl\",_fd);\n",
                                    14, marque) +
                     "  _d=list(_x1,_y1,_x2,_y2);\n"
                     "endfunction\n" +
@@ -545,7 +545,7 @@ TEST(Figure1D, NomsRefusesUnParUn) {
                                               "or",
                                               "error",
                                               "lasterror"};
-    EXPECT_EQ(scripts::nomsReserves().size(), refuses.size());
+    EXPECT_EQ(scilab::nomsReserves().size(), refuses.size());
     const Grille1D grille(0.0, 1.0, 2);
     const FoncNum1D f(&grille, std::vector<double>{1, 2});
     const DossierTemporaire dossier;

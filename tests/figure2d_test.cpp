@@ -51,7 +51,7 @@ TEST(Figure2D, DonneesEnOrdreDesColonnesEchelleCommuneNiveaux) {
     }
     EXPECT_EQ(cartes, 2u);
     EXPECT_TRUE(contient(script, "colorbar(-7,30);"));
-    EXPECT_TRUE(contient(script, "_f.color_map=parulacolormap(128);"));
+    EXPECT_TRUE(contient(script, "_fig.color_map=parulacolormap(128);"));
     EXPECT_TRUE(contient(script, "_z(isinf(_z))=%nan;"));
     EXPECT_TRUE(contient(
         script, "contour2d(_x,_y,_z,[ 1.5 2 2.5 3 3.5 4 4.5 5 5.5 ]);"));
@@ -90,13 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Figure2D& f, const FoncNum2D& c, const FoncNum2D&) {
                      f.ajouter(c, "2u", "");
                  },
-                 "nom de courbe invalide : \"2u\" (une lettre ASCII, puis des "
+                 "nom de champ invalide : \"2u\" (une lettre ASCII, puis des "
                  "lettres, des chiffres ou _) !"},
         CasRefus{"nomReserve",
                  [](Figure2D& f, const FoncNum2D& c, const FoncNum2D&) {
                      f.ajouter(c, "SCI", "");
                  },
-                 "nom de courbe r\xE9serv\xE9 : \"SCI\" est un mot-cl\xE9 de "
+                 "nom de champ r\xE9serv\xE9 : \"SCI\" est un mot-cl\xE9 de "
                  "Scilab, un nom qu'il prot\xE8ge ou une fonction que le "
                  "script appelle !"},
         CasRefus{"enDouble",
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                      f.ajouter(c, "u", "");
                      f.ajouter(c, "u", "", Rendu2D::surface);
                  },
-                 "nom de courbe en double : \"u\" !"},
+                 "nom de champ en double : \"u\" !"},
         CasRefus{"unSeulPointEnX",
                  [](Figure2D& f, const FoncNum2D& c, const FoncNum2D& l) {
                      f.ajouter(c, "u", "");

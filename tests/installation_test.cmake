@@ -70,8 +70,8 @@ foreach(figure "runge:f,P5,P11,P21,noeuds" "convergence:trapezes,simpson"
     file(READ "${WORK}/run/${nom}.sci" script)
     string(REPLACE "\r\n" "\n" script "${script}")
     string(REPLACE ";" "@" script "${script}")
-    set(fin "\n\\[${courbes}\\]=%foncnum_d\\(:\\)@\nclear %foncnum_donnees %foncnum_figure %foncnum_d@\n$")
-    if(NOT script MATCHES "^function _d=%foncnum_donnees\\(\\)\n"
+    set(fin "\n\\[${courbes}\\]=%foncnum_d\\(:\\)@\nclear %foncnum_lire %foncnum_figure %foncnum_d@\n$")
+    if(NOT script MATCHES "^function _d=%foncnum_lire\\(\\)\n"
        OR NOT script MATCHES "${fin}")
         message(FATAL_ERROR "${nom}.sci: not the figure of ${courbes}")
     endif()

@@ -6,7 +6,9 @@
 #include <limits>
 #include <vector>
 
-#include "MiseEnPage.h"
+#include "modele/Bornes.h"
+#include "modele/CoinDeLegende.h"
+#include "modele/Echelle.h"
 #include "support/tables.h"
 
 namespace {
@@ -15,9 +17,9 @@ using tables::operator<<;
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-scripts::Courbe courbe(std::vector<double> x, std::vector<double> y,
-                       bool marqueurs = false) {
-    scripts::Courbe c;
+modele::Courbe courbe(std::vector<double> x, std::vector<double> y,
+                      bool marqueurs = false) {
+    modele::Courbe c;
     c.nom = "c";
     c.x = std::move(x);
     c.y = std::move(y);
@@ -38,11 +40,11 @@ class PlaceDeLaLegende : public testing::TestWithParam<CasLegende> {};
 // that leaves one corner free.
 TEST_P(PlaceDeLaLegende, CoinLeMoinsCharge) {
     const CasLegende& c = GetParam();
-    scripts::Figure f;
+    modele::FigureCourbes f;
     f.logX = c.logX;
     f.logY = c.logY;
     f.courbes.push_back(courbe(c.x, c.y));
-    EXPECT_EQ(miseEnPage::placeDeLaLegende(f), c.attendue);
+    EXPECT_EQ(modele::coinDeLegende(f), c.attendue);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,32 +99,32 @@ INSTANTIATE_TEST_SUITE_P(
     tables::NomDuCas());
 
 TEST(PlaceDeLaLegende, ChoixExplicitesGardes) {
-    scripts::Figure f;
+    modele::FigureCourbes f;
     f.courbes.push_back(courbe({0, 1}, {0, 1}));
     for (Legende l : {Legende::hautGauche, Legende::basDroite,
                       Legende::basGauche, Legende::dehors, Legende::aucune}) {
-        f.legende = l;
-        EXPECT_EQ(miseEnPage::placeDeLaLegende(f), l);
+        f.coinLegende = l;
+        EXPECT_EQ(modele::coinDeLegende(f), l);
     }
 }
 
 // Points counted only inside an explicit frame: outside it they are not
 // drawn where the legend goes.
 TEST(PlaceDeLaLegende, DansLeCadreSeulement) {
-    scripts::Figure f;
+    modele::FigureCourbes f;
     f.courbes.push_back(courbe({0, 9, 9, 20}, {0, 9, 1, 20}));
     f.avecCadre = true;
-    f.xmin = 0, f.xmax = 10, f.ymin = 0, f.ymax = 10;
-    EXPECT_EQ(miseEnPage::placeDeLaLegende(f), Legende::hautGauche);
+    f.cadre = {0, 10, 0, 10};
+    EXPECT_EQ(modele::coinDeLegende(f), Legende::hautGauche);
 }
 
 TEST(Bornes, CadreExpliciteGardeTelQuel) {
-    scripts::Figure f;
+    modele::FigureCourbes f;
     f.courbes.push_back(courbe({0, 100}, {0, 100}, true));
     f.avecCadre = true;
-    f.xmin = 0.1, f.xmax = 0.3, f.ymin = -2, f.ymax = 7;
-    miseEnPage::Bornes b{};
-    ASSERT_TRUE(miseEnPage::bornes(f, b));
+    f.cadre = {0.1, 0.3, -2, 7};
+    modele::Bornes b{};
+    ASSERT_TRUE(modele::bornesTracees(f, b));
     EXPECT_EQ(b.xmin, 0.1);
     EXPECT_EQ(b.xmax, 0.3);
     EXPECT_EQ(b.ymin, -2);
@@ -132,12 +134,12 @@ TEST(Bornes, CadreExpliciteGardeTelQuel) {
 // Markers on the extreme points stay inside: 5 % of the extent on each
 // side, in the axes' scale.
 TEST(Bornes, MargePourLesMarqueurs) {
-    scripts::Figure f;
+    modele::FigureCourbes f;
     f.courbes.push_back(courbe({0, 10}, {-1, 1}));
-    miseEnPage::Bornes b{};
-    EXPECT_FALSE(miseEnPage::bornes(f, b)) << "lines only: Scilab's own";
+    modele::Bornes b{};
+    EXPECT_FALSE(modele::bornesTracees(f, b)) << "lines only: Scilab's own";
     f.courbes.push_back(courbe({2, 4}, {3, kNaN}, true));
-    ASSERT_TRUE(miseEnPage::bornes(f, b));
+    ASSERT_TRUE(modele::bornesTracees(f, b));
     EXPECT_DOUBLE_EQ(b.xmin, -0.5);
     EXPECT_DOUBLE_EQ(b.xmax, 10.5);
     EXPECT_DOUBLE_EQ(b.ymin, -1.2);
@@ -145,7 +147,7 @@ TEST(Bornes, MargePourLesMarqueurs) {
 
     f.logX = f.logY = true;
     f.courbes = {courbe({1, 100, -3}, {10, 1000, 5}, true)};
-    ASSERT_TRUE(miseEnPage::bornes(f, b));
+    ASSERT_TRUE(modele::bornesTracees(f, b));
     EXPECT_DOUBLE_EQ(std::log10(b.xmin), -0.1);
     EXPECT_DOUBLE_EQ(std::log10(b.xmax), 2.1);
     EXPECT_DOUBLE_EQ(std::log10(b.ymin), 0.9);
@@ -154,7 +156,7 @@ TEST(Bornes, MargePourLesMarqueurs) {
     // One point: a margin all the same.
     f.logX = f.logY = false;
     f.courbes = {courbe({2}, {0}, true)};
-    ASSERT_TRUE(miseEnPage::bornes(f, b));
+    ASSERT_TRUE(modele::bornesTracees(f, b));
     EXPECT_LT(b.xmin, 2);
     EXPECT_GT(b.xmax, 2);
     EXPECT_LT(b.ymin, 0);

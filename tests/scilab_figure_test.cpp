@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "EcrivainScilab.h"
-#include "ScriptFigure1D.h"
+#include "scilab/EcrivainScilab.h"
+#include "scilab/Noms.h"
 #include "support/console.h"
 #include "support/doubles.h"
 #include "support/fichiers.h"
@@ -111,7 +111,7 @@ TEST_F(ScilabCli, FigureValeursExactesEtEspaceDeTravail) {
             ASSERT_TRUE(binaire ? courbes.figure.exportScilabBin(script)
                                 : courbes.figure.exportScilab(script));
         });
-        const char* siens[] = {"x", "y", "d", "fd", "_x1", "_h", "_a", "_f"};
+        const char* siens[] = {"x", "y", "d", "fd", "_x1", "_h", "_a", "_fd"};
         std::string avant;
         std::string apres;
         for (int i = 0; i < 8; ++i) {
@@ -259,14 +259,15 @@ TEST_F(ScilabCli, TextesExactsQuelleQueSoitLeurTaille) {
                                              "in_upper_left"};
     std::ostringstream script;
     {
-        EcrivainScilab e(script);
+        scilab::EcrivainScilab e(script);
         e.ligne("function textes()");
         e.entrer();
         for (std::size_t k = 0; k < textes.size(); ++k) {
             e.affecterTexte("_t", textes[k]);
-            e.ligne("_f=mopen(" +
-                    EcrivainScilab::litteral(dossier / std::to_string(k)) +
-                    ",\"wb\");");
+            e.ligne(
+                "_f=mopen(" +
+                scilab::EcrivainScilab::litteral(dossier / std::to_string(k)) +
+                ",\"wb\");");
             e.ligne("mput(ascii(_t),\"uc\",_f);");
             e.ligne("mclose(_f);");
         }
@@ -287,7 +288,7 @@ TEST_F(ScilabCli, TextesExactsQuelleQueSoitLeurTaille) {
 // protects (predef) is refused, and every refused name is protected, not
 // assignable, or one that the script calls before its structs exist.
 void verifierNomsReserves(const std::string& sortie, bool graphique) {
-    const std::vector<std::string>& reserves = scripts::nomsReserves();
+    const std::vector<std::string>& reserves = scilab::nomsReserves();
     const std::set<std::string> liste(reserves.begin(), reserves.end());
     const std::set<std::string> appeles = {
         "zeros",    "list", "get_absolute_file_path",
@@ -333,7 +334,7 @@ void verifierNomsReserves(const std::string& sortie, bool graphique) {
 // Scilab will not assign, at top level or in a function.
 std::string codeNomsReserves() {
     std::string candidats;
-    for (const std::string& nom : scripts::nomsReserves()) {
+    for (const std::string& nom : scilab::nomsReserves()) {
         candidats += " \"" + nom + "\"";
     }
     return "funcprot(0);\n"

@@ -44,32 +44,33 @@ inline std::string lectureMarquee(const std::string& litteralScript,
     const std::string etrangeres =
         "    error(\"foncnum : donn\xC3\xA9"
         "es d''un autre export, ou ab\xC3\xAEm\xC3\xA9"
-        "es : \"+_d);\n";
+        "es : \"+_chemin);\n";
     return "  try\n"
-           "    _d=get_absolute_file_path(" +
+           "    _dossier=get_absolute_file_path(" +
            litteralScript +
            ");\n"
-           "    _d=part(_d,1:max(strindex(_d,[\"/\",\"\\\"])));\n"
+           "    "
+           "_dossier=part(_dossier,1:max(strindex(_dossier,[\"/\",\"\\\"])));\n"
            "  catch\n"
-           "    _d=get_absolute_file_path();\n"
+           "    _dossier=get_absolute_file_path();\n"
            "  end\n"
-           "  _d=_d+" +
+           "  _chemin=_dossier+" +
            litteralDonnees +
            ";\n"
-           "  [_f,_e]=mopen(_d,\"rb\");\n"
+           "  [_fd,_e]=mopen(_chemin,\"rb\");\n"
            "  if _e<>0 then\n"
            "    error(\"foncnum : donn\xC3\xA9"
-           "es introuvables : \"+_d);\n"
+           "es introuvables : \"+_chemin);\n"
            "  end\n" +
-           lectures + "  _t=mget(" + std::to_string(marque.size()) +
-           ",\"uc\",_f);\n"
-           "  mclose(_f);\n"
-           "  _i=fileinfo(_d);\n"
+           lectures + "  _marque=mget(" + std::to_string(marque.size()) +
+           ",\"uc\",_fd);\n"
+           "  mclose(_fd);\n"
+           "  _i=fileinfo(_chemin);\n"
            "  if _i(1)<>" +
            std::to_string(8 * nDoubles + marque.size()) + " then\n" +
            etrangeres +
            "  end\n"
-           "  if or(_t<>[" +
+           "  if or(_marque<>[" +
            octets + " ]) then\n" + etrangeres + "  end\n";
 }
 

@@ -1,0 +1,133 @@
+// The funnel of every export: the names checked, the .bin file's owner
+// found, the files written through temporaries, the outcome reported.
+#include "fichiers/FichiersSortie.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <memory>
+#include <system_error>
+#include <vector>
+
+#include "fichiers/MarqueDonnees.h"
+#include "fichiers/Remplacement.h"
+#include "messages/messages.h"
+
+namespace fs = std::filesystem;
+
+namespace fichiers {
+namespace {
+
+// Reports a name that no file can carry; true when nom can be used.
+bool nomUtilisable(const std::string& nom) {
+    if (nom.find('\0') != std::string::npos) {
+        messages::nomDeFichierAvecOctetNul(nom);
+        return false;
+    }
+#ifdef _WIN32
+    if (!utf8(nom)) {
+        messages::nomDeFichierPasUtf8(nom);
+        return false;
+    }
+#endif
+    return true;
+}
+
+struct Fichier {
+    const std::string& nom;
+    Remplacement::Mode mode;
+    const Remplissage& remplir;
+};
+
+// Writes every file of an export, each through its temporary, then puts
+// them all in place. The first failure is reported and leaves every target
+// as it was.
+bool ecrireTout(std::initializer_list<Fichier> liste) {
+    std::vector<std::unique_ptr<Remplacement>> ouverts;
+    for (const Fichier& f : liste) {
+        ouverts.push_back(std::make_unique<Remplacement>(f.nom, f.mode));
+        if (!ouverts.back()->ouvert()) {
+            messages::erreurOuverture();
+            return false;
+        }
+    }
+    std::size_t k = 0;
+    for (const Fichier& f : liste) {
+        f.remplir(ouverts[k]->flux());
+        if (!ouverts[k++]->fermer()) {
+            messages::erreurEcriture();
+            return false;
+        }
+    }
+    for (const auto& ouvert : ouverts) {
+        if (!ouvert->remplacer()) {
+            messages::erreurEcriture();
+            return false;
+        }
+    }
+    messages::fichierFini();
+    return true;
+}
+
+// The script that the mark at the end of the .bin file names, if any.
+bool proprietaire(const std::string& binaire, std::string& script) {
+    std::ifstream fichier(cheminNatif(binaire), std::ios::binary);
+    std::string fin(MarqueDonnees::kTailleFixe, '\0');
+    std::size_t longueur = 0;
+    if (!fichier.seekg(-static_cast<std::streamoff>(fin.size()),
+                       std::ios::end) ||
+        !fichier.read(&fin[0], static_cast<std::streamsize>(fin.size())) ||
+        !MarqueDonnees::longueurDuNom(fin, longueur) || longueur > 4096) {
+        return false;
+    }
+    fin.assign(MarqueDonnees::kTailleFixe + longueur, '\0');
+    return fichier.seekg(-static_cast<std::streamoff>(fin.size()),
+                         std::ios::end) &&
+           fichier.read(&fin[0], static_cast<std::streamsize>(fin.size())) &&
+           MarqueDonnees::lireScript(fin, script);
+}
+
+// True when the .bin file is the one of another script still beside it.
+bool binaireDUnAutre(const NomsBinaires& noms, std::string& autre) {
+    std::error_code erreur;
+    if (!fs::is_regular_file(cheminNatif(noms.binaire), erreur) ||
+        !proprietaire(noms.binaire, autre) || autre.empty() ||
+        autre == noms.scriptSansDossier ||
+        autre.find_first_of(std::string("/\\:\0", 4)) != std::string::npos) {
+        return false;
+    }
+#ifdef _WIN32
+    if (!utf8(autre)) return false;
+#endif
+    const std::string voisin =
+        noms.binaire.substr(
+            0, noms.binaire.size() - noms.binaireSansDossier.size()) +
+        autre;
+    return fs::is_regular_file(cheminNatif(voisin), erreur);
+}
+
+}  // namespace
+
+bool exporter(const std::string& nom, const Remplissage& script) {
+    if (!nomUtilisable(nom)) {
+        return false;
+    }
+    return ecrireTout({{nom, Remplacement::Mode::texte, script}});
+}
+
+bool exporterAvecBinaire(const NomsBinaires& noms, const Remplissage& binaire,
+                         const Remplissage& script) {
+    if (!nomUtilisable(noms.script)) {
+        return false;
+    }
+    std::string autre;
+    if (binaireDUnAutre(noms, autre)) {
+        messages::binaireDUnAutreScript(noms.binaire, autre);
+        return false;
+    }
+    return ecrireTout({{noms.binaire, Remplacement::Mode::binaire, binaire},
+                       {noms.script, Remplacement::Mode::texte, script}});
+}
+
+}  // namespace fichiers

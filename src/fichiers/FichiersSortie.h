@@ -1,0 +1,32 @@
+// The funnel of every export: checks the names, writes each file whole or
+// not at all, and reports the outcome on the console.
+#ifndef FONCNUM_FICHIERS_FICHIERSSORTIE_H
+#define FONCNUM_FICHIERS_FICHIERSSORTIE_H
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "fichiers/NomsFichiers.h"
+
+namespace fichiers {
+
+// Fills an open file.
+using Remplissage = std::function<void(std::ostream&)>;
+
+// Writes the script nom, replacing any previous file only once the new one
+// is complete. Prints "fichier fini" when it was written; otherwise one
+// message on standard error, and the previous file is as it was. True when
+// all went well.
+bool exporter(const std::string& nom, const Remplissage& script);
+
+// Writes the .bin file, then the script, both or neither: each previous
+// file is replaced only once both new ones are complete. Refused, before
+// anything is written, when the .bin file belongs to another script still
+// beside it (f.sci and f.sce both name f.bin). Reports as exporter does.
+bool exporterAvecBinaire(const NomsBinaires& noms, const Remplissage& binaire,
+                         const Remplissage& script);
+
+}  // namespace fichiers
+
+#endif

@@ -1,0 +1,148 @@
+// The console messages of the library, each written in one place.
+#include "messages/messages.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <ostream>
+
+namespace messages {
+namespace {
+
+// Accented letters are ISO 8859-1 bytes: \xE9 is e acute, \xE0 is a grave.
+[[noreturn]] void rapportFatal(const char* texte) {
+    std::cout << texte;
+    std::exit(EXIT_FAILURE);  // flushes standard output
+}
+
+// The text and its line end in one write, so that two threads reporting at
+// once never share a line.
+void ecrireLigne(std::ostream& flux, std::string texte) {
+    texte += '\n';
+    flux.write(texte.data(), static_cast<std::streamsize>(texte.size()));
+    flux.flush();
+}
+
+void erreurExport(const std::string& texte) { ecrireLigne(std::cerr, texte); }
+
+// "courbe" or "champ", after "de ".
+const char* nomDe(Element element) {
+    return element == Element::courbe ? "courbe" : "champ";
+}
+
+// A name between quotes, its bytes outside printable ASCII as \xNN
+// so that no name can play with the terminal.
+std::string cite(const std::string& nom) {
+    static const char kChiffres[] = "0123456789ABCDEF";
+    std::string texte = "\"";
+    for (char c : nom) {
+        const auto octet = static_cast<unsigned char>(c);
+        if (octet < 0x20 || octet >= 0x7F || c == '"' || c == '\\') {
+            texte += "\\x";
+            texte += kChiffres[octet >> 4];
+            texte += kChiffres[octet & 0xF];
+        } else {
+            texte += c;
+        }
+    }
+    return texte + "\"";
+}
+
+}  // namespace
+
+void donneesIncompatibles() {
+    rapportFatal(
+        "donn\xE9"
+        "es incopatibles!\n");
+}
+
+void nombreDePointsInvalide() { rapportFatal("nombre de points invalide!\n"); }
+
+void erreurOuverture() { erreurExport("Erreur \xE0 l'ouverture !"); }
+
+void erreurEcriture() {
+    erreurExport(
+        "Erreur \xE0 l'\xE9"
+        "criture !");
+}
+
+void fichierFini() { ecrireLigne(std::cout, "fichier fini"); }
+
+void figureVide(Element element) {
+    erreurExport(element == Element::courbe
+                     ? "figure vide : aucune courbe \xE0 tracer !"
+                     : "figure vide : aucun champ \xE0 tracer !");
+}
+
+void nomInvalide(Element element, const std::string& nom) {
+    erreurExport(std::string("nom de ") + nomDe(element) +
+                 " invalide : " + cite(nom) +
+                 " (une lettre ASCII, puis des lettres, des chiffres ou _) !");
+}
+
+void nomReserve(Element element, const std::string& nom) {
+    erreurExport(std::string("nom de ") + nomDe(element) +
+                 " r\xE9serv\xE9 : " + cite(nom) +
+                 " est un mot-cl\xE9 de Scilab, un nom qu'il prot\xE8ge ou "
+                 "une fonction que le script appelle !");
+}
+
+void nomEnDouble(Element element, const std::string& nom) {
+    erreurExport(std::string("nom de ") + nomDe(element) +
+                 " en double : " + cite(nom) + " !");
+}
+
+void nomDeFichierAvecOctetNul(const std::string& nom) {
+    erreurExport("nom de fichier invalide : " + cite(nom) +
+                 " contient un octet nul !");
+}
+
+void nomDeFichierPasUtf8(const std::string& nom) {
+    erreurExport("nom de fichier invalide : " + cite(nom) +
+                 " n'est pas du texte UTF-8 !");
+}
+
+void binaireDUnAutreScript(const std::string& binaire,
+                           const std::string& script) {
+    erreurExport(
+        "fichier de donn\xE9"
+        "es d\xE9j\xE0 pris : " +
+        cite(binaire) + " est celui de " + cite(script) +
+        ", qui est toujours \xE0 c\xF4t\xE9 !");
+}
+
+void cadreInvalide() {
+    erreurExport(
+        "cadre invalide : il faut xmin < xmax et ymin < ymax, finis, et "
+        "positifs sur un axe logarithmique !");
+}
+
+void courbeInvalide(const std::string& nom, std::size_t abscisses,
+                    std::size_t ordonnees) {
+    erreurExport("courbe invalide : " + cite(nom) + " a " +
+                 std::to_string(abscisses) + " abscisses et " +
+                 std::to_string(ordonnees) +
+                 " ordonn\xE9"
+                 "es (il en faut autant, et au moins une) !");
+}
+
+void titreAvecOctetNul() {
+    erreurExport("texte invalide : le titre contient un octet nul !");
+}
+
+void etiquetteAvecOctetNul(char axe) {
+    erreurExport(std::string("texte invalide : l'\xE9tiquette de l'axe ") +
+                 axe + " contient un octet nul !");
+}
+
+void legendeAvecOctetNul(const std::string& nom) {
+    erreurExport("texte invalide : la l\xE9gende de " + cite(nom) +
+                 " contient un octet nul !");
+}
+
+void champTropPetit(const std::string& nom, std::size_t nx, std::size_t ny) {
+    erreurExport("champ trop petit : " + cite(nom) + " a " +
+                 std::to_string(nx) + " x " + std::to_string(ny) +
+                 " points (il en faut au moins 2 sur chaque axe) !");
+}
+
+}  // namespace messages

@@ -1,0 +1,52 @@
+// Every console message of the library: the bottom layer, which includes
+// nothing of the library.
+#ifndef FONCNUM_MESSAGES_H
+#define FONCNUM_MESSAGES_H
+
+#include <cstddef>
+#include <string>
+
+// Every console text of the library, each written in one place.
+namespace messages {
+
+// What a figure holds, as its messages name it.
+enum class Element { courbe, champ };
+
+// Fatal reports: the text on standard output, then exit status 1.
+[[noreturn]] void donneesIncompatibles();
+[[noreturn]] void nombreDePointsInvalide();
+
+// Export errors: the text and a line end on standard error, in one write.
+void erreurOuverture();
+void erreurEcriture();
+
+// Export refused before any file is written: a name no file can carry (a
+// NUL byte; on Windows, bytes that are not UTF-8), or a .bin file that
+// belongs to another script still beside it.
+void nomDeFichierAvecOctetNul(const std::string& nom);
+void nomDeFichierPasUtf8(const std::string& nom);
+void binaireDUnAutreScript(const std::string& binaire,
+                           const std::string& script);
+
+// "fichier fini" on standard output, flushed.
+void fichierFini();
+
+// Figures refused before any file is written: the text and a line end on
+// standard error, naming the curve or field at fault.
+void figureVide(Element element);
+void nomInvalide(Element element, const std::string& nom);
+void nomReserve(Element element, const std::string& nom);
+void nomEnDouble(Element element, const std::string& nom);
+void cadreInvalide();
+void champTropPetit(const std::string& nom, std::size_t nx, std::size_t ny);
+void courbeInvalide(const std::string& nom, std::size_t abscisses,
+                    std::size_t ordonnees);
+// A text that a Scilab string cannot hold: the title, an axis's label
+// (axe is 'x', 'y' or 'z'), the legend of a curve or field.
+void titreAvecOctetNul();
+void etiquetteAvecOctetNul(char axe);
+void legendeAvecOctetNul(const std::string& nom);
+
+}  // namespace messages
+
+#endif

@@ -1,0 +1,72 @@
+// The bounds of a figure of curves: extents in the axes' scale, margins.
+#include "modele/Bornes.h"
+
+#include <cmath>
+#include <cstddef>
+
+namespace modele {
+namespace {
+
+double reel(double u, bool log) { return log ? std::pow(10.0, u) : u; }
+
+}  // namespace
+
+bool placer(const FigureCourbes& f, double x, double y, double& u, double& v) {
+    if (!std::isfinite(x) || !std::isfinite(y) || (f.logX && !(x > 0)) ||
+        (f.logY && !(y > 0))) {
+        return false;
+    }
+    u = f.logX ? std::log10(x) : x;
+    v = f.logY ? std::log10(y) : y;
+    return true;
+}
+
+bool etendue(const FigureCourbes& f, Bornes& b) {
+    bool une = false;
+    for (const Courbe& c : f.courbes) {
+        for (std::size_t i = 0; i < c.x.size() && i < c.y.size(); ++i) {
+            double u, v;
+            if (!placer(f, c.x[i], c.y[i], u, v)) continue;
+            if (!une) {
+                b = {u, u, v, v};
+                une = true;
+            }
+            b.xmin = std::fmin(b.xmin, u);
+            b.xmax = std::fmax(b.xmax, u);
+            b.ymin = std::fmin(b.ymin, v);
+            b.ymax = std::fmax(b.ymax, v);
+        }
+    }
+    return une;
+}
+
+void elargir(double& min, double& max) {
+    double marge = 0.05 * (max - min);
+    if (!(marge > 0)) {
+        marge = min == 0 ? 0.5 : 0.05 * std::fabs(min);
+    }
+    min -= marge;
+    max += marge;
+}
+
+bool bornesTracees(const FigureCourbes& f, Bornes& b) {
+    if (f.avecCadre) {
+        b = f.cadre;
+        return true;
+    }
+    bool marqueurs = false;
+    for (const Courbe& c : f.courbes) marqueurs |= c.marqueurs;
+    Bornes e;
+    if (!marqueurs || !etendue(f, e)) {
+        return false;
+    }
+    elargir(e.xmin, e.xmax);
+    elargir(e.ymin, e.ymax);
+    b = {reel(e.xmin, f.logX), reel(e.xmax, f.logX), reel(e.ymin, f.logY),
+         reel(e.ymax, f.logY)};
+    return std::isfinite(b.xmin) && std::isfinite(b.xmax) &&
+           std::isfinite(b.ymin) && std::isfinite(b.ymax) && b.xmin < b.xmax &&
+           b.ymin < b.ymax;
+}
+
+}  // namespace modele

@@ -1,0 +1,29 @@
+// The bounds a figure of curves is drawn in: the user's frame, or the drawn
+// points' extent widened so that no marker is cut.
+#ifndef FONCNUM_MODELE_BORNES_H
+#define FONCNUM_MODELE_BORNES_H
+
+#include "modele/Courbes.h"
+
+namespace modele {
+
+// A point as the axes place it (log10 on a log axis); false when it is not
+// drawn (not finite, or not positive on a log axis).
+bool placer(const FigureCourbes& f, double x, double y, double& u, double& v);
+
+// The extent of the drawn points, in the axes' scale; false when none is.
+bool etendue(const FigureCourbes& f, Bornes& b);
+
+// [min, max] widened by 5 % of its length on each side, or, when it is a
+// single value, by 5 % of that value (0.5 around 0).
+void elargir(double& min, double& max);
+
+// The bounds to set: the figure's own frame when it has one; otherwise,
+// when a curve has markers, the drawn points' extent widened by elargir on
+// each side (in the axes' scale, log or linear). False when Scilab's
+// automatic bounds serve.
+bool bornesTracees(const FigureCourbes& f, Bornes& b);
+
+}  // namespace modele
+
+#endif

@@ -1,0 +1,35 @@
+// What a figure of fields shows: its fields, each in its panel, and its
+// texts. Knows nothing of Scilab.
+#ifndef FONCNUM_MODELE_CHAMPS_H
+#define FONCNUM_MODELE_CHAMPS_H
+
+#include <foncnum/Figure2D.h>
+
+#include <string>
+#include <vector>
+
+namespace modele {
+
+// One field: the name of its struct, its panel's title, its grids and
+// values, z[i + nx*j] = u(x_i, y_j).
+struct Champ {
+    std::string nom;
+    std::string legende;
+    Rendu2D rendu = Rendu2D::carte;
+    std::vector<double> x;
+    std::vector<double> y;
+    std::vector<double> z;
+};
+
+struct FigureChamps {
+    std::vector<Champ> champs;
+    std::string titre;
+    std::string axeX;
+    std::string axeY;
+    std::string axeZ;
+    bool dessin = true;
+};
+
+}  // namespace modele
+
+#endif

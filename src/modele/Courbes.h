@@ -1,0 +1,44 @@
+// What a figure of curves shows: its curves and texts, its axes, its frame
+// and the legend's corner, as the user set them. Knows nothing of Scilab.
+#ifndef FONCNUM_MODELE_COURBES_H
+#define FONCNUM_MODELE_COURBES_H
+
+#include <foncnum/Figure1D.h>
+
+#include <string>
+#include <vector>
+
+namespace modele {
+
+// Least and greatest x and y of a figure's axes.
+struct Bornes {
+    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+};
+
+// One curve: the name of its struct, its legend's text, its points.
+struct Courbe {
+    std::string nom;
+    std::string legende;
+    bool marqueurs = false;   // a marker at each point instead of a line
+    bool sansGrille = false;  // given as x and y: at least one point needed
+    std::vector<double> x;
+    std::vector<double> y;
+};
+
+// Texts are UTF-8, as Scilab 6 reads them.
+struct FigureCourbes {
+    std::vector<Courbe> courbes;
+    std::string titre;
+    std::string axeX;
+    std::string axeY;
+    bool logX = false;
+    bool logY = false;
+    bool avecCadre = false;
+    Bornes cadre;  // the user's frame, when avecCadre
+    Legende coinLegende = Legende::automatique;
+    bool dessin = true;
+};
+
+}  // namespace modele
+
+#endif

@@ -1,0 +1,22 @@
+// The value scale of a figure's fields: the colour scale the maps share,
+// and the round levels of contour lines.
+#ifndef FONCNUM_MODELE_ECHELLE_H
+#define FONCNUM_MODELE_ECHELLE_H
+
+#include <vector>
+
+namespace modele {
+
+// The least and greatest finite values of all the fields, widened when
+// they are equal; [0, 1] when no value is finite.
+void echelleCommune(const std::vector<const std::vector<double>*>& valeurs,
+                    double& min, double& max);
+
+// About ten contour levels at round values (1, 2 or 5 times a power of
+// ten apart, the step nearest to a tenth of the range) strictly inside
+// [min, max].
+std::vector<double> niveaux(double min, double max);
+
+}  // namespace modele
+
+#endif

@@ -1,0 +1,131 @@
+// The rules that refuse a figure: its elements, names, sizes, texts, frame.
+#include "modele/Refus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <initializer_list>
+#include <utility>
+
+#include "messages/messages.h"
+
+namespace modele {
+namespace {
+
+using messages::Element;
+
+bool lettre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool identifiant(const std::string& nom) {
+    if (nom.empty() || !lettre(nom[0])) {
+        return false;
+    }
+    return std::all_of(nom.begin(), nom.end(), [](char c) {
+        return lettre(c) || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+bool avecNul(const std::string& texte) {
+    return texte.find('\0') != std::string::npos;
+}
+
+// At least one element, and names as Scilab can take them.
+template <typename Elements>
+bool nomsAcceptables(Element genre, const Elements& elements,
+                     const std::vector<std::string>& reserves) {
+    if (elements.empty()) {
+        messages::figureVide(genre);
+        return false;
+    }
+    for (std::size_t k = 0; k < elements.size(); ++k) {
+        const std::string& nom = elements[k].nom;
+        if (!identifiant(nom)) {
+            messages::nomInvalide(genre, nom);
+            return false;
+        }
+        if (std::find(reserves.begin(), reserves.end(), nom) !=
+            reserves.end()) {
+            messages::nomReserve(genre, nom);
+            return false;
+        }
+        for (std::size_t j = 0; j < k; ++j) {
+            if (elements[j].nom == nom) {
+                messages::nomEnDouble(genre, nom);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The title, the axes' labels (by axis letter), the legends (by name).
+template <typename Elements>
+bool textesAcceptables(
+    const std::string& titre,
+    std::initializer_list<std::pair<char, const std::string*>> etiquettes,
+    const Elements& elements) {
+    if (avecNul(titre)) {
+        messages::titreAvecOctetNul();
+        return false;
+    }
+    for (const auto& [axe, texte] : etiquettes) {
+        if (avecNul(*texte)) {
+            messages::etiquetteAvecOctetNul(axe);
+            return false;
+        }
+    }
+    for (const auto& e : elements) {
+        if (avecNul(e.legende)) {
+            messages::legendeAvecOctetNul(e.nom);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool intervalle(double min, double max, bool log) {
+    return std::isfinite(min) && std::isfinite(max) && min < max &&
+           (!log || min > 0);
+}
+
+}  // namespace
+
+bool acceptable(const FigureCourbes& f,
+                const std::vector<std::string>& reserves) {
+    if (!nomsAcceptables(Element::courbe, f.courbes, reserves)) {
+        return false;
+    }
+    for (const Courbe& c : f.courbes) {
+        if (c.x.size() != c.y.size() || (c.sansGrille && c.x.empty())) {
+            messages::courbeInvalide(c.nom, c.x.size(), c.y.size());
+            return false;
+        }
+    }
+    if (!textesAcceptables(f.titre, {{'x', &f.axeX}, {'y', &f.axeY}},
+                           f.courbes)) {
+        return false;
+    }
+    if (f.avecCadre && !(intervalle(f.cadre.xmin, f.cadre.xmax, f.logX) &&
+                         intervalle(f.cadre.ymin, f.cadre.ymax, f.logY))) {
+        messages::cadreInvalide();
+        return false;
+    }
+    return true;
+}
+
+bool acceptable(const FigureChamps& f,
+                const std::vector<std::string>& reserves) {
+    if (!nomsAcceptables(Element::champ, f.champs, reserves)) {
+        return false;
+    }
+    for (const Champ& c : f.champs) {
+        if (c.x.size() < 2 || c.y.size() < 2) {
+            messages::champTropPetit(c.nom, c.x.size(), c.y.size());
+            return false;
+        }
+    }
+    return textesAcceptables(
+        f.titre, {{'x', &f.axeX}, {'y', &f.axeY}, {'z', &f.axeZ}}, f.champs);
+}
+
+}  // namespace modele

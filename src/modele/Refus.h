@@ -1,0 +1,27 @@
+// The rules that refuse a figure before anything is written: each reports
+// its reason on standard error and returns false. Knows nothing of Scilab:
+// the names Scilab reserves are given.
+#ifndef FONCNUM_MODELE_REFUS_H
+#define FONCNUM_MODELE_REFUS_H
+
+#include <string>
+#include <vector>
+
+#include "modele/Champs.h"
+#include "modele/Courbes.h"
+
+namespace modele {
+
+// Checks, in order, and reports the first that fails: at least one curve
+// or field; each name a Scilab identifier (an ASCII letter, then letters,
+// digits or _), not in reserves, not twice; each curve or field of a size
+// that can be drawn; no NUL byte (which a Scilab string cannot hold) in the
+// title, the axes' labels or the legends; for curves, a valid frame.
+bool acceptable(const FigureCourbes& f,
+                const std::vector<std::string>& reserves);
+bool acceptable(const FigureChamps& f,
+                const std::vector<std::string>& reserves);
+
+}  // namespace modele
+
+#endif

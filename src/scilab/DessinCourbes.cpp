@@ -1,0 +1,146 @@
+// The Scilab of a figure of curves: what it reads and defines, and its
+// drawing, in one panel.
+#include "scilab/DessinCourbes.h"
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "modele/Bornes.h"
+#include "modele/CoinDeLegende.h"
+#include "scilab/Noms.h"
+#include "scilab/Panneau.h"
+
+namespace scilab {
+namespace {
+
+// Distinct colours: ten that are easy to tell apart, then hues spread by
+// the golden angle.
+std::string couleur(std::size_t k) {
+    static const int kPalette[][3] = {
+        {31, 119, 180},  {255, 127, 14}, {44, 160, 44},   {214, 39, 40},
+        {148, 103, 189}, {140, 86, 75},  {227, 119, 194}, {127, 127, 127},
+        {188, 189, 34},  {23, 190, 207}};
+    constexpr std::size_t kTaillePalette = sizeof kPalette / sizeof kPalette[0];
+    int rgb[3];
+    if (k < kTaillePalette) {
+        for (int c = 0; c < 3; ++c) rgb[c] = kPalette[k][c];
+    } else {
+        // Hue in [0, 6), saturation 0.8, value 0.8 (k - 10 distinct hues
+        // never coincide: the golden ratio is irrational).
+        const double teinte =
+            std::fmod(static_cast<double>(k) * 0.6180339887498949, 1.0) * 6;
+        const int secteur = static_cast<int>(teinte);
+        const double f = teinte - secteur;
+        const double v = 204, p = v * 0.2, q = v * (1 - 0.8 * f),
+                     t = v * (1 - 0.8 * (1 - f));
+        const double r[6] = {v, q, p, p, t, v}, g[6] = {t, v, v, q, p, p},
+                     b[6] = {p, p, t, v, v, q};
+        rgb[0] = static_cast<int>(r[secteur]);
+        rgb[1] = static_cast<int>(g[secteur]);
+        rgb[2] = static_cast<int>(b[secteur]);
+    }
+    return "color(" + std::to_string(rgb[0]) + "," + std::to_string(rgb[1]) +
+           "," + std::to_string(rgb[2]) + ")";
+}
+
+const char* position(Legende coin) {
+    switch (coin) {
+        case Legende::hautGauche:
+            return "in_upper_left";
+        case Legende::basDroite:
+            return "in_lower_right";
+        case Legende::basGauche:
+            return "in_lower_left";
+        case Legende::dehors:
+            return "out_upper_right";
+        default:
+            return "in_upper_right";
+    }
+}
+
+void dessinerCourbe(EcrivainScilab& e, const modele::FigureCourbes& f,
+                    std::size_t k, const std::string& logflag) {
+    const std::string h = "_h(" + std::to_string(k + 1) + ")";
+    // Infinities cannot be drawn, nor zeros and negatives on a log axis.
+    std::string masque = "~isinf(_x)&~isinf(_y)";
+    if (f.logX) masque += "&_x>0";
+    if (f.logY) masque += "&_y>0";
+    e.ligne("_x=_d(" + std::to_string(2 * k + 1) + ");");
+    e.ligne("_y=_d(" + std::to_string(2 * k + 2) + ");");
+    e.ligne("_m=" + masque + ";");
+    e.ligne("if or(_m) then");
+    e.entrer();
+    e.ligne("plot2d(_x(_m),_y(_m),logflag=" + logflag + ");");
+    e.sortir();
+    e.ligne("else");
+    e.entrer();
+    e.ligne("plot2d(%nan,%nan,logflag=" + logflag + ");");
+    e.sortir();
+    e.ligne("end");
+    e.ligne(h + "=gce().children(1);");
+    e.ligne(h + ".foreground=" + couleur(k) + ";");
+    if (!f.courbes[k].marqueurs) {
+        e.ligne(h + ".thickness=2;");
+    } else {
+        e.ligne(h + ".line_mode=\"off\";");
+        e.ligne(h + ".mark_mode=\"on\";");
+        e.ligne(h + ".mark_style=9;");
+        e.ligne(h + ".mark_foreground=" + h + ".foreground;");
+    }
+}
+
+}  // namespace
+
+void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f) {
+    const std::string logflag =
+        std::string("\"") + (f.logX ? "l" : "n") + (f.logY ? "l" : "n") + "\"";
+    e.ligne("if getscilabmode()<>\"NWNI\" then");
+    e.entrer();
+    e.ligne("scf();");
+    e.ligne("_a=gca();");
+    for (std::size_t k = 0; k < f.courbes.size(); ++k) {
+        dessinerCourbe(e, f, k, logflag);
+    }
+    modele::Bornes b;
+    const bool avecBornes = modele::bornesTracees(f, b);
+    const Legende coin = modele::coinDeLegende(f, avecBornes ? &b : nullptr);
+    if (coin != Legende::aucune) {
+        e.ligne("_l=emptystr(" + std::to_string(f.courbes.size()) + ",1);");
+        for (std::size_t k = 0; k < f.courbes.size(); ++k) {
+            e.affecterPropriete("_l(" + std::to_string(k + 1) + ")",
+                                f.courbes[k].legende);
+        }
+        // The position always given: a lone entry equal to a position's
+        // name would be read as the position.
+        e.ligne(std::string("legend(_h,_l,\"") + position(coin) + "\");");
+    }
+    panneau::textes(e, f.titre, f.axeX, f.axeY);
+    if (avecBornes) {
+        e.ligne("_a.data_bounds=[" + EcrivainScilab::exact(b.xmin) + "," +
+                EcrivainScilab::exact(b.ymin) + ";" +
+                EcrivainScilab::exact(b.xmax) + "," +
+                EcrivainScilab::exact(b.ymax) + "];");
+        e.ligne("_a.tight_limits=\"on\";");
+    }
+    e.sortir();
+    e.ligne("end");
+}
+
+Inventaire inventaire(const modele::FigureCourbes& f) {
+    Inventaire inventaire;
+    for (std::size_t k = 0; k < f.courbes.size(); ++k) {
+        const modele::Courbe& c = f.courbes[k];
+        inventaire.tableaux.push_back(
+            {auxiliaire("x", k), 1, c.x.size(), &c.x});
+        inventaire.tableaux.push_back(
+            {auxiliaire("y", k), 1, c.y.size(), &c.y});
+        inventaire.noms.push_back(c.nom);
+        inventaire.structs.push_back("struct(\"x\",_d(" +
+                                     std::to_string(2 * k + 1) + "),\"y\",_d(" +
+                                     std::to_string(2 * k + 2) + "))");
+    }
+    return inventaire;
+}
+
+}  // namespace scilab

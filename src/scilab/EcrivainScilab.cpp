@@ -1,0 +1,252 @@
+// Writes Scilab source text and raw doubles to a stream, through a buffer.
+#include "scilab/EcrivainScilab.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "scilab/NombresPortables.h"
+
+namespace scilab {
+EcrivainScilab::EcrivainScilab(std::ostream& sortie)
+    : sortie(sortie), tampon(new char[kTaille]), fin(tampon.get()) {}
+
+EcrivainScilab::~EcrivainScilab() = default;
+
+void EcrivainScilab::ecrire(std::string_view morceau) {
+    while (!morceau.empty()) {
+        std::size_t place =
+            kTaille - static_cast<std::size_t>(fin - tampon.get());
+        if (place == 0) {
+            vider();
+            place = kTaille;
+        }
+        const std::size_t n = morceau.size() < place ? morceau.size() : place;
+        std::memcpy(fin, morceau.data(), n);
+        fin += n;
+        morceau.remove_prefix(n);
+    }
+}
+
+void EcrivainScilab::reserver(std::size_t n) {
+    if (kTaille - static_cast<std::size_t>(fin - tampon.get()) < n) {
+        vider();
+    }
+}
+
+void EcrivainScilab::espaceNombre(double v) {
+    reserver(kLongueurMaxNombre + 1);
+    *fin++ = ' ';
+    fin = ecrireNombre(fin, v);
+}
+
+void EcrivainScilab::espaceNombreExact(double v) {
+    reserver(kLongueurMaxExact + 1);
+    *fin++ = ' ';
+    fin = ecrireNombreExact(fin, v);
+}
+
+void EcrivainScilab::ligne(std::string_view texte) {
+    static const std::string kEspaces(64, ' ');
+    ecrire(std::string_view(kEspaces).substr(0, indentation));
+    ecrire(texte);
+    ecrire("\n");
+}
+
+void EcrivainScilab::entrer() { indentation += 2; }
+
+void EcrivainScilab::sortir() { indentation -= 2; }
+
+namespace {
+
+// Rows of this many numbers: Scilab reads a long literal row in quadratic
+// time, rows of bounded length in linear time.
+constexpr std::size_t kNombresParLigne = 1000;
+// Bytes of text between two quotes, well under Scilab's 16,382, and pieces
+// in one strcat([...]), well under the operands that crash the graphical
+// Scilab (about 60 in one expression).
+constexpr std::size_t kOctetsParMorceau = 4000;
+constexpr std::size_t kMorceauxParLigne = 50;
+
+bool controle(unsigned char octet) { return octet < 0x20 || octet == 0x7F; }
+
+// The pieces of a text: "..." for printable bytes (quotes doubled, cut only
+// between UTF-8 characters), ascii([...]) for a run of control characters.
+std::vector<std::string> morceaux(std::string_view texte) {
+    std::vector<std::string> liste;
+    std::size_t i = 0;
+    while (i < texte.size()) {
+        const auto octet = static_cast<unsigned char>(texte[i]);
+        if (controle(octet)) {
+            std::string codes;
+            for (; i < texte.size() &&
+                   controle(static_cast<unsigned char>(texte[i]));
+                 ++i) {
+                codes += (codes.empty() ? "" : " ") +
+                         std::to_string(static_cast<unsigned char>(texte[i]));
+            }
+            liste.push_back("ascii([" + codes + "])");
+            continue;
+        }
+        std::string morceau = "\"";
+        std::size_t octets = 0;
+        for (; i < texte.size() &&
+               !controle(static_cast<unsigned char>(texte[i]));
+             ++i) {
+            const auto c = static_cast<unsigned char>(texte[i]);
+            const bool suite = (c & 0xC0) == 0x80;
+            // A UTF-8 character has at most three continuation bytes.
+            if (octets >= kOctetsParMorceau &&
+                (!suite || octets >= kOctetsParMorceau + 3))
+                break;
+            if (c == '"' || c == '\'') morceau += texte[i];
+            morceau += texte[i];
+            ++octets;
+        }
+        liste.push_back(morceau + "\"");
+    }
+    return liste;
+}
+
+// The pieces from debut to fin as one expression.
+std::string concatener(const std::vector<std::string>& liste, std::size_t debut,
+                       std::size_t fin) {
+    if (fin - debut == 1) return liste[debut];
+    std::string expression = "strcat([";
+    for (std::size_t k = debut; k < fin; ++k) {
+        expression += (k == debut ? "" : " ") + liste[k];
+    }
+    return expression + "])";
+}
+
+}  // namespace
+
+std::string EcrivainScilab::litteral(std::string_view texte) {
+    const std::vector<std::string> liste = morceaux(texte);
+    return liste.empty() ? "\"\"" : concatener(liste, 0, liste.size());
+}
+
+void EcrivainScilab::affecterTexte(std::string_view variable,
+                                   std::string_view texte) {
+    const std::vector<std::string> liste = morceaux(texte);
+    const std::string nom(variable);
+    if (liste.empty()) {
+        ligne(nom + "=\"\";");
+        return;
+    }
+    for (std::size_t debut = 0; debut < liste.size();
+         debut += kMorceauxParLigne) {
+        const std::size_t fin =
+            std::min(liste.size(), debut + kMorceauxParLigne);
+        ligne(nom + "=" + (debut == 0 ? "" : nom + "+") +
+              concatener(liste, debut, fin) + ";");
+    }
+}
+
+void EcrivainScilab::affecterPropriete(std::string_view propriete,
+                                       std::string_view texte) {
+    affecterTexte("_t", texte);
+    ligne(std::string(propriete) + "=_t;");
+}
+
+void EcrivainScilab::vecteurExact(std::string_view variable,
+                                  const std::vector<double>& v) {
+    matriceExacte(variable, 1, v.size(), v);
+}
+
+void EcrivainScilab::matriceExacte(std::string_view variable,
+                                   std::size_t lignes, std::size_t colonnes,
+                                   const std::vector<double>& v) {
+    const std::string nom(variable);
+    ligne(nom + "=zeros(" + std::to_string(lignes) + "," +
+          std::to_string(colonnes) + ");");
+    for (std::size_t debut = 0; debut < v.size(); debut += kNombresParLigne) {
+        const std::size_t fin = std::min(v.size(), debut + kNombresParLigne);
+        ecrire(std::string(indentation, ' ') + nom + "(" +
+               std::to_string(debut + 1) + ":" + std::to_string(fin) + ")=[");
+        for (std::size_t i = debut; i < fin; ++i) {
+            espaceNombreExact(v[i]);
+        }
+        ecrire(" ];\n");
+    }
+}
+
+void EcrivainScilab::binaire(const double* valeurs, std::size_t n) {
+    const std::uint64_t un = 1;
+    char premier;
+    std::memcpy(&premier, &un, 1);
+    if (premier == 1) {
+        // A little-endian host: the doubles are already the bytes to write.
+        vider();
+        sortie.write(reinterpret_cast<const char*>(valeurs),
+                     static_cast<std::streamsize>(n * sizeof(double)));
+        return;
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        reserver(8);
+        std::uint64_t bits;
+        std::memcpy(&bits, &valeurs[k], sizeof bits);
+        for (int i = 0; i < 8; ++i) {
+            *fin++ = static_cast<char>((bits >> (8 * i)) & 0xFF);
+        }
+    }
+}
+
+void EcrivainScilab::vider() {
+    sortie.write(tampon.get(), fin - tampon.get());
+    fin = tampon.get();
+}
+
+namespace {
+
+// %nan, %inf or -%inf at debut when v is not finite; the new end, or
+// nullptr when v is finite.
+char* nonFini(char* debut, double v) {
+    if (std::isnan(v)) {
+        std::memcpy(debut, "%nan", 4);
+        return debut + 4;
+    }
+    if (std::isinf(v)) {
+        const char* texte = v > 0 ? "%inf" : "-%inf";
+        const std::size_t n = v > 0 ? 4 : 5;
+        std::memcpy(debut, texte, n);
+        return debut + n;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+char* EcrivainScilab::ecrireNombre(char* debut, double v) {
+    if (char* fin = nonFini(debut, v)) {
+        return fin;
+    }
+#ifdef FONCNUM_SANS_TO_CHARS
+    return nombres::general6(debut, v);
+#else
+    return std::to_chars(debut, debut + kLongueurMaxNombre, v,
+                         std::chars_format::general, 6)
+        .ptr;
+#endif
+}
+
+char* EcrivainScilab::ecrireNombreExact(char* debut, double v) {
+    if (char* fin = nonFini(debut, v)) {
+        return fin;
+    }
+#ifdef FONCNUM_SANS_TO_CHARS
+    return nombres::plusCourt(debut, v);
+#else
+    return std::to_chars(debut, debut + kLongueurMaxExact, v).ptr;
+#endif
+}
+
+std::string EcrivainScilab::exact(double v) {
+    char texte[kLongueurMaxExact];
+    return std::string(texte, ecrireNombreExact(texte, v));
+}
+
+}  // namespace scilab

@@ -1,0 +1,21 @@
+// The texts of a panel.
+#include "scilab/Panneau.h"
+
+namespace scilab::panneau {
+
+void textes(EcrivainScilab& e, const std::string& titre,
+            const std::string& axeX, const std::string& axeY,
+            const std::string& axeZ) {
+    const struct {
+        const std::string& texte;
+        const char* propriete;
+    } liste[] = {{titre, "_a.title.text"},
+                 {axeX, "_a.x_label.text"},
+                 {axeY, "_a.y_label.text"},
+                 {axeZ, "_a.z_label.text"}};
+    for (const auto& t : liste) {
+        if (!t.texte.empty()) e.affecterPropriete(t.propriete, t.texte);
+    }
+}
+
+}  // namespace scilab::panneau

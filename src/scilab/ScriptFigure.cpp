@@ -1,0 +1,85 @@
+// The script of a figure of any kind: the skeleton's parts in order, the
+// arrays as literals or read from the .bin file, the kind's own drawing.
+#include "scilab/ScriptFigure.h"
+
+#include <vector>
+
+#include "scilab/Binaire.h"
+#include "scilab/DessinChamps.h"
+#include "scilab/DessinCourbes.h"
+#include "scilab/EcrivainScilab.h"
+#include "scilab/Inventaire.h"
+#include "scilab/LectureBinaire.h"
+#include "scilab/Squelette.h"
+
+namespace scilab {
+namespace {
+
+// Where a loader reads its arrays from.
+struct SourceBinaire {
+    const fichiers::MarqueDonnees& marque;
+    const std::string& nom;
+};
+
+// Figure is any kind that has an inventaire and a dessiner of its own.
+template <typename Figure>
+void ecrire(std::ostream& sortie, const Figure& f,
+            const SourceBinaire* binaire) {
+    const Inventaire tout = inventaire(f);
+    EcrivainScilab e(sortie);
+    squelette::ouvrirLecture(e);
+    if (binaire) {
+        lecture::ouvrir(e, binaire->marque, binaire->nom);
+        for (const Tableau& t : tout.tableaux) lecture::lire(e, t);
+        lecture::verifier(e, binaire->marque, tout.nombreDeDoubles());
+    } else {
+        for (const Tableau& t : tout.tableaux) {
+            e.matriceExacte(t.nom, t.lignes, t.colonnes, *t.valeurs);
+        }
+    }
+    squelette::fermerLecture(e, tout);
+    squelette::ouvrirDessin(e);
+    if (f.dessin) dessiner(e, f);
+    squelette::fermerDessin(e, tout);
+    squelette::appeler(e, tout);
+    e.vider();
+}
+
+}  // namespace
+
+template <typename Figure>
+void scriptFigure(std::ostream& sortie, const Figure& f) {
+    ecrire(sortie, f, nullptr);
+}
+
+template <typename Figure>
+void chargeurFigure(std::ostream& sortie, const Figure& f,
+                    const fichiers::MarqueDonnees& marque,
+                    const std::string& nomBinaire) {
+    const SourceBinaire source{marque, nomBinaire};
+    ecrire(sortie, f, &source);
+}
+
+template <typename Figure>
+void binaireFigure(std::ostream& sortie, const Figure& f,
+                   const fichiers::MarqueDonnees& marque) {
+    std::vector<const std::vector<double>*> tableaux;
+    for (const Tableau& t : inventaire(f).tableaux) {
+        tableaux.push_back(t.valeurs);
+    }
+    ecrireBinaire(sortie, tableaux, marque);
+}
+
+// Each kind of figure, once.
+#define FONCNUM_FIGURE(Figure)                                   \
+    template void scriptFigure(std::ostream&, const Figure&);    \
+    template void chargeurFigure(std::ostream&, const Figure&,   \
+                                 const fichiers::MarqueDonnees&, \
+                                 const std::string&);            \
+    template void binaireFigure(std::ostream&, const Figure&,    \
+                                const fichiers::MarqueDonnees&);
+FONCNUM_FIGURE(modele::FigureCourbes)
+FONCNUM_FIGURE(modele::FigureChamps)
+#undef FONCNUM_FIGURE
+
+}  // namespace scilab

@@ -1,0 +1,56 @@
+// The scripts of one sampled function: three lines, or a loader.
+#include "scilab/ScriptFonction.h"
+
+#include "scilab/EcrivainScilab.h"
+#include "scilab/Inventaire.h"
+#include "scilab/LectureBinaire.h"
+#include "scilab/Noms.h"
+
+namespace scilab {
+
+void troisLignes(std::ostream& sortie, const std::vector<double>& x,
+                 const std::vector<double>& y) {
+    EcrivainScilab e(sortie);
+    e.ecrire("  x=[");
+    for (double v : x) {
+        e.espaceNombre(v);
+    }
+    e.ecrire(" ];\n");
+    e.ecrire("  y=[");
+    for (double v : y) {
+        e.espaceNombre(v);
+    }
+    e.ecrire(" ];\n");
+    e.ecrire("  plot2d(x,y);\n");
+    e.vider();
+}
+
+void chargeur(std::ostream& sortie, const fichiers::MarqueDonnees& marque,
+              const std::string& nomBinaire, std::size_t n) {
+    const std::string fonction = std::string(kPrefixe) + "charger";
+    EcrivainScilab e(sortie);
+    e.ligne("function [x,y]=" + fonction + "()");
+    e.entrer();
+    lecture::ouvrir(e, marque, nomBinaire);
+    lecture::lire(e, {"x", 1, 2 * n, nullptr});
+    lecture::verifier(e, marque, 2 * n);
+    e.ligne("y=x(" + std::to_string(n + 1) + ":$);");
+    e.ligne("x=x(1:" + std::to_string(n) + ");");
+    e.sortir();
+    e.ligne("endfunction");
+    e.ligne("try");
+    e.entrer();
+    e.ligne("[x,y]=" + fonction + "();");
+    e.sortir();
+    e.ligne("catch");
+    e.entrer();
+    e.ligne("clear " + fonction + ";");
+    e.ligne("error(lasterror());");
+    e.sortir();
+    e.ligne("end");
+    e.ligne("clear " + fonction + ";");
+    e.ligne("plot2d(x,y);");
+    e.vider();
+}
+
+}  // namespace scilab

@@ -1,0 +1,70 @@
+// The skeleton of every figure script: its two functions and its calls.
+#include "scilab/Squelette.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "scilab/Noms.h"
+
+namespace scilab::squelette {
+namespace {
+
+const std::string kLire = std::string(kPrefixe) + "lire";
+const std::string kDessin = std::string(kPrefixe) + "figure";
+const std::string kResultat = std::string(kPrefixe) + "d";
+
+std::string separer(const std::vector<std::string>& liste,
+                    const char* separateur) {
+    std::string texte;
+    for (std::size_t k = 0; k < liste.size(); ++k) {
+        texte += (k ? separateur : "") + liste[k];
+    }
+    return texte;
+}
+
+}  // namespace
+
+void ouvrirLecture(EcrivainScilab& e) {
+    e.ligne("function _d=" + kLire + "()");
+    e.entrer();
+}
+
+void fermerLecture(EcrivainScilab& e, const Inventaire& inventaire) {
+    std::vector<std::string> helpers;
+    for (const Tableau& t : inventaire.tableaux) helpers.push_back(t.nom);
+    e.ligne("_d=list(" + separer(helpers, ",") + ");");
+    e.sortir();
+    e.ligne("endfunction");
+}
+
+void ouvrirDessin(EcrivainScilab& e) {
+    e.ligne("function _s=" + kDessin + "(_d)");
+    e.entrer();
+}
+
+void fermerDessin(EcrivainScilab& e, const Inventaire& inventaire) {
+    e.ligne("_s=list(" + separer(inventaire.structs, ",") + ");");
+    e.sortir();
+    e.ligne("endfunction");
+}
+
+void appeler(EcrivainScilab& e, const Inventaire& inventaire) {
+    const std::string fonctions = kLire + " " + kDessin + " " + kResultat;
+    e.ligne("try");
+    e.entrer();
+    e.ligne(kResultat + "=" + kLire + "();");
+    e.ligne("clear " + separer(inventaire.noms, " ") + ";");
+    e.ligne(kResultat + "=" + kDessin + "(" + kResultat + ");");
+    e.sortir();
+    e.ligne("catch");
+    e.entrer();
+    e.ligne("clear " + fonctions + ";");
+    e.ligne("error(lasterror());");
+    e.sortir();
+    e.ligne("end");
+    e.ligne("[" + separer(inventaire.noms, ",") + "]=" + kResultat + "(:);");
+    e.ligne("clear " + fonctions + ";");
+}
+
+}  // namespace scilab::squelette
