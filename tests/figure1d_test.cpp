@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "scilab/Noms.h"
 #include "support/console.h"
 #include "support/doubles.h"
 #include "support/echecs.h"
@@ -438,131 +437,6 @@ TEST(Figure1D, NomsAcceptes) {
         capturer([&] { ok = figure.exportScilab(dossier / "n.sci"); });
         EXPECT_TRUE(ok) << nom;
     }
-}
-
-// Every refused name, spelled out: keywords, the names Scilab protects,
-// and what the script calls before its structs are assigned.
-TEST(Figure1D, NomsRefusesUnParUn) {
-    const std::vector<std::string> refuses = {"break",
-                                              "case",
-                                              "catch",
-                                              "continue",
-                                              "do",
-                                              "else",
-                                              "elseif",
-                                              "end",
-                                              "endfunction",
-                                              "for",
-                                              "function",
-                                              "if",
-                                              "otherwise",
-                                              "resume",
-                                              "return",
-                                              "select",
-                                              "then",
-                                              "try",
-                                              "while",
-                                              "PWD",
-                                              "SCI",
-                                              "SCIHOME",
-                                              "TMPDIR",
-                                              "clear",
-                                              "home",
-                                              "enull",
-                                              "evoid",
-                                              "jnull",
-                                              "jvoid",
-                                              "percentchars",
-                                              "annealinglib",
-                                              "assertlib",
-                                              "atomsguilib",
-                                              "atomslib",
-                                              "cacsdlib",
-                                              "compatibility_functilib",
-                                              "consolelib",
-                                              "corelib",
-                                              "data_structureslib",
-                                              "datatipslib",
-                                              "demo_toolslib",
-                                              "development_toolslib",
-                                              "differential_equationlib",
-                                              "dynamic_linklib",
-                                              "elementary_functionslib",
-                                              "external_objectslib",
-                                              "fileiolib",
-                                              "functionslib",
-                                              "geneticlib",
-                                              "graphicslib",
-                                              "guilib",
-                                              "helptoolslib",
-                                              "integerlib",
-                                              "interpolationlib",
-                                              "iolib",
-                                              "jvmlib",
-                                              "linear_algebralib",
-                                              "m2scilib",
-                                              "matiolib",
-                                              "modules_managerlib",
-                                              "neldermeadlib",
-                                              "optimbaselib",
-                                              "optimizationlib",
-                                              "optimsimplexlib",
-                                              "output_streamlib",
-                                              "overloadinglib",
-                                              "parameterslib",
-                                              "polynomialslib",
-                                              "preferenceslib",
-                                              "randliblib",
-                                              "scicos_autolib",
-                                              "scicos_scicoslib",
-                                              "scicos_utilslib",
-                                              "scinoteslib",
-                                              "signal_processinglib",
-                                              "soundlib",
-                                              "sparselib",
-                                              "special_functionslib",
-                                              "spreadsheetlib",
-                                              "statisticslib",
-                                              "stringlib",
-                                              "tclscilib",
-                                              "timelib",
-                                              "ui_datalib",
-                                              "uitreelib",
-                                              "umfpacklib",
-                                              "webtoolslib",
-                                              "xcoslib",
-                                              "xmllib",
-                                              "zeros",
-                                              "list",
-                                              "get_absolute_file_path",
-                                              "part",
-                                              "max",
-                                              "strindex",
-                                              "mopen",
-                                              "mget",
-                                              "mclose",
-                                              "fileinfo",
-                                              "or",
-                                              "error",
-                                              "lasterror"};
-    EXPECT_EQ(scilab::nomsReserves().size(), refuses.size());
-    const Grille1D grille(0.0, 1.0, 2);
-    const FoncNum1D f(&grille, std::vector<double>{1, 2});
-    const DossierTemporaire dossier;
-    for (const std::string& nom : refuses) {
-        Figure1D figure;
-        figure.ajouter(f, "p", "");
-        figure.ajouter(f, nom, "");
-        bool ok = true;
-        const Console console =
-            capturer([&] { ok = figure.exportScilab(dossier / "r.sci"); });
-        EXPECT_FALSE(ok) << nom;
-        EXPECT_EQ(console.erreurs, "nom de courbe r\xE9serv\xE9 : \"" + nom +
-                                       "\" est un mot-cl\xE9 de Scilab, un nom "
-                                       "qu'il prot\xE8ge ou une fonction que "
-                                       "le script appelle !\n");
-    }
-    EXPECT_TRUE(std::filesystem::is_empty(dossier.chemin()));
 }
 
 // The script of one figure, written in memory.

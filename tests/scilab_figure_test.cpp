@@ -1,6 +1,7 @@
 // Figures in a real Scilab: the values each curve's struct holds, the
 // workspace the script leaves, and what the graphical Scilab draws.
 #include <foncnum/Figure1D.h>
+#include <foncnum/Figure2D.h>
 #include <foncnum/FoncNum1D.h>
 #include <foncnum/Grille1D.h>
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@
 
 #include "scilab/EcrivainScilab.h"
 #include "scilab/Noms.h"
+#include "support/appels.h"
 #include "support/console.h"
 #include "support/doubles.h"
 #include "support/fichiers.h"
@@ -290,12 +292,7 @@ TEST_F(ScilabCli, TextesExactsQuelleQueSoitLeurTaille) {
 void verifierNomsReserves(const std::string& sortie, bool graphique) {
     const std::vector<std::string>& reserves = scilab::nomsReserves();
     const std::set<std::string> liste(reserves.begin(), reserves.end());
-    const std::set<std::string> appeles = {
-        "zeros",    "list", "get_absolute_file_path",
-        "part",     "max",  "strindex",
-        "mopen",    "mget", "mclose",
-        "fileinfo", "or",   "error",
-        "lasterror"};
+    const std::set<std::string> appeles = appelsDesFigures();
     // Lines "PROTEGE a;b;" and "INASSIGNABLE c;".
     std::set<std::string> proteges, inassignables;
     std::istringstream lignes(sortie);

@@ -146,7 +146,7 @@ TEST_P(ScriptDansScilab, ScilabLitLesValeursEcrites) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cas, ScriptDansScilab,
+    ScilabCli, ScriptDansScilab,
     testing::Values(CasScript{"demonstration", demonstration},
                     CasScript{"notationScientifique", notationScientifique},
                     CasScript{"nonNombres", nonNombres},
@@ -197,7 +197,7 @@ TEST_P(GrilleCommeScilab, MemesPointsQueADeuxPointsB) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cas, GrilleCommeScilab,
+    ScilabCli, GrilleCommeScilab,
     testing::Values(CasPas{"dixiemes", 0, 0.3, 0.1},
                     CasPas{"demonstration", -1, 1, 0.2},
                     CasPas{"BHorsGrille", 0, 1, 0.3},
@@ -515,7 +515,7 @@ TEST_P(DonneesBinairesMalmenees, ChargeLesSiennesOuSArrete) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cas, DonneesBinairesMalmenees,
+    ScilabCli, DonneesBinairesMalmenees,
     testing::Values(CasHostile{"intactes", intacte},
                     CasHostile{"absentes", absentes},
                     CasHostile{"tronquees", tronquees},

@@ -1,6 +1,6 @@
-// Configure runs this first: an installed GoogleTest built for another
-// standard library, or for libstdc++ without its debug mode, links and then
-// fails, or crashes when listing the tests.
+// Configure runs this first and keeps the installed GoogleTest only when it
+// exits with status 0: one built for another standard library, or for
+// libstdc++ without its debug mode, links and then fails, or crashes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,5 +17,17 @@ TEST_P(Verification, Chaine) {
 
 INSTANTIATE_TEST_SUITE_P(Cas, Verification,
                          testing::Values(std::string("a"), std::string("c")));
+
+// A GoogleTest that registered no test would exit 0 as well: both must
+// have run and passed.
+class DeuxTests : public testing::Environment {
+  public:
+    void TearDown() override {
+        EXPECT_EQ(testing::UnitTest::GetInstance()->successful_test_count(), 2);
+    }
+};
+
+testing::Environment* const kDeuxTests =
+    testing::AddGlobalTestEnvironment(new DeuxTests);
 
 }  // namespace

@@ -59,12 +59,14 @@ class Figure1D {
     // nom is the curve's Scilab variable: an ASCII letter, then letters,
     // digits or _. Refused at export: Scilab's keywords (break case catch
     // continue do else elseif end endfunction for function if otherwise
-    // resume return select then try while), the names Scilab 6.1 protects
-    // (predef("names"): PWD SCI SCIHOME TMPDIR clear home enull evoid jnull
-    // jvoid percentchars and the ...lib libraries, corelib, graphicslib...),
-    // and the functions the script calls before its structs are assigned
-    // (zeros list get_absolute_file_path part max strindex mopen mget mclose
-    // fileinfo or error lasterror). Any other name, abs or size included, is
+    // resume return select then try while), the names Scilab 6.1 protects,
+    // as predef("names") lists them (PWD SCI SCIHOME TMPDIR clear home
+    // enull evoid jnull jvoid percentchars and the libraries, corelib,
+    // graphicslib and every other name ending in lib), and the functions
+    // the script calls before its structs are assigned (zeros list
+    // get_absolute_file_path part max strindex mopen mget mclose fileinfo
+    // or error lasterror). The list is kept, with why, in the sources'
+    // src/scilab/Noms.cpp. Any other name, abs or size included, is
     // accepted, and hides that function in the workspace afterwards.
     void ajouter(const FoncNum1D& courbe, std::string nom, std::string legende,
                  Trace trace = Trace::ligne);

@@ -1,0 +1,111 @@
+// The names a curve or field may not take: the one list in the code,
+// refused for both kinds of figure, matching what the scripts call and
+// what the public header says.
+#include <foncnum/Figure1D.h>
+#include <foncnum/Figure2D.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "scilab/Noms.h"
+#include "support/appels.h"
+#include "support/console.h"
+#include "support/fichiers.h"
+
+namespace {
+
+bool bibliotheque(const std::string& nom) {
+    return nom.size() > 3 && nom.compare(nom.size() - 3, 3, "lib") == 0;
+}
+
+std::string messageReserve(const char* element, const std::string& nom) {
+    return std::string("nom de ") + element + " r\xE9serv\xE9 : \"" + nom +
+           "\" est un mot-cl\xE9 de Scilab, un nom qu'il prot\xE8ge ou une "
+           "fonction que le script appelle !\n";
+}
+
+TEST(NomsReserves, RefusesPourLesCourbesEtLesChamps) {
+    const Grille1D grille(0.0, 1.0, 2);
+    const FoncNum1D f(&grille, std::vector<double>{1, 2});
+    const FoncNum2D u(&grille, &grille, std::vector<double>{1, 2, 3, 4});
+    const DossierTemporaire dossier;
+    ASSERT_GT(scilab::nomsReserves().size(), 100u);
+    for (const std::string& nom : scilab::nomsReserves()) {
+        Figure1D courbes;
+        courbes.ajouter(f, "p", "");
+        courbes.ajouter(f, nom, "");
+        Figure2D champs;
+        champs.ajouter(u, nom, "");
+        bool ok1 = true, ok2 = true;
+        const Console c1 =
+            capturer([&] { ok1 = courbes.exportScilabBin(dossier / "r.sci"); });
+        const Console c2 =
+            capturer([&] { ok2 = champs.exportScilab(dossier / "r.sci"); });
+        EXPECT_FALSE(ok1) << nom;
+        EXPECT_FALSE(ok2) << nom;
+        EXPECT_EQ(c1.erreurs, messageReserve("courbe", nom));
+        EXPECT_EQ(c2.erreurs, messageReserve("champ", nom));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dossier.chemin()));
+}
+
+// A function the script calls before its structs exist, and not reserved,
+// would be hidden by a struct of an earlier run: the second run would fail.
+TEST(NomsReserves, TousLesAppelsAvantLesStructs) {
+    const std::set<std::string> appels = appelsDesFigures();
+    const std::vector<std::string>& reserves = scilab::nomsReserves();
+    for (const std::string& appel : appels) {
+        EXPECT_NE(std::find(reserves.begin(), reserves.end(), appel),
+                  reserves.end())
+            << appel << " is called before the structs exist";
+    }
+    // The reading of a binary script, and the calls around the functions.
+    for (const char* attendu :
+         {"mopen", "mget", "fileinfo", "zeros", "list", "error", "lasterror"}) {
+        EXPECT_EQ(appels.count(attendu), 1u) << attendu;
+    }
+}
+
+// The header lists every reserved name but the libraries (which end in
+// lib), and lists no name that is not reserved.
+TEST(NomsReserves, CommeLEnteteLesDit) {
+    const std::string entete =
+        lireFichier(FONCNUM_SOURCE "/include/foncnum/Figure1D.h");
+    const std::size_t debut = entete.find("Refused at export:");
+    const std::size_t fin = entete.find("Any other name", debut);
+    ASSERT_NE(fin, std::string::npos);
+    const std::string liste = entete.substr(debut, fin - debut);
+    std::set<std::string> mots;
+    const std::regex parentheses("\\(([^()]*)\\)");
+    const std::regex mot("[A-Za-z_][A-Za-z0-9_]*");
+    for (std::sregex_iterator p(liste.begin(), liste.end(), parentheses), e;
+         p != e; ++p) {
+        const std::string groupe = (*p)[1];
+        for (std::sregex_iterator m(groupe.begin(), groupe.end(), mot), f;
+             m != f; ++m) {
+            mots.insert(m->str());
+        }
+    }
+    // The words of the header's own sentences.
+    for (const char* phrase : {"names", "and", "the", "libraries", "every",
+                               "other", "name", "ending", "in", "lib"}) {
+        mots.erase(phrase);
+    }
+    const std::vector<std::string>& reserves = scilab::nomsReserves();
+    for (const std::string& nom : reserves) {
+        if (!bibliotheque(nom)) {
+            EXPECT_EQ(mots.count(nom), 1u) << nom;
+        }
+    }
+    for (const std::string& nom : mots) {
+        EXPECT_NE(std::find(reserves.begin(), reserves.end(), nom),
+                  reserves.end())
+            << nom << " is listed in the header but not refused";
+    }
+}
+
+}  // namespace
