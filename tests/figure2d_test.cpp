@@ -1,5 +1,6 @@
 // Figures of fields: refusals, the script's data in column order, the
-// shared colour scale, the levels, the drawing left out on request.
+// binary variant's doubles and reading, the shared colour scale, the
+// levels, the drawing left out on request.
 #include <foncnum/Figure2D.h>
 #include <gtest/gtest.h>
 
@@ -9,9 +10,11 @@
 #include <vector>
 
 #include "support/console.h"
+#include "support/doubles.h"
 #include "support/echecs.h"
 #include "support/fichiers.h"
 #include "support/tables.h"
+#include "support/textes_attendus.h"
 
 namespace {
 
@@ -62,6 +65,60 @@ TEST(Figure2D, DonneesEnOrdreDesColonnesEchelleCommuneNiveaux) {
     for (const char* absent : {"scf", "Sgrayplot", "getscilabmode"}) {
         EXPECT_FALSE(contient(scriptDe(figure), absent)) << absent;
     }
+}
+
+// Each field's x, y, then z in column order, then the mark; the loader
+// reads them in that order, z shaped first. A swap of x and y, or of z's
+// order, fails here without Scilab.
+TEST(Figure2D, BinaireEnOrdreEtSaLecture) {
+    const Grille1D x(0.0, 2.0, 3);
+    const Grille1D y(10.0, 11.0, 2);
+    const double kNaN = std::numeric_limits<double>::quiet_NaN();
+    const FoncNum2D u(&x, &y, {{1, 2, 3}, {4, -0.0, kNaN}});
+    Figure2D figure;
+    figure.ajouter(u, "u", "");
+    figure.dessin(false);
+    const DossierTemporaire dossier;
+    bool ok = false;
+    const Console console =
+        capturer([&] { ok = figure.exportScilabBin(dossier / "champ.sci"); });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(console.sortie, "fichier fini\n");
+    const std::string octets = lireFichier(dossier / "champ.bin");
+    ASSERT_EQ(octets.size(), 11 * 8 + 16 + 9 + 4 + 8);
+    const std::vector<double> lus = lireDoubles(octets.substr(0, 11 * 8));
+    const std::vector<double> attendus = {0, 1, 2, 10,   11,  1,
+                                          2, 3, 4, -0.0, kNaN};
+    ASSERT_EQ(lus.size(), attendus.size());
+    for (std::size_t i = 0; i < lus.size(); ++i) {
+        EXPECT_TRUE(memeDouble(lus[i], attendus[i])) << "double " << i;
+    }
+    const std::string marque = octets.substr(11 * 8);
+    EXPECT_EQ(marque.substr(16),
+              "champ.sci" + std::string("\x09\0\0\0", 4) + "foncnum1");
+    EXPECT_EQ(lireFichier(dossier / "champ.sci"),
+              natif("function _d=%foncnum_lire()\n" +
+                    lectureMarquee("\"champ.sci\"", "\"champ.bin\"",
+                                   "  _x1=mget(3,\"dl\",_fd);\n"
+                                   "  _y1=mget(2,\"dl\",_fd);\n"
+                                   "  _z1=zeros(3,2);\n"
+                                   "  _z1(:)=mget(6,\"dl\",_fd);\n",
+                                   11, marque) +
+                    "  _d=list(_x1,_y1,_z1);\n"
+                    "endfunction\n"
+                    "function _s=%foncnum_figure(_d)\n"
+                    "  _s=list(struct(\"x\",_d(1),\"y\",_d(2),\"z\",_d(3)));\n"
+                    "endfunction\n"
+                    "try\n"
+                    "  %foncnum_d=%foncnum_lire();\n"
+                    "  clear u;\n"
+                    "  %foncnum_d=%foncnum_figure(%foncnum_d);\n"
+                    "catch\n"
+                    "  clear %foncnum_lire %foncnum_figure %foncnum_d;\n"
+                    "  error(lasterror());\n"
+                    "end\n"
+                    "[u]=%foncnum_d(:);\n"
+                    "clear %foncnum_lire %foncnum_figure %foncnum_d;\n"));
 }
 
 struct CasRefus {
