@@ -70,13 +70,9 @@ void dessinerCourbe(EcrivainScilab& e, const modele::FigureCourbes& f,
     e.ligne("_y=_d(" + std::to_string(2 * k + 2) + ");");
     e.ligne("_m=" + masque + ";");
     e.ligne("if or(_m) then");
-    e.entrer();
-    e.ligne("plot2d(_x(_m),_y(_m),logflag=" + logflag + ");");
-    e.sortir();
+    e.ligne("  plot2d(_x(_m),_y(_m),logflag=" + logflag + ");");
     e.ligne("else");
-    e.entrer();
-    e.ligne("plot2d(%nan,%nan,logflag=" + logflag + ");");
-    e.sortir();
+    e.ligne("  plot2d(%nan,%nan,logflag=" + logflag + ");");
     e.ligne("end");
     e.ligne(h + "=gce().children(1);");
     e.ligne(h + ".foreground=" + couleur(k) + ";");

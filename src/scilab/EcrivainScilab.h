@@ -32,7 +32,9 @@ class EcrivainScilab {
     void ecrire(std::string_view morceau);
     // One line of script: the indentation, texte, a line end.
     void ligne(std::string_view texte);
-    // The lines that follow are indented two spaces more, or less.
+    // The lines that follow are indented two spaces more, or less: around
+    // a body that other calls fill (a function's, a drawing's). A fixed
+    // block spells its own indentation, as the Scilab it writes.
     void entrer();
     void sortir();
     // One space, then the number: with six significant digits, or exact.

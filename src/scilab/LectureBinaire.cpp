@@ -22,23 +22,17 @@ const std::string kEtrangeres = EcrivainScilab::litteral(
 void ouvrir(EcrivainScilab& e, const fichiers::MarqueDonnees& marque,
             const std::string& nomBinaire) {
     e.ligne("try");
-    e.entrer();
-    e.ligne("_dossier=get_absolute_file_path(" +
+    e.ligne("  _dossier=get_absolute_file_path(" +
             EcrivainScilab::litteral(marque.script) + ");");
     e.ligne(
-        "_dossier=part(_dossier,1:max(strindex(_dossier,[\"/\",\"\\\"])));");
-    e.sortir();
+        "  _dossier=part(_dossier,1:max(strindex(_dossier,[\"/\",\"\\\"])));");
     e.ligne("catch");
-    e.entrer();
-    e.ligne("_dossier=get_absolute_file_path();");
-    e.sortir();
+    e.ligne("  _dossier=get_absolute_file_path();");
     e.ligne("end");
     e.ligne("_chemin=_dossier+" + EcrivainScilab::litteral(nomBinaire) + ";");
     e.ligne("[_fd,_e]=mopen(_chemin,\"rb\");");
     e.ligne("if _e<>0 then");
-    e.entrer();
-    e.ligne("error(" + kIntrouvables + "+_chemin);");
-    e.sortir();
+    e.ligne("  error(" + kIntrouvables + "+_chemin);");
     e.ligne("end");
 }
 
@@ -65,14 +59,10 @@ void verifier(EcrivainScilab& e, const fichiers::MarqueDonnees& marque,
     e.ligne("_i=fileinfo(_chemin);");
     e.ligne("if _i(1)<>" + std::to_string(8 * nDoubles + octets.size()) +
             " then");
-    e.entrer();
-    e.ligne("error(" + kEtrangeres + "+_chemin);");
-    e.sortir();
+    e.ligne("  error(" + kEtrangeres + "+_chemin);");
     e.ligne("end");
     e.ligne("if or(_marque<>[" + liste + " ]) then");
-    e.entrer();
-    e.ligne("error(" + kEtrangeres + "+_chemin);");
-    e.sortir();
+    e.ligne("  error(" + kEtrangeres + "+_chemin);");
     e.ligne("end");
 }
 

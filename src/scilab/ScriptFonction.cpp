@@ -39,14 +39,10 @@ void chargeur(std::ostream& sortie, const fichiers::MarqueDonnees& marque,
     e.sortir();
     e.ligne("endfunction");
     e.ligne("try");
-    e.entrer();
-    e.ligne("[x,y]=" + fonction + "();");
-    e.sortir();
+    e.ligne("  [x,y]=" + fonction + "();");
     e.ligne("catch");
-    e.entrer();
-    e.ligne("clear " + fonction + ";");
-    e.ligne("error(lasterror());");
-    e.sortir();
+    e.ligne("  clear " + fonction + ";");
+    e.ligne("  error(lasterror());");
     e.ligne("end");
     e.ligne("clear " + fonction + ";");
     e.ligne("plot2d(x,y);");

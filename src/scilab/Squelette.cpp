@@ -52,16 +52,12 @@ void fermerDessin(EcrivainScilab& e, const Inventaire& inventaire) {
 void appeler(EcrivainScilab& e, const Inventaire& inventaire) {
     const std::string fonctions = kLire + " " + kDessin + " " + kResultat;
     e.ligne("try");
-    e.entrer();
-    e.ligne(kResultat + "=" + kLire + "();");
-    e.ligne("clear " + separer(inventaire.noms, " ") + ";");
-    e.ligne(kResultat + "=" + kDessin + "(" + kResultat + ");");
-    e.sortir();
+    e.ligne("  " + kResultat + "=" + kLire + "();");
+    e.ligne("  clear " + separer(inventaire.noms, " ") + ";");
+    e.ligne("  " + kResultat + "=" + kDessin + "(" + kResultat + ");");
     e.ligne("catch");
-    e.entrer();
-    e.ligne("clear " + fonctions + ";");
-    e.ligne("error(lasterror());");
-    e.sortir();
+    e.ligne("  clear " + fonctions + ";");
+    e.ligne("  error(lasterror());");
     e.ligne("end");
     e.ligne("[" + separer(inventaire.noms, ",") + "]=" + kResultat + "(:);");
     e.ligne("clear " + fonctions + ";");
