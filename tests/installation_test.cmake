@@ -61,10 +61,11 @@ exemple(runge)
 exemple(convergence)
 exemple(tchebychev)
 exemple(chaleur)
+exemple(difference)
 
 # The figures: the data read, then drawn, then every curve's struct.
 foreach(figure "runge:f,P5,P11,P21,noeuds" "convergence:trapezes,simpson"
-        "tchebychev:f,P,noeuds" "chaleur:u,exacte,surface")
+        "tchebychev:f,P,noeuds" "chaleur:u,exacte,surface" "difference:e")
     string(REGEX REPLACE ":.*" "" nom "${figure}")
     string(REGEX REPLACE ".*:" "" courbes "${figure}")
     file(READ "${WORK}/run/${nom}.sci" script)

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Usage: tools/docs-pictures.sh [--check] [BUILD-DIR]
+# Draws every picture of docs/ from the program that writes its script: the
+# demonstration (demo-plot.png) and each example of examples/ that draws one
+# (NAME-plot.png), built against the library of BUILD-DIR (build/default by
+# default, built first), run in a fresh directory, rendered headless by
+# tools/render-plot.sh. With --check, nothing in docs/ changes: each picture
+# is drawn aside and compared with docs/ byte for byte, and the status is 1
+# when one differs.
+set -euo pipefail
+verifier=false
+if [[ ${1:-} == --check ]]; then
+    verifier=true
+    shift
+fi
+racine=$(cd "$(dirname "$0")/.." && pwd)
+construction=$(realpath "${1:-$racine/build/default}")
+rendu=$racine/tools/render-plot.sh
+cmake --build "$construction" --target foncnum foncnum-demo >/dev/null
+dossier=$(mktemp -d)
+trap 'rm -rf "$dossier"' EXIT
+
+# Each picture: the program that writes the script, the script's name.
+images=(demo:test.sci runge:runge.sci convergence:convergence.sci
+    tchebychev:tchebychev.sci chaleur:chaleur.sci difference:difference.sci)
+# The one whose picture is not named after its program.
+declare -A nomImage=([demo]=demo [difference]=erreur)
+
+perimees=0
+for image in "${images[@]}"; do
+    programme=${image%%:*}
+    script=${image#*:}
+    mkdir -p "$dossier/run-$programme"
+    if [[ $programme == demo ]]; then
+        executable=$construction/foncnum-demo
+    else
+        cmake -S "$racine/examples/$programme" -B "$dossier/build-$programme" \
+            -DCMAKE_BUILD_TYPE=Release -Dfoncnum_DIR="$construction" >/dev/null
+        cmake --build "$dossier/build-$programme" >/dev/null
+        executable=$dossier/build-$programme/$programme
+    fi
+    (cd "$dossier/run-$programme" && "$executable" </dev/null >/dev/null)
+    nom=${nomImage[$programme]:-$programme}-plot.png
+    "$rendu" "$dossier/run-$programme/$script" "$dossier/$nom"
+    if $verifier; then
+        if cmp -s "$dossier/$nom" "$racine/docs/$nom"; then
+            echo "current: docs/$nom"
+        else
+            echo "differs: docs/$nom"
+            perimees=$((perimees + 1))
+        fi
+    else
+        cp "$dossier/$nom" "$racine/docs/$nom"
+        echo "drawn: docs/$nom"
+    fi
+done
+((perimees == 0))
