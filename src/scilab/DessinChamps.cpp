@@ -35,10 +35,10 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
     e.ligne("_z(isinf(_z))=%nan;");
     switch (c.rendu) {
         case Rendu2D::carte: {
-            const std::string bornes =
+            const std::string echelle =
                 EcrivainScilab::exact(min) + "," + EcrivainScilab::exact(max);
-            e.ligne("Sgrayplot(_x,_y,_z,zminmax=[" + bornes + "]);");
-            e.ligne("colorbar(" + bornes + ");");
+            e.ligne("Sgrayplot(_x,_y,_z,zminmax=[" + echelle + "]);");
+            e.ligne("colorbar(" + echelle + ");");
             break;
         }
         case Rendu2D::surface:
