@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -79,15 +79,24 @@ TEST(NomsReserves, CommeLEnteteLesDit) {
     const std::size_t fin = entete.find("Any other name", debut);
     ASSERT_NE(fin, std::string::npos);
     const std::string liste = entete.substr(debut, fin - debut);
+    // The words between innermost parentheses.
     std::set<std::string> mots;
-    const std::regex parentheses("\\(([^()]*)\\)");
-    const std::regex mot("[A-Za-z_][A-Za-z0-9_]*");
-    for (std::sregex_iterator p(liste.begin(), liste.end(), parentheses), e;
-         p != e; ++p) {
-        const std::string groupe = (*p)[1];
-        for (std::sregex_iterator m(groupe.begin(), groupe.end(), mot), f;
-             m != f; ++m) {
-            mots.insert(m->str());
+    std::size_t ouverte = std::string::npos;
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+        if (liste[i] == '(') {
+            ouverte = i;
+        } else if (liste[i] == ')' && ouverte != std::string::npos) {
+            std::string mot;
+            for (std::size_t j = ouverte + 1; j <= i; ++j) {
+                const char c = liste[j];
+                if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
+                    mot += c;
+                } else if (!mot.empty()) {
+                    mots.insert(mot);
+                    mot.clear();
+                }
+            }
+            ouverte = std::string::npos;
         }
     }
     // The words of the header's own sentences.
