@@ -2,8 +2,12 @@
 // points, margins that keep markers inside, an explicit frame kept.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "modele/Bornes.h"
@@ -161,6 +165,103 @@ TEST(Bornes, MargePourLesMarqueurs) {
     EXPECT_GT(b.xmax, 2);
     EXPECT_LT(b.ymin, 0);
     EXPECT_GT(b.ymax, 0);
+}
+
+// Levels of contour lines: round, inside, increasing and few, whatever the
+// range. Each list is what a reader picks by hand for that range.
+struct CasNiveaux {
+    const char* nom;
+    double min, max;
+    std::vector<double> attendus;
+};
+
+class Niveaux : public testing::TestWithParam<CasNiveaux> {};
+
+TEST_P(Niveaux, RondsDansLIntervalle) {
+    const CasNiveaux& c = GetParam();
+    const std::vector<double> obtenus = modele::niveaux(c.min, c.max);
+    ASSERT_EQ(obtenus.size(), c.attendus.size());
+    for (std::size_t k = 0; k < obtenus.size(); ++k) {
+        EXPECT_DOUBLE_EQ(obtenus[k], c.attendus[k]) << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, Niveaux,
+    testing::Values(
+        CasNiveaux{"unADix", 1, 10, {2, 3, 4, 5, 6, 7, 8, 9}},
+        CasNiveaux{
+            "signes", -1, 1, {-0.8, -0.6, -0.4, -0.2, 0, 0.2, 0.4, 0.6, 0.8}},
+        CasNiveaux{"constant", 3, 3, {}}, CasNiveaux{"renverse", 2, 1, {}},
+        CasNiveaux{"nan", kNaN, 1, {}},
+        CasNiveaux{"infini", 0, std::numeric_limits<double>::infinity(), {}},
+        // No double lies strictly between 1 and the next one.
+        CasNiveaux{"unUlp", 1, 1 + DBL_EPSILON, {}},
+        CasNiveaux{"quatreUlps",
+                   1,
+                   1 + 4 * DBL_EPSILON,
+                   {1 + DBL_EPSILON, 1 + 2 * DBL_EPSILON, 1 + 3 * DBL_EPSILON}},
+        CasNiveaux{"sousNormaux",
+                   0,
+                   1e-320,
+                   {1e-321, 2e-321, 3e-321, 4e-321, 5e-321, 6e-321, 7e-321,
+                    8e-321, 9e-321}},
+        CasNiveaux{"plusPetitSousNormal",
+                   0,
+                   std::numeric_limits<double>::denorm_min(),
+                   {}},
+        CasNiveaux{"toutLesDoubles",
+                   -DBL_MAX,
+                   DBL_MAX,
+                   {-1.5e308, -1e308, -5e307, 0, 5e307, 1e308, 1.5e308}},
+        CasNiveaux{
+            "presDeDblMax",
+            1e308,
+            DBL_MAX,
+            {1.1e308, 1.2e308, 1.3e308, 1.4e308, 1.5e308, 1.6e308, 1.7e308}}),
+    tables::NomDuCas());
+
+// Any two doubles, from their bits: the computation ends, with at most 20
+// finite levels strictly inside, increasing.
+TEST(Niveaux, TouteIntervalleDeDoubles) {
+    std::mt19937_64 alea(20261224);
+    auto hasard = [&] {
+        const std::uint64_t bits = alea();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        return v;
+    };
+    for (int essai = 0; essai < 200000; ++essai) {
+        double a = hasard();
+        // Half the pairs close together: one to a few thousand ulps.
+        double b = essai % 2 ? hasard()
+                             : std::nextafter(a, a + 1.0) +
+                                   (a - std::nextafter(a, 0.0)) *
+                                       static_cast<double>(alea() % 4096);
+        if (b < a) std::swap(a, b);
+        const std::vector<double> n = modele::niveaux(a, b);
+        ASSERT_LE(n.size(), 20u) << a << " " << b;
+        for (std::size_t k = 0; k < n.size(); ++k) {
+            ASSERT_TRUE(std::isfinite(n[k]));
+            ASSERT_GT(n[k], a);
+            ASSERT_LT(n[k], b);
+            if (k) ASSERT_GT(n[k], n[k - 1]);
+        }
+    }
+}
+
+// The colour scale of a constant field, or of one that spans every double,
+// stays finite and increasing, as Scilab's bounds must.
+TEST(EchelleCommune, FinieEtCroissante) {
+    const std::vector<std::vector<double>> champs = {
+        {DBL_MAX, DBL_MAX}, {-DBL_MAX, DBL_MAX, 0}, {5e-324, 5e-324}, {0, 0},
+        {kNaN, 7, kNaN},    {-1e308, 1e308}};
+    for (const std::vector<double>& z : champs) {
+        double min = 0, max = 0;
+        modele::echelleCommune({&z}, min, max);
+        EXPECT_TRUE(std::isfinite(min) && std::isfinite(max) && min < max)
+            << z[0] << "...: " << min << " " << max;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace modele {
 namespace {
@@ -42,11 +43,19 @@ bool etendue(const FigureCourbes& f, Bornes& b) {
 
 void elargir(double& min, double& max) {
     double marge = 0.05 * (max - min);
+    if (std::isinf(marge)) {
+        marge = 0.05 * max - 0.05 * min;  // a span beyond DBL_MAX
+    }
     if (!(marge > 0)) {
         marge = min == 0 ? 0.5 : 0.05 * std::fabs(min);
     }
-    min -= marge;
-    max += marge;
+    if (!(marge > 0)) {
+        marge = std::numeric_limits<double>::denorm_min();
+    }
+    // Never past the finite doubles, which Scilab's bounds must be.
+    const double plusGrand = std::numeric_limits<double>::max();
+    min = std::fmax(min - marge, -plusGrand);
+    max = std::fmin(max + marge, plusGrand);
 }
 
 bool bornesTracees(const FigureCourbes& f, Bornes& b) {

@@ -15,7 +15,8 @@ bool placer(const FigureCourbes& f, double x, double y, double& u, double& v);
 bool etendue(const FigureCourbes& f, Bornes& b);
 
 // [min, max] widened by 5 % of its length on each side, or, when it is a
-// single value, by 5 % of that value (0.5 around 0).
+// single value, by 5 % of that value (0.5 around 0, the least subnormal
+// when 5 % of it is 0), never past the finite doubles.
 void elargir(double& min, double& max);
 
 // The bounds to set: the figure's own frame when it has one; otherwise,

@@ -29,11 +29,35 @@ void echelleCommune(const std::vector<const std::vector<double>*>& valeurs,
     }
 }
 
-std::vector<double> niveaux(double min, double max) {
+namespace {
+
+// Levels evenly spaced between min and max, for a range whose round step
+// the doubles cannot count in (a few ulps wide, far from zero): the
+// distinct doubles strictly inside among min + j (max - min) / 10.
+std::vector<double> parDixiemes(double min, double max) {
     std::vector<double> liste;
-    const double etendue = max - min;
-    if (!(etendue > 0) || !std::isfinite(etendue)) return liste;
-    const double brut = etendue / 10;
+    // Halves first: max - min may exceed DBL_MAX.
+    const double dixieme = (max / 2 - min / 2) / 5;
+    for (int j = 1; j < 10; ++j) {
+        const double v = min + j * dixieme;
+        if (v > min && v < max && (liste.empty() || v > liste.back())) {
+            liste.push_back(v);
+        }
+    }
+    return liste;
+}
+
+}  // namespace
+
+std::vector<double> niveaux(double min, double max) {
+    if (!std::isfinite(min) || !std::isfinite(max) || !(min < max)) {
+        return {};
+    }
+    // A tenth of the range, without overflow when it exceeds DBL_MAX.
+    const double brut = max / 10 - min / 10;
+    if (!(brut > 0) || !std::isnormal(brut)) {
+        return parDixiemes(min, max);
+    }
     const double puissance = std::pow(10.0, std::floor(std::log10(brut)));
     // The round step nearest to a tenth of the range, in ratio.
     double pas = puissance;
@@ -43,8 +67,18 @@ std::vector<double> niveaux(double min, double max) {
             pas = facteur * puissance;
         }
     }
-    for (double k = std::floor(min / pas) + 1; k * pas < max; ++k) {
-        liste.push_back(k * pas);
+    // Past 2^52 steps from zero, k + 1 is k again: no round level can be
+    // told from its neighbour.
+    const double limite = 4503599627370496.0;
+    if (!(pas > 0) || !std::isfinite(pas) ||
+        !(std::fabs(min / pas) < limite) || !(std::fabs(max / pas) < limite)) {
+        return parDixiemes(min, max);
+    }
+    std::vector<double> liste;
+    for (double k = std::floor(min / pas) + 1; liste.size() < 20; ++k) {
+        const double v = k * pas;
+        if (!(v < max)) break;
+        if (v > min && (liste.empty() || v > liste.back())) liste.push_back(v);
     }
     return liste;
 }

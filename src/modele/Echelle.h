@@ -14,7 +14,10 @@ void echelleCommune(const std::vector<const std::vector<double>*>& valeurs,
 
 // About ten contour levels at round values (1, 2 or 5 times a power of
 // ten apart, the step nearest to a tenth of the range) strictly inside
-// [min, max].
+// [min, max], increasing; for a range too narrow for round values (a few
+// ulps), up to nine values evenly spaced in it, or none when no double
+// lies strictly inside. At most 20 levels, and none when min or max is not
+// finite or min >= max, whatever the doubles.
 std::vector<double> niveaux(double min, double max);
 
 }  // namespace modele
