@@ -1,13 +1,33 @@
 #!/usr/bin/env bash
-# Usage: tools/render-plot.sh SCRIPT.sci OUT.png (installed as foncnum-rendu)
+# Usage: tools/render-plot.sh [--delai SECONDS] SCRIPT.sci OUT.png
+# (installed as foncnum-rendu)
 # Runs a Scilab script in the graphical Scilab, headless, and saves the plot
 # it draws as a PNG. Needs scilab, xvfb-run and xauth
-# (apt-get install scilab xvfb xauth).
+# (apt-get install scilab xvfb xauth). Scilab is stopped after SECONDS
+# (--delai, or FONCNUM_RENDU_DELAI, 600 by default). OUT.png is written,
+# whole, only when the script ran to its end and drew: when it fails or
+# runs out of time no file is created and a previous one is left as it
+# was, and the status (1) comes with the reason and the last lines of
+# Scilab's output on standard error.
 set -euo pipefail
 nom=$(basename "$0")
+usage="usage: $nom [--delai SECONDS] SCRIPT.sci OUT.png"
 
+delai=${FONCNUM_RENDU_DELAI:-600}
+if [[ ${1:-} == --delai ]]; then
+    if (($# < 2)); then
+        echo "$usage" >&2
+        exit 2
+    fi
+    delai=$2
+    shift 2
+fi
 if (($# != 2)); then
-    echo "usage: $nom SCRIPT.sci OUT.png" >&2
+    echo "$usage" >&2
+    exit 2
+fi
+if ! [[ $delai =~ ^[0-9]+$ ]] || ((delai == 0)); then
+    echo "$nom: the time limit must be a whole number of seconds: $delai" >&2
     exit 2
 fi
 for commande in scilab xvfb-run xauth; do
@@ -25,9 +45,9 @@ script=$(realpath "$1")
 sortie=$(realpath -m "$2")
 temporaire=$(mktemp -d)
 trap 'rm -rf "$temporaire"' EXIT
-rm -f "$sortie"
 
-# The paths reach Scilab through the environment, never as code.
+# The paths reach Scilab through the environment, never as code. The
+# picture is drawn aside, and put in place only once the script succeeded.
 cat >"$temporaire/render.sce" <<'SCE'
 driver("png");
 xinit(getenv("RENDER_PLOT_OUT"));
@@ -40,15 +60,31 @@ end
 exit(0);
 SCE
 
-# Without the two Mesa variables Java's OpenGL layer hangs: hence the timeout.
+# Without the two Mesa variables Java's OpenGL layer hangs: hence the
+# time limit as well.
 statut=0
-RENDER_PLOT_SCRIPT=$script RENDER_PLOT_OUT=$sortie \
-    timeout 180 xvfb-run -a -s "-screen 0 1280x1024x24" \
+RENDER_PLOT_SCRIPT=$script RENDER_PLOT_OUT=$temporaire/plot.png \
+    timeout "$delai" xvfb-run -a -s "-screen 0 1280x1024x24" \
     env LIBGL_ALWAYS_SOFTWARE=1 MESA_GL_VERSION_OVERRIDE=3.0 \
     scilab -nw -nb -f "$temporaire/render.sce" </dev/null >"$temporaire/log" 2>&1 ||
     statut=$?
-if ((statut != 0)) || [[ ! -s $sortie ]]; then
-    echo "$nom: Scilab did not draw $sortie (status $statut):" >&2
-    grep -v "^Picked up _JAVA_OPTIONS" "$temporaire/log" >&2 || true
+raison=""
+if ((statut == 124)); then
+    raison="Scilab ran out of time after $delai s (--delai, FONCNUM_RENDU_DELAI)"
+elif ((statut != 0)); then
+    raison="Scilab failed (status $statut)"
+elif [[ ! -s $temporaire/plot.png ]]; then
+    raison="Scilab drew nothing"
+fi
+if [[ -n $raison ]]; then
+    {
+        echo "$nom: $raison; $sortie not written. Scilab's last lines:"
+        grep -v "^Picked up _JAVA_OPTIONS" "$temporaire/log" | tail -n 20 || true
+    } >&2
     exit 1
 fi
+# Beside the target first, so that the rename puts it in place whole.
+cible=$(mktemp "$(dirname "$sortie")/.foncnum-rendu-XXXXXX")
+cp "$temporaire/plot.png" "$cible"
+chmod 644 "$cible"
+mv -f "$cible" "$sortie"

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Usage: rendu_echecs_test.sh RENDER-PLOT
+# The render command's failures: a script that draws then fails, and one
+# that outlives the time limit, leave no picture (nor change a previous
+# one) and say why, with status 1; a bad time limit is a usage error. Exit
+# 77 (skipped) when Scilab or Xvfb is missing, unless FONCNUM_REQUIRE_SCILAB=1.
+set -euo pipefail
+rendu=$1
+
+for commande in scilab xvfb-run xauth; do
+    if ! command -v "$commande" >/dev/null; then
+        if [[ ${FONCNUM_REQUIRE_SCILAB:-} == 1 ]]; then
+            echo "$commande not found, and FONCNUM_REQUIRE_SCILAB=1" >&2
+            exit 1
+        fi
+        echo "skipped: $commande not found (apt-get install scilab xvfb xauth)"
+        exit 77
+    fi
+done
+
+dossier=$(mktemp -d)
+trap 'rm -rf "$dossier"' EXIT
+cd "$dossier"
+echec=0
+verifier() {  # description, expected status, expected text, command...
+    local description=$1 attendu=$2 texte=$3
+    shift 3
+    local statut=0
+    "$@" 2>erreurs || statut=$?
+    if ((statut != attendu)) || ! grep -qF -- "$texte" erreurs; then
+        echo "$description: status $statut (expected $attendu), standard error:"
+        cat erreurs
+        echo "(expected to hold: $texte)"
+        echec=1
+    fi
+}
+
+printf 'plot2d(1:10, 1:10);\nerror("boum");\n' >echec.sci
+printf 'plot2d(1:10, 1:10);\nsleep(120000);\n' >lent.sci
+printf 'ancienne' >garde.png
+
+verifier "a script that fails" 1 "the script failed: boum" \
+    "$rendu" echec.sci echec.png
+verifier "a script that fails, over a picture" 1 "Scilab failed (status 1)" \
+    "$rendu" echec.sci garde.png
+verifier "out of time" 1 "ran out of time after 6 s" \
+    "$rendu" --delai 6 lent.sci lent.png
+verifier "out of time, from the environment" 1 "ran out of time after 6 s" \
+    env FONCNUM_RENDU_DELAI=6 "$rendu" lent.sci lent.png
+verifier "no time limit" 2 "whole number of seconds" \
+    "$rendu" --delai 0 lent.sci lent.png
+
+for f in echec.png lent.png; do
+    if [[ -e $f ]]; then
+        echo "$f was left behind"
+        echec=1
+    fi
+done
+if [[ $(cat garde.png) != ancienne ]]; then
+    echo "the previous picture changed"
+    echec=1
+fi
+if ls -a | grep -q '^\.foncnum-rendu'; then
+    echo "a temporary was left behind"
+    echec=1
+fi
+exit $echec
