@@ -245,7 +245,9 @@ TEST(Niveaux, TouteIntervalleDeDoubles) {
             ASSERT_TRUE(std::isfinite(n[k]));
             ASSERT_GT(n[k], a);
             ASSERT_LT(n[k], b);
-            if (k) ASSERT_GT(n[k], n[k - 1]);
+            if (k) {
+                ASSERT_GT(n[k], n[k - 1]);
+            }
         }
     }
 }

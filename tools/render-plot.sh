@@ -66,7 +66,7 @@ statut=0
 RENDER_PLOT_SCRIPT=$script RENDER_PLOT_OUT=$temporaire/plot.png \
     timeout "$delai" xvfb-run -a -s "-screen 0 1280x1024x24" \
     env LIBGL_ALWAYS_SOFTWARE=1 MESA_GL_VERSION_OVERRIDE=3.0 \
-    scilab -nw -nb -f "$temporaire/render.sce" </dev/null >"$temporaire/log" 2>&1 ||
+    scilab -nw -nb -quit -f "$temporaire/render.sce" </dev/null >"$temporaire/log" 2>&1 ||
     statut=$?
 raison=""
 if ((statut == 124)); then

@@ -30,7 +30,7 @@ if size($2, "*") <> $3 then mprintf("wrong size\n"); exit(1); end
 mprintf("%.3f\n", t);
 exit(0);
 SCE
-    timeout 1200 scilab-cli -nb -f pilote.sce </dev/null
+    timeout 1200 scilab-cli -nb -quit -f pilote.sce </dev/null
 }
 
 echo "| points | three-line script (s) | binary export (s) | figure, exact text (s) | figure, binary (s) |"

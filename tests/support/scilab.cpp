@@ -71,7 +71,7 @@ void ScilabCli::SetUp() {
 std::string ScilabCli::executerCode(const std::string& code) {
     const std::string pilote = dossier / "code.sce";
     ecrireFichier(pilote, code + "\nexit(0);\n");
-    SousProcessus scilab(programme, {"-nb", "-f", pilote},
+    SousProcessus scilab(programme, {"-nb", "-quit", "-f", pilote},
                          dossier.chemin().string());
     const Resultat r = scilab.attendre(120);
     EXPECT_EQ(r.statut, 0) << r.sortie << r.erreurs;
@@ -116,7 +116,7 @@ Lecture ScilabCli::executerDansScilab(const std::string& script,
                          "montrer(\"PX\", PX); montrer(\"PY\", PY);\n"
                        : "") +
             apres + "\nexit(0);\n");
-    SousProcessus scilab(programme, {"-nb", "-f", pilote},
+    SousProcessus scilab(programme, {"-nb", "-quit", "-f", pilote},
                          dossier.chemin().string());
     const Resultat r = scilab.attendre(120);
     EXPECT_EQ(r.statut, 0) << r.sortie << r.erreurs;
@@ -171,7 +171,8 @@ std::map<std::string, std::string> ScilabGraphique::executer(
     SousProcessus processus(
         xvfbRun,
         {"-a", "-s", "-screen 0 1280x1024x24", "env", "LIBGL_ALWAYS_SOFTWARE=1",
-         "MESA_GL_VERSION_OVERRIDE=3.0", scilab, "-nw", "-nb", "-f", pilote},
+         "MESA_GL_VERSION_OVERRIDE=3.0", scilab, "-nw", "-nb", "-quit", "-f",
+         pilote},
         dossier.chemin().string());
     const Resultat r = processus.attendre(180);
     EXPECT_EQ(r.statut, 0) << r.sortie << r.erreurs;
