@@ -7,6 +7,9 @@
 
 namespace modele {
 
+// The colours of the scale, from its least value to its greatest.
+inline constexpr int kCouleurs = 128;
+
 // The least and greatest finite values of all the fields, widened when
 // they are equal; [0, 1] when no value is finite.
 void echelleCommune(const std::vector<const std::vector<double>*>& valeurs,

@@ -8,6 +8,7 @@
 
 #include "modele/Bornes.h"
 #include "modele/CoinDeLegende.h"
+#include "modele/Epaisseur.h"
 #include "scilab/Noms.h"
 #include "scilab/Panneau.h"
 
@@ -77,7 +78,7 @@ void dessinerCourbe(EcrivainScilab& e, const modele::FigureCourbes& f,
     e.ligne(h + "=gce().children(1);");
     e.ligne(h + ".foreground=" + couleur(k) + ";");
     if (!f.courbes[k].marqueurs) {
-        e.ligne(h + ".thickness=2;");
+        e.ligne(h + ".thickness=" + std::to_string(modele::epaisseur(f)) + ";");
     } else {
         e.ligne(h + ".line_mode=\"off\";");
         e.ligne(h + ".mark_mode=\"on\";");

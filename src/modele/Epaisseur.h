@@ -1,0 +1,22 @@
+// How thick a figure's lines are drawn: 2 pixels, or 1 for long curves,
+// whose thick lines Scilab takes minutes to draw.
+#ifndef FONCNUM_MODELE_EPAISSEUR_H
+#define FONCNUM_MODELE_EPAISSEUR_H
+
+#include <cstddef>
+
+#include "modele/Courbes.h"
+
+namespace modele {
+
+// Beyond this many points in all the figure's curves, lines are 1 pixel
+// thick: a polyline of 10^5 points takes 16 s at 2 pixels and 2 s at 1.
+inline constexpr std::size_t kPointsEnTraitEpais = 10000;
+
+// 2, or 1 when the figure's curves hold more than kPointsEnTraitEpais
+// points together.
+int epaisseur(const FigureCourbes& f);
+
+}  // namespace modele
+
+#endif
