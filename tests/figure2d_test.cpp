@@ -45,15 +45,20 @@ TEST(Figure2D, DonneesEnOrdreDesColonnesEchelleCommuneNiveaux) {
         script, natif("  _z1=zeros(3,2);\n  _z1(1:6)=[ 1 2 3 4 5 6 ];\n")));
     EXPECT_TRUE(
         contient(script, natif("  _z2(1:6)=[ -7 0 %inf 0 0.1 30 ];\n")));
-    // Both maps on one scale: the least and greatest finite values.
+    // Both maps on one scale: the least and greatest finite values, in
+    // bands of 128 colours.
+    const std::string bandes =
+        "_c=floor((_z/2-(-3.5))*" + std::to_string(128 / 18.5).substr(0, 5);
     std::size_t cartes = 0;
-    for (std::size_t i = script.find("Sgrayplot(_x,_y,_z,zminmax=[-7,30]);");
-         i != std::string::npos;
-         i = script.find("Sgrayplot(_x,_y,_z,zminmax=[-7,30]);", i + 1)) {
+    for (std::size_t i = script.find(bandes); i != std::string::npos;
+         i = script.find(bandes, i + 1)) {
         ++cartes;
     }
-    EXPECT_EQ(cartes, 2u);
-    EXPECT_TRUE(contient(script, "colorbar(-7,30);"));
+    EXPECT_EQ(cartes, 2u) << script;
+    EXPECT_TRUE(contient(script, "colorbar(-7,30,[1,128]);"));
+    // The cells centred on the nodes: x from 0 to 2 by 1, y 0 and 1.
+    EXPECT_TRUE(
+        contient(script, "Matplot1(_c(:,$:-1:1)',[-0.5,-0.5,2.5,1.5]);"));
     EXPECT_TRUE(contient(script, "_fig.color_map=parulacolormap(128);"));
     EXPECT_TRUE(contient(script, "_z(isinf(_z))=%nan;"));
     EXPECT_TRUE(contient(

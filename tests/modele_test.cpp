@@ -2,6 +2,7 @@
 // points, margins that keep markers inside, an explicit frame kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -11,8 +12,10 @@
 #include <vector>
 
 #include "modele/Bornes.h"
+#include "modele/Carte.h"
 #include "modele/CoinDeLegende.h"
 #include "modele/Echelle.h"
+#include "modele/Epaisseur.h"
 #include "support/tables.h"
 
 namespace {
@@ -264,6 +267,53 @@ TEST(EchelleCommune, FinieEtCroissante) {
         EXPECT_TRUE(std::isfinite(min) && std::isfinite(max) && min < max)
             << z[0] << "...: " << min << " " << max;
     }
+}
+
+// The rows of a surface that are drawn: all up to 60, otherwise 60 spread
+// evenly (neighbouring gaps differ by one at most), the first and the last
+// among them.
+TEST(LignesTracees, SoixanteAuPlusPremiereEtDerniere) {
+    for (std::size_t n : {1u, 2u, 59u, 60u, 61u, 119u, 626u, 1000u, 100000u}) {
+        const std::vector<std::size_t> i = modele::lignesTracees(n);
+        SCOPED_TRACE(n);
+        ASSERT_EQ(i.size(), std::min<std::size_t>(n, 60));
+        EXPECT_EQ(i.front(), 0u);
+        EXPECT_EQ(i.back(), n - 1);
+        std::size_t plusPetit = n, plusGrand = 0;
+        for (std::size_t k = 1; k < i.size(); ++k) {
+            ASSERT_GT(i[k], i[k - 1]);
+            plusPetit = std::min(plusPetit, i[k] - i[k - 1]);
+            plusGrand = std::max(plusGrand, i[k] - i[k - 1]);
+        }
+        if (i.size() > 1) {
+            EXPECT_LE(plusGrand - plusPetit, 1u);
+        }
+    }
+}
+
+// Lines 2 pixels thick up to 10^4 points in all the curves, 1 beyond.
+TEST(Epaisseur, UnPixelPourLesLonguesCourbes) {
+    modele::FigureCourbes f;
+    f.courbes.push_back(
+        courbe(std::vector<double>(6000), std::vector<double>(6000)));
+    EXPECT_EQ(modele::epaisseur(f), 2);
+    f.courbes.push_back(
+        courbe(std::vector<double>(4000), std::vector<double>(4000)));
+    EXPECT_EQ(modele::epaisseur(f), 2);
+    f.courbes.push_back(courbe({0}, {0}));
+    EXPECT_EQ(modele::epaisseur(f), 1);
+}
+
+// A map's cells centred on the nodes, whichever way the grids run.
+TEST(Cellules, CentreesSurLesNoeuds) {
+    modele::Champ c;
+    c.x = {0, 1, 2};
+    c.y = {3, 2.5, 2};
+    const modele::Bornes b = modele::cellules(c);
+    EXPECT_EQ(b.xmin, -0.5);
+    EXPECT_EQ(b.xmax, 2.5);
+    EXPECT_EQ(b.ymin, 1.75);
+    EXPECT_EQ(b.ymax, 3.25);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -82,9 +83,9 @@ TEST_F(ScilabCli, ChampValeursExactesEtEspaceDeTravail) {
     }
 }
 
-// Each panel as asked: a map (Fec) with its colour bar, a surface
-// (Plot3d), contour lines; the maps on one scale; 128 colours; titles and
-// labels.
+// Each panel as asked: a map of cells (Matplot) with its colour bar, a
+// surface (Plot3d), contour lines; the maps on one scale; 128 colours;
+// titles and labels.
 TEST_F(ScilabGraphique, PanneauxDUnChamp) {
     const Grille1D x(0.0, 1.0, 11), y(0.0, 2.0, 5);
     const FoncNum2D u(&x, &y, [](double a, double b) { return a * b; });
@@ -117,8 +118,6 @@ TEST_F(ScilabGraphique, PanneauxDUnChamp) {
         "    e = a.children(j);\n"
         "    if e.type == \"Compound\" then e = e.children(1); end\n"
         "    t = t + e.type;\n"
-        "    if e.type == \"Fec\" then t = t + strcat(string(e.z_bounds), "
-        "\",\"); end\n"
         "  end\n"
         "  mprintf(\"AXES %s|%s|%s|%s|%s;\\n\", a.title.text, a.x_label.text, "
         "a.y_label.text, a.z_label.text, t);\n"
@@ -127,9 +126,9 @@ TEST_F(ScilabGraphique, PanneauxDUnChamp) {
     EXPECT_EQ(lu.at("NOM"), "Chaleur");
     const std::string axes = lu.at("AXES");
     const std::string attendu =
-        "num\xC3\xA9rique|x|t|u|Fec0,7.9;"
+        "num\xC3\xA9rique|x|t|u|Matplot;"
         "||||Matplot;"
-        "exacte|x|t|u|Fec0,7.9;"
+        "exacte|x|t|u|Matplot;"
         "||||Matplot;"
         "surface|x|t|u|Plot3d;"
         "niveaux|x|t|u|Polyline";
@@ -139,6 +138,93 @@ TEST_F(ScilabGraphique, PanneauxDUnChamp) {
     EXPECT_EQ(
         axes.substr(attendu.size()),
         "PolylinePolylinePolylinePolylinePolylinePolylinePolylinePolyline;");
+}
+
+// A map's colours, cell by cell: each finite value has the colour of its
+// band of the shared scale (the colour bar's, from the least finite value
+// to the greatest, in 128 bands), at its own place (the cell centred on
+// its node); NaN and infinities the background's. The field is not square
+// and its y decreases, so that a transposed or flipped map fails.
+TEST_F(ScilabGraphique, CarteCelluleParCellule) {
+    const Grille1D x(-1.0, 2.0, 4), y(3.0, 0.0, -0.5);
+    std::vector<double> vals;
+    for (int j = 0; j < 7; ++j) {
+        for (int i = 0; i < 4; ++i) vals.push_back(std::sin(3 * i + 7 * j));
+    }
+    vals[5] = std::numeric_limits<double>::quiet_NaN();
+    vals[9] = -std::numeric_limits<double>::infinity();
+    // A second map on the same scale, whose values are its extremes.
+    const FoncNum2D u(&x, &y, vals);
+    const FoncNum2D w(&x, &y, [](double a, double) { return a < 0 ? -2 : 3; });
+    Figure2D figure;
+    figure.ajouter(u, "u", "");
+    figure.ajouter(w, "w", "");
+    const std::string script = dossier / "carte.sci";
+    capturer([&] { ASSERT_TRUE(figure.exportScilabBin(script)); });
+    const auto lu = executer(
+        "exec(" + litteral(script) +
+        ", -1);\n"
+        "f = gcf(); a = f.children($); m = a.children(1);\n"
+        "mprintf(\"TAILLE %d %d\\n\", size(m.data, 1), size(m.data, 2));\n"
+        "mprintf(\"CELLULES %s\\n\", strcat(string(m.data(:)'), \" \"));\n"
+        "mprintf(\"RECT %s\\n\", strcat(string(m.rect), \" \"));\n"
+        "b = f.children($ - 1).children(1);\n"
+        "mprintf(\"BARRE %s\\n\", strcat(string(f.children($ - "
+        "1).data_bounds(:)'), \" \"));\n");
+    ASSERT_EQ(lu.at("TAILLE"), "7 4") << "rows are y, columns x";
+    EXPECT_EQ(lu.at("RECT"), "-1.5 -0.25 2.5 3.25");
+    EXPECT_EQ(lu.at("BARRE"), "0.5 1.5 -2 3") << "the colour bar's scale";
+    std::istringstream cellules(lu.at("CELLULES"));
+    std::vector<int> couleurs;
+    for (int c; cellules >> c;) couleurs.push_back(c);
+    ASSERT_EQ(couleurs.size(), 28u);
+    const double min = -2, max = 3, bande = (max - min) / 128;
+    for (int ligne = 0; ligne < 7; ++ligne) {
+        for (int colonne = 0; colonne < 4; ++colonne) {
+            // Row 1 at the top: the greatest y, which is y_1 here.
+            const int i = colonne, j = ligne;
+            const double z = vals[static_cast<std::size_t>(i + 4 * j)];
+            // Scilab's data in column order.
+            const int c =
+                couleurs[static_cast<std::size_t>(ligne + 7 * colonne)];
+            SCOPED_TRACE("x_" + std::to_string(i) + ", y_" + std::to_string(j));
+            if (!std::isfinite(z)) {
+                EXPECT_EQ(c, 130) << "a hole";
+                continue;
+            }
+            ASSERT_GE(c, 1);
+            ASSERT_LE(c, 128);
+            EXPECT_LE(min + (c - 1) * bande, z + 1e-12);
+            EXPECT_GE(min + c * bande, z - 1e-12);
+        }
+    }
+}
+
+// A surface of 101 x 7 draws 60 of its rows, the first and last among
+// them, and all 7 columns, without mesh lines; its struct keeps every value.
+TEST_F(ScilabGraphique, SurfaceDUnSousEnsemble) {
+    const Grille1D x(0.0, 1.0, 101), y(0.0, 6.0, 7);
+    const FoncNum2D u(&x, &y, [](double a, double b) { return a + 10 * b; });
+    Figure2D figure;
+    figure.ajouter(u, "s", "", Rendu2D::surface);
+    const std::string script = dossier / "surface.sci";
+    capturer([&] { ASSERT_TRUE(figure.exportScilabBin(script)); });
+    const auto lu = executer(
+        "exec(" + litteral(script) +
+        ", -1);\n"
+        "e = gcf().children(1).children(1);\n"
+        "mprintf(\"X %d %.17g %.17g\\n\", size(e.data.x, \"*\"), e.data.x(1), "
+        "e.data.x($));\n"
+        "mprintf(\"Y %d\\n\", size(e.data.y, \"*\"));\n"
+        "mprintf(\"Z %.17g %.17g\\n\", e.data.z(1, 1), e.data.z($, $));\n"
+        "mprintf(\"MAILLAGE %d\\n\", e.color_mode);\n"
+        "mprintf(\"STRUCT %d %d %.17g\\n\", size(s.z, 1), size(s.z, 2), "
+        "s.z(51, 4));\n");
+    EXPECT_EQ(lu.at("X"), "60 0 1");
+    EXPECT_EQ(lu.at("Y"), "7");
+    EXPECT_EQ(lu.at("Z"), "0 61");
+    EXPECT_LT(std::stoi(lu.at("MAILLAGE")), 0) << "no mesh lines";
+    EXPECT_EQ(lu.at("STRUCT"), "101 7 30.5");
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // Usage: foncnum-export [--bin | --figure | --figure-bin | --champ |
-//                        --champ-bin] N FILE
+//                        --champ-bin | --surface-bin | --niveaux-bin] N FILE
 // Samples x*x on N points of [-1, 1] and exports it to FILE: as the
 // three-line script, the binary export, or a figure of that one curve
 // (named f), as text or with its data in binary; or x*y on N x N points of
-// [-1, 1]^2 as a figure of one field (named u), text or binary. One whole run,
-// for /usr/bin/time -v to report its peak memory and for Scilab to load.
+// [-1, 1]^2 as a figure of one field (named u): a map, text or binary, a
+// surface or contour lines, binary. One whole run, for /usr/bin/time -v to
+// report its peak memory, for Scilab to load and to draw.
 #include <foncnum/Figure1D.h>
 #include <foncnum/Figure2D.h>
 #include <foncnum/FoncNum1D.h>
@@ -24,7 +25,8 @@ int main(int argc, char** argv) {
     if (!(argc == 3 ||
           (argc == 4 &&
            (mode == "--bin" || mode == "--figure" || mode == "--figure-bin" ||
-            mode == "--champ" || mode == "--champ-bin")))) {
+            mode == "--champ" || mode == "--champ-bin" ||
+            mode == "--surface-bin" || mode == "--niveaux-bin")))) {
         return EXIT_FAILURE;
     }
     const auto grille =
@@ -32,11 +34,15 @@ int main(int argc, char** argv) {
     const auto fonction = std::make_unique<FoncNum1D>(grille.get(), carre);
     const char* nom = argv[argc - 1];
     bool ok = false;
-    if (mode.rfind("--champ", 0) == 0) {
+    if (mode.rfind("--champ", 0) == 0 || mode == "--surface-bin" ||
+        mode == "--niveaux-bin") {
         const FoncNum2D champ(grille.get(), grille.get(),
                               [](double x, double y) { return x * y; });
         Figure2D figure;
-        figure.ajouter(champ, "u", "x*y");
+        figure.ajouter(champ, "u", "x*y",
+                       mode == "--surface-bin"   ? Rendu2D::surface
+                       : mode == "--niveaux-bin" ? Rendu2D::niveaux
+                                                 : Rendu2D::carte);
         ok = mode == "--champ" ? figure.exportScilab(nom)
                                : figure.exportScilabBin(nom);
     } else if (mode.rfind("--figure", 0) == 0) {

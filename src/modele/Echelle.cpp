@@ -70,8 +70,8 @@ std::vector<double> niveaux(double min, double max) {
     // Past 2^52 steps from zero, k + 1 is k again: no round level can be
     // told from its neighbour.
     const double limite = 4503599627370496.0;
-    if (!(pas > 0) || !std::isfinite(pas) ||
-        !(std::fabs(min / pas) < limite) || !(std::fabs(max / pas) < limite)) {
+    if (!(pas > 0) || !std::isfinite(pas) || !(std::fabs(min / pas) < limite) ||
+        !(std::fabs(max / pas) < limite)) {
         return parDixiemes(min, max);
     }
     std::vector<double> liste;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "modele/Carte.h"
 #include "modele/Echelle.h"
 #include "scilab/Noms.h"
 #include "scilab/Panneau.h"
@@ -22,6 +23,60 @@ std::string liste(const std::vector<double>& valeurs) {
     return texte;
 }
 
+// As a list of indices, from 1.
+std::string indices(const std::vector<std::size_t>& liste) {
+    std::string texte;
+    for (std::size_t i : liste) texte += " " + std::to_string(i + 1);
+    return "[" + texte + " ]";
+}
+
+// One cell per value, coloured by its band of the shared scale: a few
+// seconds at 1000 x 1000, where an interpolated map takes half a minute.
+// NaN (and infinities, made NaN) take the background's colour: holes.
+void dessinerCarte(EcrivainScilab& e, const modele::Champ& c, double min,
+                   double max) {
+    const std::string n = std::to_string(modele::kCouleurs);
+    // Halves, so that no span overflows.
+    e.ligne("_c=floor((_z/2-(" + EcrivainScilab::exact(min / 2) + "))*" +
+            EcrivainScilab::exact(modele::kCouleurs / (max / 2 - min / 2)) +
+            ")+1;");
+    e.ligne("_c(_c>" + n + ")=" + n + ";");
+    e.ligne("_c(_c<1)=1;");
+    e.ligne("_c(isnan(_z))=" + std::to_string(modele::kCouleurs + 2) + ";");
+    // Matplot draws row 1 at the top, columns from the left.
+    const std::string colonnes = c.x[1] < c.x[0] ? "$:-1:1" : ":";
+    const std::string lignes = c.y[1] < c.y[0] ? ":" : "$:-1:1";
+    const modele::Bornes b = modele::cellules(c);
+    const std::string xmin = EcrivainScilab::exact(b.xmin),
+                      xmax = EcrivainScilab::exact(b.xmax),
+                      ymin = EcrivainScilab::exact(b.ymin),
+                      ymax = EcrivainScilab::exact(b.ymax);
+    e.ligne("Matplot1(_c(" + colonnes + "," + lignes + ")',[" + xmin + "," +
+            ymin + "," + xmax + "," + ymax + "]);");
+    e.ligne("_a.data_bounds=[" + xmin + "," + ymin + ";" + xmax + "," + ymax +
+            "];");
+    e.ligne("_a.tight_limits=\"on\";");
+    e.ligne("_a.axes_visible=\"on\";");
+    e.ligne("_a.box=\"on\";");
+    const std::string echelle =
+        EcrivainScilab::exact(min) + "," + EcrivainScilab::exact(max);
+    e.ligne("colorbar(" + echelle + ",[1," + n + "]);");
+}
+
+// A regular subset of the rows and columns, the first and last among them;
+// without mesh lines once they would blacken it.
+void dessinerSurface(EcrivainScilab& e, const modele::Champ& c) {
+    const std::vector<std::size_t> i = modele::lignesTracees(c.x.size());
+    const std::vector<std::size_t> j = modele::lignesTracees(c.y.size());
+    e.ligne("_i=" + indices(i) + ";");
+    e.ligne("_j=" + indices(j) + ";");
+    e.ligne("plot3d1(_x(_i),_y(_j),_z(_i,_j));");
+    if (i.size() > modele::kLignesMaillees ||
+        j.size() > modele::kLignesMaillees) {
+        e.ligne("gce().color_mode=-2;");
+    }
+}
+
 void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
                    std::size_t k, double min, double max) {
     const modele::Champ& c = f.champs[k];
@@ -33,16 +88,15 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
     e.ligne("_z=" + indice(3 * k + 3) + ";");
     // Infinities cannot be drawn: holes, as NaN.
     e.ligne("_z(isinf(_z))=%nan;");
+    // A panel that fails to draw leaves the others and the structs.
+    e.ligne("try");
+    e.entrer();
     switch (c.rendu) {
-        case Rendu2D::carte: {
-            const std::string echelle =
-                EcrivainScilab::exact(min) + "," + EcrivainScilab::exact(max);
-            e.ligne("Sgrayplot(_x,_y,_z,zminmax=[" + echelle + "]);");
-            e.ligne("colorbar(" + echelle + ");");
+        case Rendu2D::carte:
+            dessinerCarte(e, c, min, max);
             break;
-        }
         case Rendu2D::surface:
-            e.ligne("plot3d1(_x,_y,_z);");
+            dessinerSurface(e, c);
             break;
         case Rendu2D::niveaux: {
             double bas, haut;
@@ -55,6 +109,14 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
         }
     }
     panneau::textes(e, c.legende, f.axeX, f.axeY, f.axeZ);
+    e.sortir();
+    e.ligne("catch");
+    e.ligne(
+        "  warning(" +
+        EcrivainScilab::litteral("foncnum : le champ " + c.nom +
+                                 " n'a pas pu \xC3\xAAtre dessin\xC3\xA9 : ") +
+        "+lasterror());");
+    e.ligne("end");
 }
 
 }  // namespace
