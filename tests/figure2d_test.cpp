@@ -47,8 +47,7 @@ TEST(Figure2D, DonneesEnOrdreDesColonnesEchelleCommuneNiveaux) {
         contient(script, natif("  _z2(1:6)=[ -7 0 %inf 0 0.1 30 ];\n")));
     // Both maps on one scale: the least and greatest finite values, in
     // bands of 128 colours.
-    const std::string bandes =
-        "_c=floor((_z/2-(-3.5))*" + std::to_string(128 / 18.5).substr(0, 5);
+    const std::string bandes = "_c=floor((_z/2-(-3.5))/0.14453125)+1;";
     std::size_t cartes = 0;
     for (std::size_t i = script.find(bandes); i != std::string::npos;
          i = script.find(bandes, i + 1)) {

@@ -16,6 +16,7 @@
 #include "modele/CoinDeLegende.h"
 #include "modele/Echelle.h"
 #include "modele/Epaisseur.h"
+#include "modele/Tracable.h"
 #include "support/tables.h"
 
 namespace {
@@ -314,6 +315,41 @@ TEST(Cellules, CentreesSurLesNoeuds) {
     EXPECT_EQ(b.xmax, 2.5);
     EXPECT_EQ(b.ymin, 1.75);
     EXPECT_EQ(b.ymax, 3.25);
+}
+
+// Spans the graphical Scilab draws: finite, and 0 or at least DBL_MIN
+// (seen in Scilab 6.1.1: [-1e308, 1e308] and a span of three subnormal
+// ulps abort it).
+TEST(Tracable, EtenduesQueScilabDessine) {
+    const double kSousNormal = std::numeric_limits<double>::denorm_min();
+    EXPECT_TRUE(modele::etendueTracable(0, 1));
+    EXPECT_TRUE(modele::etendueTracable(3, 3));
+    EXPECT_TRUE(modele::etendueTracable(0, DBL_MIN));
+    EXPECT_TRUE(modele::etendueTracable(-8.9e307, 8.9e307));
+    EXPECT_FALSE(modele::etendueTracable(-1e308, 1e308));
+    EXPECT_FALSE(modele::etendueTracable(-DBL_MAX, DBL_MAX));
+    EXPECT_FALSE(modele::etendueTracable(kSousNormal, 3 * kSousNormal));
+    EXPECT_FALSE(modele::etendueTracable(kNaN, 1));
+}
+
+// In order, a curve that would widen the axes beyond what Scilab draws is
+// left out; on a log axis the span is that of the logarithms.
+TEST(Tracable, CourbesLaisseesDeCote) {
+    modele::FigureCourbes f;
+    f.courbes = {courbe({0, 1}, {0, 1}), courbe({2}, {1e308}),
+                 courbe({3}, {-1e308}), courbe({4}, {kNaN}),
+                 courbe({5}, {0.5})};
+    EXPECT_EQ(modele::courbesTracees(f),
+              (std::vector<bool>{true, true, false, true, true}));
+    // The frame follows the drawn curves only.
+    f.courbes[0].marqueurs = true;
+    modele::Bornes b{};
+    ASSERT_TRUE(modele::bornesTracees(f, b));
+    EXPECT_GT(b.ymin, -1e307) << "not down to the curve left out";
+    f.logY = true;
+    f.courbes[2].y = {1e-300};
+    EXPECT_EQ(modele::courbesTracees(f),
+              (std::vector<bool>{true, true, true, true, true}));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The bounds of a figure of curves: extents in the axes' scale, margins.
 #include "modele/Bornes.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <limits>
+
+#include "modele/Tracable.h"
 
 namespace modele {
 namespace {
@@ -22,21 +25,37 @@ bool placer(const FigureCourbes& f, double x, double y, double& u, double& v) {
     return true;
 }
 
-bool etendue(const FigureCourbes& f, Bornes& b) {
+bool etendueDe(const FigureCourbes& f, const Courbe& c, Bornes& b) {
     bool une = false;
-    for (const Courbe& c : f.courbes) {
-        for (std::size_t i = 0; i < c.x.size() && i < c.y.size(); ++i) {
-            double u, v;
-            if (!placer(f, c.x[i], c.y[i], u, v)) continue;
-            if (!une) {
-                b = {u, u, v, v};
-                une = true;
-            }
-            b.xmin = std::fmin(b.xmin, u);
-            b.xmax = std::fmax(b.xmax, u);
-            b.ymin = std::fmin(b.ymin, v);
-            b.ymax = std::fmax(b.ymax, v);
+    for (std::size_t i = 0; i < c.x.size() && i < c.y.size(); ++i) {
+        double u, v;
+        if (!placer(f, c.x[i], c.y[i], u, v)) continue;
+        if (!une) {
+            b = {u, u, v, v};
+            une = true;
         }
+        b.xmin = std::fmin(b.xmin, u);
+        b.xmax = std::fmax(b.xmax, u);
+        b.ymin = std::fmin(b.ymin, v);
+        b.ymax = std::fmax(b.ymax, v);
+    }
+    return une;
+}
+
+bool etendue(const FigureCourbes& f, Bornes& b) {
+    const std::vector<bool> tracees = courbesTracees(f);
+    bool une = false;
+    for (std::size_t k = 0; k < f.courbes.size(); ++k) {
+        Bornes c;
+        if (!tracees[k] || !etendueDe(f, f.courbes[k], c)) continue;
+        if (!une) {
+            b = c;
+            une = true;
+        }
+        b.xmin = std::fmin(b.xmin, c.xmin);
+        b.xmax = std::fmax(b.xmax, c.xmax);
+        b.ymin = std::fmin(b.ymin, c.ymin);
+        b.ymax = std::fmax(b.ymax, c.ymax);
     }
     return une;
 }
@@ -49,8 +68,9 @@ void elargir(double& min, double& max) {
     if (!(marge > 0)) {
         marge = min == 0 ? 0.5 : 0.05 * std::fabs(min);
     }
-    if (!(marge > 0)) {
-        marge = std::numeric_limits<double>::denorm_min();
+    // Scilab cannot draw a span below the least normal double.
+    if (!(marge >= DBL_MIN)) {
+        marge = DBL_MIN;
     }
     // Never past the finite doubles, which Scilab's bounds must be.
     const double plusGrand = std::numeric_limits<double>::max();
@@ -64,7 +84,10 @@ bool bornesTracees(const FigureCourbes& f, Bornes& b) {
         return true;
     }
     bool marqueurs = false;
-    for (const Courbe& c : f.courbes) marqueurs |= c.marqueurs;
+    const std::vector<bool> tracees = courbesTracees(f);
+    for (std::size_t k = 0; k < f.courbes.size(); ++k) {
+        marqueurs |= tracees[k] && f.courbes[k].marqueurs;
+    }
     Bornes e;
     if (!marqueurs || !etendue(f, e)) {
         return false;

@@ -11,12 +11,17 @@ namespace modele {
 // drawn (not finite, or not positive on a log axis).
 bool placer(const FigureCourbes& f, double x, double y, double& u, double& v);
 
-// The extent of the drawn points, in the axes' scale; false when none is.
+// The extent of the drawn points of one curve, in the axes' scale; false
+// when none is.
+bool etendueDe(const FigureCourbes& f, const Courbe& c, Bornes& b);
+
+// The extent of the drawn points of the curves that courbesTracees draws,
+// in the axes' scale; false when none is.
 bool etendue(const FigureCourbes& f, Bornes& b);
 
 // [min, max] widened by 5 % of its length on each side, or, when it is a
-// single value, by 5 % of that value (0.5 around 0, the least subnormal
-// when 5 % of it is 0), never past the finite doubles.
+// single value, by 5 % of that value (0.5 around 0); by DBL_MIN at least,
+// and never past the finite doubles, so that Scilab can draw the result.
 void elargir(double& min, double& max);
 
 // The bounds to set: the figure's own frame when it has one; otherwise,

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "modele/Bornes.h"
+#include "modele/Tracable.h"
 
 namespace modele {
 namespace {
@@ -35,7 +36,10 @@ Legende coinDeLegende(const FigureCourbes& f, const Bornes* bornes) {
     const Legende coins[] = {Legende::hautDroite, Legende::hautGauche,
                              Legende::basDroite, Legende::basGauche};
     std::size_t compte[4] = {0, 0, 0, 0};
-    for (const Courbe& c : f.courbes) {
+    const std::vector<bool> tracees = courbesTracees(f);
+    for (std::size_t k = 0; k < f.courbes.size(); ++k) {
+        if (!tracees[k]) continue;
+        const Courbe& c = f.courbes[k];
         for (std::size_t i = 0; i < c.x.size() && i < c.y.size(); ++i) {
             double u, v;
             if (!placer(f, c.x[i], c.y[i], u, v) || u < b.xmin || u > b.xmax ||

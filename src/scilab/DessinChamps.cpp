@@ -1,12 +1,14 @@
 // The Scilab of a figure of fields: its arrays, its panels, its structs.
 #include "scilab/DessinChamps.h"
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "modele/Carte.h"
 #include "modele/Echelle.h"
+#include "modele/Tracable.h"
 #include "scilab/Noms.h"
 #include "scilab/Panneau.h"
 
@@ -37,8 +39,9 @@ void dessinerCarte(EcrivainScilab& e, const modele::Champ& c, double min,
                    double max) {
     const std::string n = std::to_string(modele::kCouleurs);
     // Halves, so that no span overflows.
-    e.ligne("_c=floor((_z/2-(" + EcrivainScilab::exact(min / 2) + "))*" +
-            EcrivainScilab::exact(modele::kCouleurs / (max / 2 - min / 2)) +
+    // A band's width divides, which cannot overflow as its inverse can.
+    e.ligne("_c=floor((_z/2-(" + EcrivainScilab::exact(min / 2) + "))/" +
+            EcrivainScilab::exact((max / 2 - min / 2) / modele::kCouleurs) +
             ")+1;");
     e.ligne("_c(_c>" + n + ")=" + n + ";");
     e.ligne("_c(_c<1)=1;");
@@ -77,6 +80,23 @@ void dessinerSurface(EcrivainScilab& e, const modele::Champ& c) {
     }
 }
 
+// Whether Scilab can draw the field's panel: its grids, and the scale it
+// is coloured by (the shared one for a map, its own for a surface).
+bool tracable(const modele::Champ& c, double min, double max) {
+    // A grid may run downward.
+    const auto grille = [](const std::vector<double>& v) {
+        return modele::etendueTracable(std::fmin(v.front(), v.back()),
+                                       std::fmax(v.front(), v.back()));
+    };
+    if (!grille(c.x) || !grille(c.y)) {
+        return false;
+    }
+    if (c.rendu == Rendu2D::surface) {
+        modele::echelleCommune({&c.z}, min, max);
+    }
+    return c.rendu == Rendu2D::niveaux || modele::etendueTracable(min, max);
+}
+
 void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
                    std::size_t k, double min, double max) {
     const modele::Champ& c = f.champs[k];
@@ -88,6 +108,17 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
     e.ligne("_z=" + indice(3 * k + 3) + ";");
     // Infinities cannot be drawn: holes, as NaN.
     e.ligne("_z(isinf(_z))=%nan;");
+    if (!tracable(c, min, max)) {
+        e.ligne("warning(" +
+                EcrivainScilab::litteral(
+                    "foncnum : le champ " + c.nom +
+                    " n'est pas dessin\xC3\xA9 : ses valeurs s'\xC3\xA9tendent "
+                    "sur plus que Scilab ne sait dessiner (au-del\xC3\xA0 de "
+                    "DBL_MAX, ou moins que le plus petit double normal)") +
+                ");");
+        panneau::textes(e, c.legende, f.axeX, f.axeY, f.axeZ);
+        return;
+    }
     // A panel that fails to draw leaves the others and the structs.
     e.ligne("try");
     e.entrer();

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "modele/Bornes.h"
 #include "modele/CoinDeLegende.h"
 #include "modele/Epaisseur.h"
+#include "modele/Tracable.h"
 #include "scilab/Noms.h"
 #include "scilab/Panneau.h"
 
@@ -60,9 +62,10 @@ const char* position(Legende coin) {
     }
 }
 
+// Curve k of the figure, as the drawn curve number n (from 1).
 void dessinerCourbe(EcrivainScilab& e, const modele::FigureCourbes& f,
-                    std::size_t k, const std::string& logflag) {
-    const std::string h = "_h(" + std::to_string(k + 1) + ")";
+                    std::size_t k, std::size_t n, const std::string& logflag) {
+    const std::string h = "_h(" + std::to_string(n) + ")";
     // Infinities cannot be drawn, nor zeros and negatives on a log axis.
     std::string masque = "~isinf(_x)&~isinf(_y)";
     if (f.logX) masque += "&_x>0";
@@ -96,17 +99,35 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f) {
     e.entrer();
     e.ligne("scf();");
     e.ligne("_a=gca();");
+    // The drawing caught, so that the structs are defined all the same.
+    e.ligne("try");
+    e.entrer();
+    const std::vector<bool> tracees = modele::courbesTracees(f);
+    std::vector<std::size_t> dessinees;
     for (std::size_t k = 0; k < f.courbes.size(); ++k) {
-        dessinerCourbe(e, f, k, logflag);
+        if (tracees[k]) {
+            dessinees.push_back(k);
+            dessinerCourbe(e, f, k, dessinees.size(), logflag);
+        } else {
+            e.ligne("warning(" +
+                    EcrivainScilab::litteral(
+                        "foncnum : la courbe " + f.courbes[k].nom +
+                        " n'est pas dessin\xC3\xA9"
+                        "e : ses valeurs "
+                        "s'\xC3\xA9tendent sur plus que Scilab ne sait "
+                        "dessiner (au-del\xC3\xA0 de DBL_MAX, ou moins que "
+                        "le plus petit double normal)") +
+                    ");");
+        }
     }
     modele::Bornes b;
     const bool avecBornes = modele::bornesTracees(f, b);
     const Legende coin = modele::coinDeLegende(f, avecBornes ? &b : nullptr);
-    if (coin != Legende::aucune) {
-        e.ligne("_l=emptystr(" + std::to_string(f.courbes.size()) + ",1);");
-        for (std::size_t k = 0; k < f.courbes.size(); ++k) {
-            e.affecterPropriete("_l(" + std::to_string(k + 1) + ")",
-                                f.courbes[k].legende);
+    if (coin != Legende::aucune && !dessinees.empty()) {
+        e.ligne("_l=emptystr(" + std::to_string(dessinees.size()) + ",1);");
+        for (std::size_t n = 0; n < dessinees.size(); ++n) {
+            e.affecterPropriete("_l(" + std::to_string(n + 1) + ")",
+                                f.courbes[dessinees[n]].legende);
         }
         // The position always given: a lone entry equal to a position's
         // name would be read as the position.
@@ -120,6 +141,14 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f) {
                 EcrivainScilab::exact(b.ymax) + "];");
         e.ligne("_a.tight_limits=\"on\";");
     }
+    e.sortir();
+    e.ligne("catch");
+    e.ligne("  warning(" +
+            EcrivainScilab::litteral(
+                "foncnum : la figure n'a pas pu \xC3\xAAtre dessin\xC3\xA9"
+                "e : ") +
+            "+lasterror());");
+    e.ligne("end");
     e.sortir();
     e.ligne("end");
 }

@@ -1,0 +1,105 @@
+// Values the graphical Scilab cannot draw as given, in a curve, a map, a
+// surface and contour lines: the scripts end normally, every struct holds
+// its doubles bit for bit, and what is not drawn is named in one warning.
+#include <foncnum/Figure1D.h>
+#include <foncnum/Figure2D.h>
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "support/console.h"
+#include "support/doubles.h"
+#include "support/fichiers.h"
+#include "support/scilab.h"
+#include "support/tables.h"
+
+namespace {
+
+using tables::operator<<;
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kSousNormal = std::numeric_limits<double>::denorm_min();
+
+struct CasExtremes {
+    const char* nom;
+    std::vector<double> valeurs;  // four of them
+    // What Scilab cannot draw (seen in Scilab 6.1.1: a span beyond DBL_MAX
+    // stops a map and aborts on a curve or a surface; a span of a few
+    // subnormal ulps aborts), so is left out with a warning.
+    bool horsDePortee;
+};
+
+class ValeursExtremes : public ScilabGraphique,
+                        public testing::WithParamInterface<CasExtremes> {};
+
+TEST_P(ValeursExtremes, StructsExactsEtAvertissements) {
+    const CasExtremes& c = GetParam();
+    const std::vector<double> x = {1, 2, 3, 4};
+    Figure1D courbes;
+    courbes.ajouter(x, c.valeurs, "c", "c");
+    courbes.ajouter(x, x, "d", "d");
+    const Grille1D gx(0.0, 1.0, 2), gy(0.0, 1.0, 2);
+    const FoncNum2D champ(&gx, &gy, c.valeurs);
+    Figure2D champs;
+    champs.ajouter(champ, "m", "carte");
+    champs.ajouter(champ, "s", "surface", Rendu2D::surface);
+    champs.ajouter(champ, "n", "niveaux", Rendu2D::niveaux);
+    capturer([&] {
+        ASSERT_TRUE(courbes.exportScilabBin(dossier / "c.sci"));
+        ASSERT_TRUE(champs.exportScilab(dossier / "m.sci"));
+    });
+    const auto lu =
+        executer("exec(" + litteral(dossier / "c.sci") + ", -1);\n" + "exec(" +
+                 litteral(dossier / "m.sci") +
+                 ", -1);\n"
+                 "for v = list(c.y, m.z, s.z, n.z)\n"
+                 "  mprintf(\"VALEURS\");\n"
+                 "  mprintf(\" %.17g\", v(:));\n"
+                 "  mprintf(\"\\n\");\n"
+                 "end\n"
+                 "mprintf(\"FIN 1\\n\");\n");
+    ASSERT_EQ(lu.count("FIN"), 1u) << "the scripts ended normally";
+    // Four structs, four values each, as %.17g prints the exact doubles;
+    // the lines joined as the reader joins them.
+    std::string ligne;
+    for (double v : c.valeurs) {
+        char texte[32];
+        std::snprintf(texte, sizeof texte, " %.17g", v);
+        ligne += std::isnan(v) ? std::string(" Nan") : texte;
+    }
+    ligne.erase(0, 1);
+    EXPECT_EQ(lu.at("VALEURS"), ligne + ligne + ligne + ligne);
+    const auto avertissements = lu.find("WARNING:");
+    const std::string dits =
+        avertissements == lu.end() ? "" : avertissements->second;
+    for (const char* element : {"la courbe c ", "le champ m ", "le champ s "}) {
+        EXPECT_EQ(dits.find(element) != std::string::npos, c.horsDePortee)
+            << element << " in: " << dits;
+    }
+    for (const char* dessine : {"la courbe d ", "le champ n ", "pu "}) {
+        EXPECT_EQ(dits.find(dessine), std::string::npos) << dits;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScilabGraphique, ValeursExtremes,
+    testing::Values(
+        CasExtremes{"dblMax", {-DBL_MAX, DBL_MAX, 0, 1}, true},
+        CasExtremes{"auDelaDeDblMax", {-1e308, 1e308, 0, 1}, true},
+        CasExtremes{"sousNormaux",
+                    {kSousNormal, 2 * kSousNormal, 3 * kSousNormal, 0},
+                    true},
+        CasExtremes{"grandsMaisTracables", {-1e307, 1e307, 0, 1}, false},
+        CasExtremes{"toutNaN", {kNaN, kNaN, kNaN, kNaN}, false},
+        CasExtremes{"uneSeuleValeur", {kNaN, 7, kNaN, kNaN}, false},
+        CasExtremes{"constant", {3, 3, 3, 3}, false},
+        CasExtremes{
+            "constantSousNormal", {3e-310, 3e-310, 3e-310, 3e-310}, false}),
+    tables::NomDuCas());
+
+}  // namespace
