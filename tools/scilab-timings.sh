@@ -3,11 +3,14 @@
 # Seconds scilab-cli takes to run each kind of script foncnum writes, for
 # grids of growing size (x*x on [-1, 1]): the three-line script, the binary
 # export's loader, and a figure of that one curve, exact text or binary;
-# then a figure of one field of 10^4 to 10^6 values, text or binary.
+# then a figure of one field of 10^4 to 10^6 values, text or binary; then
+# the seconds the graphical Scilab takes to draw figures of curves, maps,
+# surfaces and contour lines of growing size, beside the smallest.
 # The three-line script stops at 2e5 points: Scilab builds a long literal
 # row column by column, so it grows quadratically (10 minutes at 1e6); the
 # figure's rows of 1,000 numbers load in linear time.
 set -euo pipefail
+racine=$(cd "$(dirname "$0")/.." && pwd)
 construction=${1:-build/default}
 export_=$(realpath "$construction/foncnum-export")
 command -v scilab-cli >/dev/null || {
@@ -60,3 +63,40 @@ for cote in 100 316 1000; do
     n=$((cote * cote))
     echo "| $cote × $cote | $(duree champ.sci u.z "$n") | $(duree champb.sci u.z "$n") |"
 done
+
+# Seconds the graphical Scilab takes, headless, to run and draw a figure
+# into a PNG (tools/render-plot.sh, Scilab's start-up included), each
+# beside the smallest figure of its kind. Needs scilab, xvfb-run, xauth.
+if ! command -v xvfb-run >/dev/null || ! command -v scilab >/dev/null; then
+    echo
+    echo "drawing not timed: scilab or xvfb-run not found (apt-get install scilab xvfb xauth)"
+    exit 0
+fi
+rendu=$racine/tools/render-plot.sh
+dessin() {
+    local debut fin
+    debut=$(date +%s.%N)
+    "$rendu" "$1" dessin.png >/dev/null
+    fin=$(date +%s.%N)
+    echo "$debut $fin" | awk '{printf "%.2f", $2 - $1}'
+}
+echo
+echo "| figure | size | drawn (s) | the smallest (s) | ratio |"
+echo "|---|---:|---:|---:|---:|"
+tableau() {  # mode, smallest size, sizes...
+    local mode=$1 petit=$2
+    shift 2
+    "$export_" "$mode" "$petit" petit.sci >/dev/null
+    local reference
+    reference=$(dessin petit.sci)
+    for n in "$@"; do
+        "$export_" "$mode" "$n" grand.sci >/dev/null
+        local t
+        t=$(dessin grand.sci)
+        echo "| $mode | $n | $t | $reference | $(echo "$t $reference" | awk '{printf "%.2f", $1 / $2}') |"
+    done
+}
+tableau --figure-bin 10 10000 100000 1000000
+tableau --champ-bin 10 100 316 1000
+tableau --surface-bin 10 100 316 1000
+tableau --niveaux-bin 10 100 316 1000

@@ -1,8 +1,8 @@
 // The heat equation u_t = u_xx on [0, 1], u = 0 at both ends and
 // u(x, 0) = sin(pi x), by the explicit scheme with 50 space steps: each time
 // step's state is a row of the field u(x, t), drawn beside the exact
-// solution exp(-pi^2 t) sin(pi x), and as a surface of every 25th state
-// (a surface of tens of thousands of facets takes minutes to render).
+// solution exp(-pi^2 t) sin(pi x), and as a surface (drawn from 60 of its
+// 626 states, the struct holding them all).
 #include <foncnum/Figure2D.h>
 #include <foncnum/FoncNum2D.h>
 #include <foncnum/Grille1D.h>
@@ -39,16 +39,11 @@ int main() {
     const FoncNum2D exacte(&x, &t, [&](double xi, double tj) {
         return std::exp(-pi * pi * tj) * std::sin(pi * xi);
     });
-    std::vector<std::vector<double>> echantillon;
-    for (int n = 0; n <= pas; n += 25) echantillon.push_back(etats[n]);
-    const Grille1D tous25(0.0, pas * dt, echantillon.size());
-    const FoncNum2D surface(&x, &tous25, echantillon);
-
     Figure2D figure;
     figure.titre("Équation de la chaleur");
     figure.etiquettes("x", "t", "u");
     figure.ajouter(numerique, "u", "schéma explicite");
     figure.ajouter(exacte, "exacte", "solution exacte");
-    figure.ajouter(surface, "surface", "u(x, t)", Rendu2D::surface);
+    figure.ajouter(numerique, "surface", "u(x, t)", Rendu2D::surface);
     return figure.exportScilab("chaleur.sci") ? EXIT_SUCCESS : EXIT_FAILURE;
 }
