@@ -10,14 +10,21 @@
 #include <memory>
 #include <string>
 
-// How a field is drawn: a colour map with a colour bar of the value scale
-// (the maps of one figure share one scale, so their colours compare), a
-// shaded 3-D surface, or labelled contour lines at about ten round levels.
+// How a field is drawn: a colour map of one cell per value, centred on its
+// node and coloured by its band (of 128) of the value scale, with a colour
+// bar (the maps of one figure share one scale, so their colours compare); a
+// shaded 3-D surface, drawn from at most 60 of its rows and 60 of its
+// columns, the first and last among them, with mesh lines up to 20; or
+// labelled contour lines at about ten round levels of its own range.
 enum class Rendu2D { carte, surface, niveaux };
 
 // Fields, each a copy of a FoncNum2D's grids and values, each in its own
 // panel side by side, titled by its legend, in a perceptually ordered
-// colour map of 128 colours. NaN and infinite values are left undrawn. The
+// colour map of 128 colours. NaN and infinite values are left undrawn. A
+// map or surface whose values span more than the graphical Scilab can draw
+// (beyond DBL_MAX, or less than DBL_MIN but not 0) is not drawn: the script
+// prints one warning naming it; a panel whose drawing fails all the same is
+// reported the same way. Either way the structs are defined. The
 // script defines each field as a Scilab struct nom.x (1 x nx), nom.y
 // (1 x ny), nom.z (nx x ny, z(i, j) = u(x_i, y_j)), with the exact doubles,
 // and changes no other variable of the caller's workspace; in scilab-cli,
