@@ -8,16 +8,8 @@ rendu=$1
 script=$2
 shift 2
 
-for commande in scilab xvfb-run xauth; do
-    if ! command -v "$commande" >/dev/null; then
-        if [[ ${FONCNUM_REQUIRE_SCILAB:-} == 1 ]]; then
-            echo "$commande not found, and FONCNUM_REQUIRE_SCILAB=1" >&2
-            exit 1
-        fi
-        echo "skipped: $commande not found (apt-get install scilab xvfb xauth)"
-        exit 77
-    fi
-done
+# shellcheck source=support/scilab_graphique.sh
+source "$(dirname "$0")/support/scilab_graphique.sh"
 
 dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT
