@@ -44,7 +44,8 @@ fi
 script=$(realpath "$1")
 sortie=$(realpath -m "$2")
 temporaire=$(mktemp -d)
-trap 'rm -rf "$temporaire"' EXIT
+cible=""
+trap 'rm -rf "$temporaire" ${cible:+"$cible"}' EXIT
 
 # The paths reach Scilab through the environment, never as code. The
 # picture is drawn aside, and put in place only once the script succeeded.
@@ -88,3 +89,4 @@ cible=$(mktemp "$(dirname "$sortie")/.foncnum-rendu-XXXXXX")
 cp "$temporaire/plot.png" "$cible"
 chmod 644 "$cible"
 mv -f "$cible" "$sortie"
+cible=""
