@@ -301,8 +301,10 @@ TEST(Epaisseur, UnPixelPourLesLonguesCourbes) {
     f.courbes.push_back(
         courbe(std::vector<double>(4000), std::vector<double>(4000)));
     EXPECT_EQ(modele::epaisseur(f), 2);
+    EXPECT_FALSE(modele::marqueursFins(f));
     f.courbes.push_back(courbe({0}, {0}));
     EXPECT_EQ(modele::epaisseur(f), 1);
+    EXPECT_TRUE(modele::marqueursFins(f));
 }
 
 // A map's cells centred on the nodes, whichever way the grids run.

@@ -33,8 +33,9 @@ enum class Legende {
 // y, with the exact doubles, and changes no other variable of the caller's
 // workspace; the structs are assigned after the last call the script makes,
 // so a curve may be named after a Scilab function (abs, size, min...).
-// Lines are 2 pixels thick, 1 once the curves hold more than 10^4 points in
-// all (thick long lines take Scilab minutes to draw). A curve whose values
+// Lines are 2 pixels thick and markers circles, 1 pixel and dots once the
+// curves hold more than 10^4 points in all (thick long lines take Scilab
+// minutes to draw). A curve whose values
 // span more on a linear axis than the graphical Scilab can draw (beyond
 // DBL_MAX, or less than DBL_MIN but not 0), alone or with the curves
 // before it, is not drawn: the script prints one warning naming it and

@@ -1,12 +1,21 @@
-// The thickness of a figure's lines, from its number of points.
+// The thickness of a figure's lines and markers, from its number of
+// points.
 #include "modele/Epaisseur.h"
 
 namespace modele {
 
-int epaisseur(const FigureCourbes& f) {
+namespace {
+
+bool longues(const FigureCourbes& f) {
     std::size_t points = 0;
     for (const Courbe& c : f.courbes) points += c.x.size();
-    return points > kPointsEnTraitEpais ? 1 : 2;
+    return points > kPointsEnTraitEpais;
 }
+
+}  // namespace
+
+int epaisseur(const FigureCourbes& f) { return longues(f) ? 1 : 2; }
+
+bool marqueursFins(const FigureCourbes& f) { return longues(f); }
 
 }  // namespace modele

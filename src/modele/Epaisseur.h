@@ -1,5 +1,6 @@
-// How thick a figure's lines are drawn: 2 pixels, or 1 for long curves,
-// whose thick lines Scilab takes minutes to draw.
+// How thick a figure's lines and markers are drawn: 2-pixel lines and
+// circles, or 1-pixel lines and dots for long curves, which Scilab takes
+// minutes to draw thick.
 #ifndef FONCNUM_MODELE_EPAISSEUR_H
 #define FONCNUM_MODELE_EPAISSEUR_H
 
@@ -16,6 +17,10 @@ inline constexpr std::size_t kPointsEnTraitEpais = 10000;
 // 2, or 1 when the figure's curves hold more than kPointsEnTraitEpais
 // points together.
 int epaisseur(const FigureCourbes& f);
+
+// Markers as dots rather than circles, past the same count: 10^6 circles
+// take Scilab 7 s more to draw than 10^6 dots.
+bool marqueursFins(const FigureCourbes& f);
 
 }  // namespace modele
 

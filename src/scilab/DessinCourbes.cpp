@@ -85,7 +85,9 @@ void dessinerCourbe(EcrivainScilab& e, const modele::FigureCourbes& f,
     } else {
         e.ligne(h + ".line_mode=\"off\";");
         e.ligne(h + ".mark_mode=\"on\";");
-        e.ligne(h + ".mark_style=9;");
+        // A circle, or a dot for many points.
+        e.ligne(h + ".mark_style=" +
+                std::string(modele::marqueursFins(f) ? "0" : "9") + ";");
         e.ligne(h + ".mark_foreground=" + h + ".foreground;");
     }
 }
