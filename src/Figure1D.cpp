@@ -12,54 +12,61 @@ struct Figure1D::Contenu {
     modele::FigureCourbes figure;
 };
 
-Figure1D::Figure1D() : contenu(std::make_unique<Contenu>()) {}
+namespace {
+
+const modele::FigureCourbes kVide;
+
+}  // namespace
+
+Figure1D::Figure1D() = default;
 
 Figure1D::Figure1D(const Figure1D& autre)
-    : contenu(std::make_unique<Contenu>(*autre.contenu)) {}
+    : contenu(autre.contenu ? std::make_unique<Contenu>(*autre.contenu)
+                            : nullptr) {}
 
 Figure1D& Figure1D::operator=(const Figure1D& autre) {
-    *contenu = *autre.contenu;
-    return *this;
-}
-
-Figure1D::Figure1D(Figure1D&& autre) : contenu(std::make_unique<Contenu>()) {
-    contenu.swap(autre.contenu);
-}
-
-Figure1D& Figure1D::operator=(Figure1D&& autre) {
     if (this != &autre) {
-        contenu.swap(autre.contenu);
-        *autre.contenu = Contenu();
+        contenu =
+            autre.contenu ? std::make_unique<Contenu>(*autre.contenu) : nullptr;
     }
     return *this;
 }
 
+Figure1D::Figure1D(Figure1D&& autre) noexcept = default;
+
+Figure1D& Figure1D::operator=(Figure1D&& autre) noexcept = default;
+
 Figure1D::~Figure1D() = default;
 
+Figure1D::Contenu& Figure1D::modifiable() {
+    if (!contenu) contenu = std::make_unique<Contenu>();
+    return *contenu;
+}
+
 void Figure1D::titre(std::string texte) {
-    contenu->figure.titre = std::move(texte);
+    modifiable().figure.titre = std::move(texte);
 }
 
 void Figure1D::etiquettes(std::string axeX, std::string axeY) {
-    contenu->figure.axeX = std::move(axeX);
-    contenu->figure.axeY = std::move(axeY);
+    modifiable().figure.axeX = std::move(axeX);
+    modifiable().figure.axeY = std::move(axeY);
 }
 
 void Figure1D::echelleLog(bool axeX, bool axeY) {
-    contenu->figure.logX = axeX;
-    contenu->figure.logY = axeY;
+    modifiable().figure.logX = axeX;
+    modifiable().figure.logY = axeY;
 }
 
 void Figure1D::cadre(double xmin, double xmax, double ymin, double ymax) {
-    contenu->figure.avecCadre = true;
-    contenu->figure.cadre = {xmin, xmax, ymin, ymax};
+    modifiable().figure.avecCadre = true;
+    modifiable().figure.cadre = {xmin, xmax, ymin, ymax};
 }
 
 void Figure1D::legende(Legende position) {
-    contenu->figure.coinLegende = position;
+    modifiable().figure.coinLegende = position;
 }
 
-void Figure1D::dessin(bool afficher) { contenu->figure.dessin = afficher; }
+void Figure1D::dessin(bool afficher) { modifiable().figure.dessin = afficher; }
 
 void Figure1D::ajouter(const FoncNum1D& courbe, std::string nom,
                        std::string legende, Trace trace) {
@@ -69,7 +76,7 @@ void Figure1D::ajouter(const FoncNum1D& courbe, std::string nom,
     c.marqueurs = trace == Trace::points;
     c.x = courbe.grille->getPoints();
     c.y = courbe.getVals();
-    contenu->figure.courbes.push_back(std::move(c));
+    modifiable().figure.courbes.push_back(std::move(c));
 }
 
 void Figure1D::ajouter(std::vector<double> x, std::vector<double> y,
@@ -81,13 +88,14 @@ void Figure1D::ajouter(std::vector<double> x, std::vector<double> y,
     c.sansGrille = true;
     c.x = std::move(x);
     c.y = std::move(y);
-    contenu->figure.courbes.push_back(std::move(c));
+    modifiable().figure.courbes.push_back(std::move(c));
 }
 
 bool Figure1D::exportScilab(const std::string& nomFichier) const {
-    return exports::script(contenu->figure, nomFichier);
+    return exports::script(contenu ? contenu->figure : kVide, nomFichier);
 }
 
 bool Figure1D::exportScilabBin(const std::string& nomScript) const {
-    return exports::scriptEtBinaire(contenu->figure, nomScript);
+    return exports::scriptEtBinaire(contenu ? contenu->figure : kVide,
+                                    nomScript);
 }

@@ -10,42 +10,49 @@ struct Figure2D::Contenu {
     modele::FigureChamps figure;
 };
 
-Figure2D::Figure2D() : contenu(std::make_unique<Contenu>()) {}
+namespace {
+
+const modele::FigureChamps kVide;
+
+}  // namespace
+
+Figure2D::Figure2D() = default;
 
 Figure2D::Figure2D(const Figure2D& autre)
-    : contenu(std::make_unique<Contenu>(*autre.contenu)) {}
+    : contenu(autre.contenu ? std::make_unique<Contenu>(*autre.contenu)
+                            : nullptr) {}
 
 Figure2D& Figure2D::operator=(const Figure2D& autre) {
-    *contenu = *autre.contenu;
-    return *this;
-}
-
-Figure2D::Figure2D(Figure2D&& autre) : contenu(std::make_unique<Contenu>()) {
-    contenu.swap(autre.contenu);
-}
-
-Figure2D& Figure2D::operator=(Figure2D&& autre) {
     if (this != &autre) {
-        contenu.swap(autre.contenu);
-        *autre.contenu = Contenu();
+        contenu =
+            autre.contenu ? std::make_unique<Contenu>(*autre.contenu) : nullptr;
     }
     return *this;
 }
 
+Figure2D::Figure2D(Figure2D&& autre) noexcept = default;
+
+Figure2D& Figure2D::operator=(Figure2D&& autre) noexcept = default;
+
 Figure2D::~Figure2D() = default;
 
+Figure2D::Contenu& Figure2D::modifiable() {
+    if (!contenu) contenu = std::make_unique<Contenu>();
+    return *contenu;
+}
+
 void Figure2D::titre(std::string texte) {
-    contenu->figure.titre = std::move(texte);
+    modifiable().figure.titre = std::move(texte);
 }
 
 void Figure2D::etiquettes(std::string axeX, std::string axeY,
                           std::string axeZ) {
-    contenu->figure.axeX = std::move(axeX);
-    contenu->figure.axeY = std::move(axeY);
-    contenu->figure.axeZ = std::move(axeZ);
+    modifiable().figure.axeX = std::move(axeX);
+    modifiable().figure.axeY = std::move(axeY);
+    modifiable().figure.axeZ = std::move(axeZ);
 }
 
-void Figure2D::dessin(bool afficher) { contenu->figure.dessin = afficher; }
+void Figure2D::dessin(bool afficher) { modifiable().figure.dessin = afficher; }
 
 void Figure2D::ajouter(const FoncNum2D& champ, std::string nom,
                        std::string legende, Rendu2D rendu) {
@@ -56,13 +63,14 @@ void Figure2D::ajouter(const FoncNum2D& champ, std::string nom,
     c.x = champ.grilleX->getPoints();
     c.y = champ.grilleY->getPoints();
     c.z = champ.vals;
-    contenu->figure.champs.push_back(std::move(c));
+    modifiable().figure.champs.push_back(std::move(c));
 }
 
 bool Figure2D::exportScilab(const std::string& nomFichier) const {
-    return exports::script(contenu->figure, nomFichier);
+    return exports::script(contenu ? contenu->figure : kVide, nomFichier);
 }
 
 bool Figure2D::exportScilabBin(const std::string& nomScript) const {
-    return exports::scriptEtBinaire(contenu->figure, nomScript);
+    return exports::scriptEtBinaire(contenu ? contenu->figure : kVide,
+                                    nomScript);
 }

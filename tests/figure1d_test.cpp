@@ -10,6 +10,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "support/console.h"
@@ -223,6 +225,46 @@ TEST(Figure1D, CopieLesCourbesAjoutees) {
     affectee = copie;
     capturer([&] { ASSERT_TRUE(affectee.exportScilab(dossier / "c.sci")); });
     EXPECT_EQ(lireFichier(dossier / "c.sci"), lireFichier(dossier / "b.sci"));
+}
+
+// Moves take the content whole, allocate nothing, throw nothing; the
+// moved-from figure is empty (refused as such) and usable again; a copy of
+// it is empty too.
+TEST(Figure1D, DeplacementsEtCopiesDUneFigureVidee) {
+    static_assert(std::is_nothrow_move_constructible_v<Figure1D> &&
+                  std::is_nothrow_move_assignable_v<Figure1D>);
+    const Grille1D grille(0.0, 1.0, 2);
+    const FoncNum1D f(&grille, std::vector<double>{5, 6});
+    Figure1D source;
+    source.ajouter(f, "f", "f");
+    Figure1D deplacee(std::move(source));
+    Figure1D affectee;
+    affectee.ajouter(f, "g", "g");
+    affectee = std::move(deplacee);
+    const Figure1D copieDeVide = source;
+    Figure1D affecteeDeVide;
+    affecteeDeVide.ajouter(f, "h", "h");
+    affecteeDeVide = deplacee;
+    const DossierTemporaire dossier;
+    const std::vector<const Figure1D*> vides = {&source, &deplacee,
+                                                &copieDeVide, &affecteeDeVide};
+    for (const Figure1D* vide : vides) {
+        bool ok = true;
+        const Console console =
+            capturer([&] { ok = vide->exportScilab(dossier / "v.sci"); });
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(console.erreurs,
+                  "figure vide : aucune courbe \xE0 tracer !\n");
+    }
+    source.ajouter(f, "k", "k");
+    capturer([&] {
+        ASSERT_TRUE(affectee.exportScilab(dossier / "a.sci"));
+        ASSERT_TRUE(source.exportScilab(dossier / "s.sci"));
+    });
+    EXPECT_NE(lireFichier(dossier / "a.sci").find("[f]=%foncnum_d(:);"),
+              std::string::npos);
+    EXPECT_NE(lireFichier(dossier / "s.sci").find("[k]=%foncnum_d(:);"),
+              std::string::npos);
 }
 
 // A refused figure: false, one message on standard error, no file at all.

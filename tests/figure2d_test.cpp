@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "support/console.h"
@@ -123,6 +125,30 @@ TEST(Figure2D, BinaireEnOrdreEtSaLecture) {
                     "end\n"
                     "[u]=%foncnum_d(:);\n"
                     "clear %foncnum_lire %foncnum_figure %foncnum_d;\n"));
+}
+
+// As for Figure1D: moves throw nothing and leave an empty figure.
+TEST(Figure2D, DeplacementsEtCopiesDUneFigureVidee) {
+    static_assert(std::is_nothrow_move_constructible_v<Figure2D> &&
+                  std::is_nothrow_move_assignable_v<Figure2D>);
+    const Grille1D g(0.0, 1.0, 2);
+    const FoncNum2D u(&g, &g, std::vector<double>{1, 2, 3, 4});
+    Figure2D source;
+    source.ajouter(u, "u", "");
+    Figure2D affectee;
+    affectee = std::move(source);
+    const Figure2D copieDeVide = source;
+    const DossierTemporaire dossier;
+    const std::vector<const Figure2D*> vides = {&source, &copieDeVide};
+    for (const Figure2D* vide : vides) {
+        bool ok = true;
+        const Console console =
+            capturer([&] { ok = vide->exportScilabBin(dossier / "v.sci"); });
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(console.erreurs, "figure vide : aucun champ \xE0 tracer !\n");
+    }
+    capturer([&] { ASSERT_TRUE(affectee.exportScilab(dossier / "a.sci")); });
+    EXPECT_TRUE(contient(lireFichier(dossier / "a.sci"), "[u]=%foncnum_d(:);"));
 }
 
 struct CasRefus {

@@ -46,9 +46,10 @@ class Figure1D {
     Figure1D();
     Figure1D(const Figure1D& autre);
     Figure1D& operator=(const Figure1D& autre);
-    // The moved-from figure is a valid empty one.
-    Figure1D(Figure1D&& autre);
-    Figure1D& operator=(Figure1D&& autre);
+    // The moved-from figure is a valid empty one. A move allocates nothing
+    // and throws nothing: a std::vector<Figure1D> moves, never copies.
+    Figure1D(Figure1D&& autre) noexcept;
+    Figure1D& operator=(Figure1D&& autre) noexcept;
     virtual ~Figure1D();
 
     // Texts are UTF-8, as Scilab 6 reads them, of any length and any byte
@@ -99,6 +100,9 @@ class Figure1D {
 
   private:
     struct Contenu;
+    // The content, created on the first change: an empty figure, moved-from
+    // ones included, holds none.
+    Contenu& modifiable();
     std::unique_ptr<Contenu> contenu;
 };
 

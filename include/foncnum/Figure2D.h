@@ -34,9 +34,10 @@ class Figure2D {
     Figure2D();
     Figure2D(const Figure2D& autre);
     Figure2D& operator=(const Figure2D& autre);
-    // The moved-from figure is a valid empty one.
-    Figure2D(Figure2D&& autre);
-    Figure2D& operator=(Figure2D&& autre);
+    // The moved-from figure is a valid empty one. A move allocates nothing
+    // and throws nothing: a std::vector<Figure2D> moves, never copies.
+    Figure2D(Figure2D&& autre) noexcept;
+    Figure2D& operator=(Figure2D&& autre) noexcept;
     virtual ~Figure2D();
 
     // Texts as for Figure1D: UTF-8, any byte but NUL. The title names the
@@ -60,6 +61,9 @@ class Figure2D {
 
   private:
     struct Contenu;
+    // The content, created on the first change: an empty figure, moved-from
+    // ones included, holds none.
+    Contenu& modifiable();
     std::unique_ptr<Contenu> contenu;
 };
 
