@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Turns foncnum-bench's JSON output into the README's Markdown table.
+"""Turns foncnum-bench's JSON output into the Markdown tables of
+docs/large-data.md: the exports of curves (nanoseconds a point), then the
+exports of fields (nanoseconds a value).
 
     build/default/bench/foncnum-bench --benchmark_format=json \
         --benchmark_repetitions=5 > bench.json
@@ -17,6 +19,10 @@ COLONNES = [("GrilleParNombre", "grid by count"),
             ("FigureScilab", "`Figure1D::exportScilab`"),
             ("BaseToChars", "bare `to_chars`"),
             ("BaseOfstream", "`std::ofstream <<`")]
+
+# The fields' benchmarks, by side: N x N values.
+CHAMPS = [("ChampScilab", "`Figure2D::exportScilab`"),
+          ("ChampScilabBin", "`Figure2D::exportScilabBin`")]
 
 
 def puissance(n):
@@ -37,8 +43,11 @@ def main(chemin):
             continue
         nom, n = r["run_name"].split("/")
         facteur = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[r["time_unit"]]
-        ns[(nom, int(n))] = r["real_time"] * facteur / int(n)
-    tailles = sorted({n for _, n in ns})
+        valeurs = int(n) ** 2 if nom.startswith("Champ") else int(n)
+        ns[(nom, int(n))] = r["real_time"] * facteur / valeurs
+    # The sizes every column of the table was run at.
+    tailles = sorted(n for n in {n for _, n in ns}
+                     if all((c, n) in ns for c, _ in COLONNES))
     print("| points | " + " | ".join(t for _, t in COLONNES) +
           " | export / to_chars | ofstream / export | figure / export |")
     print("|---:|" + "---:|" * (len(COLONNES) + 3))
@@ -49,6 +58,15 @@ def main(chemin):
         cases.append("%.2f" % (ns[("BaseOfstream", n)] / export))
         cases.append("%.2f" % (ns[("FigureScilab", n)] / export))
         print("| %s | " % puissance(n) + " | ".join(cases) + " |")
+    cotes = sorted(n for n in {n for _, n in ns}
+                   if all((c, n) in ns for c, _ in CHAMPS))
+    if cotes:
+        print()
+        print("| values | " + " | ".join(t for _, t in CHAMPS) + " |")
+        print("|---:|" + "---:|" * len(CHAMPS))
+        for n in cotes:
+            print("| %d × %d | " % (n, n) +
+                  " | ".join("%.2f" % ns[(c, n)] for c, _ in CHAMPS) + " |")
 
 
 if __name__ == "__main__":
