@@ -7,16 +7,16 @@
 #include "exports/Exports.h"
 #include "messages/messages.h"
 
-FoncNum1D::FoncNum1D(const Grille1D* grille, std::vector<double> vals) {
-    if (static_cast<std::size_t>(grille->getNbPoints()) != vals.size()) {
+FoncNum1D::FoncNum1D(const Grille1D* g, std::vector<double> valeurs) {
+    if (static_cast<std::size_t>(g->getNbPoints()) != valeurs.size()) {
         messages::donneesIncompatibles();
     }
-    this->grille = grille;
-    this->vals = std::move(vals);
+    grille = g;
+    vals = std::move(valeurs);
 }
 
-FoncNum1D::FoncNum1D(const Grille1D* grille, FonctionReelle fn)
-    : FoncNum1D(grille, echantillonner(*grille, fn)) {}
+FoncNum1D::FoncNum1D(const Grille1D* g, FonctionReelle fn)
+    : FoncNum1D(g, echantillonner(*g, fn)) {}
 
 FoncNum1D::~FoncNum1D() = default;
 

@@ -27,24 +27,23 @@ std::vector<double> enUnVecteur(
 
 }  // namespace
 
-FoncNum2D::FoncNum2D(const Grille1D* grilleX, const Grille1D* grilleY,
-                     std::vector<double> vals)
-    : grilleX(grilleX), grilleY(grilleY) {
-    if (static_cast<std::size_t>(grilleX->getNbPoints()) *
-            static_cast<std::size_t>(grilleY->getNbPoints()) !=
-        vals.size()) {
+FoncNum2D::FoncNum2D(const Grille1D* gx, const Grille1D* gy,
+                     std::vector<double> valeurs)
+    : grilleX(gx), grilleY(gy) {
+    if (static_cast<std::size_t>(gx->getNbPoints()) *
+            static_cast<std::size_t>(gy->getNbPoints()) !=
+        valeurs.size()) {
         messages::donneesIncompatibles();
     }
-    this->vals = std::move(vals);
+    vals = std::move(valeurs);
 }
 
-FoncNum2D::FoncNum2D(const Grille1D* grilleX, const Grille1D* grilleY,
+FoncNum2D::FoncNum2D(const Grille1D* gx, const Grille1D* gy,
                      const std::vector<std::vector<double>>& lignes)
-    : FoncNum2D(grilleX, grilleY, enUnVecteur(*grilleX, *grilleY, lignes)) {}
+    : FoncNum2D(gx, gy, enUnVecteur(*gx, *gy, lignes)) {}
 
-FoncNum2D::FoncNum2D(const Grille1D* grilleX, const Grille1D* grilleY,
-                     FonctionReelle2 fn)
-    : FoncNum2D(grilleX, grilleY, echantillonner(*grilleX, *grilleY, fn)) {}
+FoncNum2D::FoncNum2D(const Grille1D* gx, const Grille1D* gy, FonctionReelle2 fn)
+    : FoncNum2D(gx, gy, echantillonner(*gx, *gy, fn)) {}
 
 FoncNum2D::~FoncNum2D() = default;
 

@@ -22,7 +22,7 @@ bool auDela(double p, double h, double B) { return h > 0 ? p > B : p < B; }
 
 }  // namespace
 
-Grille1D::Grille1D(double A, double B, double h) : h(h), a(A), b(B) {
+Grille1D::Grille1D(double A, double B, double lePas) : h(lePas), a(A), b(B) {
     const double q = (B - A) / h;
     // Also rejects NaN and infinities. Beyond 2^31 + 2, no rounding of the
     // points can bring the count back under INT_MAX.

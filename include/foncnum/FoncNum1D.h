@@ -34,8 +34,8 @@ class FoncNum1D {
               typename = std::enable_if_t<
                   std::is_invocable_r_v<double, Fonction&, double> &&
                   !std::is_convertible_v<Fonction, FonctionReelle>>>
-    FoncNum1D(const Grille1D* grille, Fonction&& fn)
-        : FoncNum1D(grille, echantillonner(*grille, fn)) {}
+    FoncNum1D(const Grille1D* g, Fonction&& fn)
+        : FoncNum1D(g, echantillonner(*g, fn)) {}
     FoncNum1D(const FoncNum1D&) = default;
     FoncNum1D& operator=(const FoncNum1D&) = default;
     // A moved-from function has no values: only assign to it or destroy it.

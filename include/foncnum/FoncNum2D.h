@@ -38,8 +38,8 @@ class FoncNum2D {
               typename = std::enable_if_t<
                   std::is_invocable_r_v<double, Fonction&, double, double> &&
                   !std::is_convertible_v<Fonction, FonctionReelle2>>>
-    FoncNum2D(const Grille1D* grilleX, const Grille1D* grilleY, Fonction&& fn)
-        : FoncNum2D(grilleX, grilleY, echantillonner(*grilleX, *grilleY, fn)) {}
+    FoncNum2D(const Grille1D* gx, const Grille1D* gy, Fonction&& fn)
+        : FoncNum2D(gx, gy, echantillonner(*gx, *gy, fn)) {}
     FoncNum2D(const FoncNum2D&) = default;
     FoncNum2D& operator=(const FoncNum2D&) = default;
     FoncNum2D(FoncNum2D&&) noexcept = default;

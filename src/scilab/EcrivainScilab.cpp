@@ -11,8 +11,8 @@
 #include "scilab/NombresPortables.h"
 
 namespace scilab {
-EcrivainScilab::EcrivainScilab(std::ostream& sortie)
-    : sortie(sortie), tampon(new char[kTaille]), fin(tampon.get()) {}
+EcrivainScilab::EcrivainScilab(std::ostream& flux)
+    : sortie(flux), tampon(new char[kTaille]), fin(tampon.get()) {}
 
 EcrivainScilab::~EcrivainScilab() = default;
 
@@ -139,10 +139,10 @@ void EcrivainScilab::affecterTexte(std::string_view variable,
     }
     for (std::size_t debut = 0; debut < liste.size();
          debut += kMorceauxParLigne) {
-        const std::size_t fin =
+        const std::size_t dernier =
             std::min(liste.size(), debut + kMorceauxParLigne);
         ligne(nom + "=" + (debut == 0 ? "" : nom + "+") +
-              concatener(liste, debut, fin) + ";");
+              concatener(liste, debut, dernier) + ";");
     }
 }
 
@@ -164,10 +164,12 @@ void EcrivainScilab::matriceExacte(std::string_view variable,
     ligne(nom + "=zeros(" + std::to_string(lignes) + "," +
           std::to_string(colonnes) + ");");
     for (std::size_t debut = 0; debut < v.size(); debut += kNombresParLigne) {
-        const std::size_t fin = std::min(v.size(), debut + kNombresParLigne);
+        const std::size_t dernier =
+            std::min(v.size(), debut + kNombresParLigne);
         ecrire(std::string(indentation, ' ') + nom + "(" +
-               std::to_string(debut + 1) + ":" + std::to_string(fin) + ")=[");
-        for (std::size_t i = debut; i < fin; ++i) {
+               std::to_string(debut + 1) + ":" + std::to_string(dernier) +
+               ")=[");
+        for (std::size_t i = debut; i < dernier; ++i) {
             espaceNombreExact(v[i]);
         }
         ecrire(" ];\n");

@@ -28,7 +28,8 @@ void toutVider() {
 // Sends a file descriptor to a file until destruction.
 class Redirection {
   public:
-    Redirection(int fd, const std::string& fichier) : fd(fd), copie(dup(fd)) {
+    Redirection(int descripteur, const std::string& fichier)
+        : fd(descripteur), copie(dup(descripteur)) {
 #ifdef _WIN32
         // Binary: the bytes as the program wrote them, LF line ends.
         const int vers =
