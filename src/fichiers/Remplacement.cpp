@@ -63,11 +63,31 @@ std::ios::openmode modeDOuverture(Remplacement::Mode mode) {
                : std::ios::out | std::ios::trunc;
 }
 
+// The process's own streams under their names (/dev/stdout, /dev/fd/1,
+// /proc/self/fd/1...): whatever they point to, even a file, they are
+// written in place, at their end, as a shell's redirection expects
+// (prog /dev/stdout >> log appends, twice over).
+bool fluxDuProcessus(const std::string& nom) {
+#ifdef _WIN32
+    (void)nom;
+    return false;
+#else
+    return nom == "/dev/stdout" || nom == "/dev/stderr" ||
+           nom.rfind("/dev/fd/", 0) == 0 || nom.rfind("/proc/self/fd/", 0) == 0;
+#endif
+}
+
 }  // namespace
 
 Remplacement::Remplacement(const std::string& nom, Mode mode)
     : cible(cheminNatif(nom)) {
     if (nom.empty() || !cible.has_filename()) {
+        return;
+    }
+    if (fluxDuProcessus(nom)) {
+        fichier.open(cible,
+                     (modeDOuverture(mode) & ~std::ios::trunc) | std::ios::app);
+        pret = fichier.is_open();
         return;
     }
     std::error_code erreur;

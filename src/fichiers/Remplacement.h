@@ -12,8 +12,10 @@ namespace fichiers {
 
 // Until remplacer() succeeds the target is left exactly as it was, and the
 // destructor removes the temporary. A target that is a device or a pipe
-// (/dev/stdout) has no temporary: it is written directly, as before. A
-// symbolic link to a file replaces the file it points to.
+// has no temporary: it is written directly, as before; so are the
+// process's own streams by name (/dev/stdout, /dev/stderr, /dev/fd/N,
+// /proc/self/fd/N), at their end, whatever they point to, a file
+// included. A symbolic link to a file replaces the file it points to.
 class Remplacement {
   public:
     enum class Mode { texte, binaire };
