@@ -134,7 +134,7 @@ TEST_F(ExportScilab, NomQuiNEstPasDeLUtf8) {
     EXPECT_FALSE(ok);
     EXPECT_EQ(console.sortie, "");
     EXPECT_EQ(console.erreurs, "nom de fichier invalide : \"" +
-                                   commeCite(dossier.chemin().u8string()) +
+                                   commeCite(texteUtf8(dossier.chemin())) +
                                    "/\\xE9t\\xE9.sci\" n'est pas du texte "
                                    "UTF-8 !\n");
     EXPECT_TRUE(std::filesystem::is_empty(dossier.chemin()));
@@ -149,7 +149,7 @@ TEST_F(ExportScilab, NomQuiNEstPasDeLUtf8) {
 TEST_F(ExportScilab, NomAvecOctetNulRefuse) {
     const std::string nom = dossier / std::string("a\0b.sci", 7);
     const std::string attendu = "nom de fichier invalide : \"" +
-                                commeCite(dossier.chemin().u8string()) +
+                                commeCite(texteUtf8(dossier.chemin())) +
                                 "/a\\x00b.sci\" contient un octet nul !\n";
     bool texte = true;
     bool binaire = true;

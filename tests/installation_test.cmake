@@ -1,8 +1,9 @@
 # Installs the project into a temporary prefix, builds the examples against
 # that prefix alone, runs them and checks the scripts they write.
 #
-# Variables: SOURCE, BUILD, CONFIG, WORK, GENERATOR, CXX, CXXFLAGS, and for a cross
-# build TOOLCHAIN and EMULATOR.
+# Variables: SOURCE, BUILD, CONFIG, WORK, GENERATOR, CXX, CXXFLAGS, STANDARD
+# (the C++ standard of the build, the examples' too), and for a cross build
+# TOOLCHAIN and EMULATOR.
 cmake_minimum_required(VERSION 3.22)
 
 function(lancer)
@@ -30,7 +31,8 @@ set(options -G "${GENERATOR}" "-DCMAKE_BUILD_TYPE=${CONFIG}"
     -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
     -DCMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY=OFF
     -DCMAKE_CXX_COMPILER=${CXX}
-    "-DCMAKE_CXX_FLAGS=${CXXFLAGS}")
+    "-DCMAKE_CXX_FLAGS=${CXXFLAGS}"
+    -DCMAKE_CXX_STANDARD=${STANDARD})
 if(TOOLCHAIN)
     # A cross build looks for packages under its root paths only.
     list(APPEND options -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}
@@ -127,7 +129,7 @@ if(PKG_CONFIG AND NOT EMULATOR)
     separate_arguments(drapeauxPc UNIX_COMMAND "${drapeauxPc}")
     separate_arguments(drapeaux UNIX_COMMAND "${CXXFLAGS}")
     file(MAKE_DIRECTORY "${WORK}/simple")
-    lancer(${CXX} ${drapeaux} -std=c++17 "${SOURCE}/examples/sinus/sinus.cpp"
+    lancer(${CXX} ${drapeaux} -std=c++${STANDARD} "${SOURCE}/examples/sinus/sinus.cpp"
         ${drapeauxPc} -o "${WORK}/simple/sinus")
     file(COPY "${SOURCE}/examples/sinus/Makefile"
         "${SOURCE}/examples/sinus/sinus.cpp" DESTINATION "${WORK}/make")

@@ -14,14 +14,7 @@ source "$(dirname "$0")/support/scilab_graphique.sh"
 dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT
 (cd "$dossier" && "$@" </dev/null >/dev/null)
-# One Xvfb at a time, as the GoogleTest suite's graphical tests take it:
-# two xvfb-run -a started at once can pick the same display.
-verrou=${TMPDIR:-/tmp}/foncnum-xvfb.lock
-if command -v flock >/dev/null; then
-    flock "$verrou" "$rendu" "$dossier/$script" "$dossier/plot.png"
-else
-    "$rendu" "$dossier/$script" "$dossier/plot.png"
-fi
+"$rendu" "$dossier/$script" "$dossier/plot.png"
 
 signature=$(head -c 8 "$dossier/plot.png" | od -An -tx1 | tr -d ' \n')
 if [[ $signature != 89504e470d0a1a0a ]]; then

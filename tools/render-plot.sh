@@ -62,13 +62,20 @@ exit(0);
 SCE
 
 # Without the two Mesa variables Java's OpenGL layer hangs: hence the
-# time limit as well.
-statut=0
-RENDER_PLOT_SCRIPT=$script RENDER_PLOT_OUT=$temporaire/plot.png \
-    timeout "$delai" xvfb-run -a -s "-screen 0 1280x1024x24" \
-    env LIBGL_ALWAYS_SOFTWARE=1 MESA_GL_VERSION_OVERRIDE=3.0 \
-    scilab -nw -nb -quit -f "$temporaire/render.sce" </dev/null >"$temporaire/log" 2>&1 ||
-    statut=$?
+# time limit as well. xvfb-run -a takes the first display it finds free;
+# another one started at the same moment (another render, another user)
+# may take it first, and then this Xvfb fails to start: no lock, start
+# again a little later.
+for essai in 1 2 3 4 5 6 7 8 9 10; do
+    statut=0
+    RENDER_PLOT_SCRIPT=$script RENDER_PLOT_OUT=$temporaire/plot.png \
+        timeout "$delai" xvfb-run -a -s "-screen 0 1280x1024x24" \
+        env LIBGL_ALWAYS_SOFTWARE=1 MESA_GL_VERSION_OVERRIDE=3.0 \
+        scilab -nw -nb -quit -f "$temporaire/render.sce" </dev/null >"$temporaire/log" 2>&1 ||
+        statut=$?
+    grep -q "Xvfb failed to start" "$temporaire/log" || break
+    sleep "0.$((RANDOM % 9 + 1))"
+done
 raison=""
 if ((statut == 124)); then
     raison="Scilab ran out of time after $delai s (--delai, FONCNUM_RENDU_DELAI)"

@@ -19,7 +19,10 @@ std::size_t debutDuNom(const std::string& chemin) {
 }  // namespace
 
 std::filesystem::path cheminNatif(const std::string& nom) {
-#ifdef _WIN32
+#if defined(_WIN32) && defined(__cpp_char8_t)
+    // u8path is deprecated in C++20.
+    return std::filesystem::path(std::u8string(nom.begin(), nom.end()));
+#elif defined(_WIN32)
     return std::filesystem::u8path(nom);
 #else
     return std::filesystem::path(nom);

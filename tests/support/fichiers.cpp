@@ -41,7 +41,7 @@ DossierTemporaire::~DossierTemporaire() {
 // Joined as narrow strings: a path would convert the name's bytes on
 // Windows, and not back to the same bytes.
 std::string DossierTemporaire::operator/(const std::string& nom) const {
-    return chemin_.u8string() + "/" + nom;
+    return texteUtf8(chemin_) + "/" + nom;
 }
 
 void DossierTemporaire::interdireLEcriture() const {
@@ -67,11 +67,18 @@ std::string commeCite(const std::string& chemin) {
 }
 
 fs::path chemin(const std::string& nom) {
-#ifdef _WIN32
+#if defined(_WIN32) && defined(__cpp_char8_t)
+    return fs::path(std::u8string(nom.begin(), nom.end()));
+#elif defined(_WIN32)
     return fs::u8path(nom);
 #else
     return fs::path(nom);
 #endif
+}
+
+std::string texteUtf8(const fs::path& p) {
+    const auto texte = p.u8string();
+    return std::string(texte.begin(), texte.end());
 }
 
 std::string lireFichier(const std::string& nom) {
@@ -91,14 +98,14 @@ std::map<std::string, std::string> instantane(const DossierTemporaire& d) {
     for (fs::recursive_directory_iterator it(d.chemin(), erreur), fin;
          !erreur && it != fin; it.increment(erreur)) {
         const std::string nom =
-            it->path().lexically_relative(d.chemin()).u8string();
+            texteUtf8(it->path().lexically_relative(d.chemin()));
         if (it->is_symlink(erreur)) {
             contenu[nom] =
-                "lien vers " + fs::read_symlink(it->path(), erreur).u8string();
+                "lien vers " + texteUtf8(fs::read_symlink(it->path(), erreur));
         } else if (it->is_directory(erreur)) {
             contenu[nom] = "dossier";
         } else {
-            contenu[nom] = lireFichier(it->path().u8string());
+            contenu[nom] = lireFichier(texteUtf8(it->path()));
         }
     }
     return contenu;

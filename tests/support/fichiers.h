@@ -41,6 +41,10 @@ std::string commeCite(const std::string& chemin);
 // The path of such a name.
 std::filesystem::path chemin(const std::string& nom);
 
+// A path's name as UTF-8 bytes, in C++17 as in C++20 (where u8string() is
+// a std::u8string).
+std::string texteUtf8(const std::filesystem::path& p);
+
 // Everything under the directory, by relative name: each file's bytes, a
 // directory or a link as such. What a failed export must leave as it was.
 std::map<std::string, std::string> instantane(const DossierTemporaire& d);

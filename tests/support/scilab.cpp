@@ -2,13 +2,11 @@
 // Scilab, headless.
 #include "scilab.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include "console.h"
 
@@ -137,44 +135,28 @@ void ScilabGraphique::SetUp() {
     }
 }
 
-namespace {
-
-// One Xvfb at a time: xvfb-run -a picks its display by looking for a free
-// one, and two started at once (ctest -j) can take the same. The render
-// test takes the same lock (rendu_test.sh).
-class VerrouXvfb {
-  public:
-    VerrouXvfb()
-        : fd(open((std::filesystem::temp_directory_path() / "foncnum-xvfb.lock")
-                      .c_str(),
-                  O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
-        if (fd >= 0) flock(fd, LOCK_EX);
-    }
-    VerrouXvfb(const VerrouXvfb&) = delete;
-    VerrouXvfb& operator=(const VerrouXvfb&) = delete;
-    ~VerrouXvfb() {
-        if (fd >= 0) close(fd);
-    }
-
-  private:
-    int fd;
-};
-
-}  // namespace
-
 std::map<std::string, std::string> ScilabGraphique::executer(
     const std::string& code) {
     const std::string pilote = dossier / "graphique.sce";
     ecrireFichier(pilote, code + "\nexit(0);\n");
-    const VerrouXvfb verrou;
-    // Without software OpenGL, Java's OpenGL layer hangs under Xvfb.
-    SousProcessus processus(
-        xvfbRun,
-        {"-a", "-s", "-screen 0 1280x1024x24", "env", "LIBGL_ALWAYS_SOFTWARE=1",
-         "MESA_GL_VERSION_OVERRIDE=3.0", scilab, "-nw", "-nb", "-quit", "-f",
-         pilote},
-        dossier.chemin().string());
-    const Resultat r = processus.attendre(180);
+    // xvfb-run -a takes the first display it finds free: another one
+    // started at the same moment (ctest -j, another checkout, another user)
+    // may take it first, and then this Xvfb fails to start. No lock: start
+    // again, a little later.
+    Resultat r;
+    for (int essai = 0; essai < 10; ++essai) {
+        // Without software OpenGL, Java's OpenGL layer hangs under Xvfb.
+        SousProcessus processus(
+            xvfbRun,
+            {"-a", "-s", "-screen 0 1280x1024x24", "env",
+             "LIBGL_ALWAYS_SOFTWARE=1", "MESA_GL_VERSION_OVERRIDE=3.0", scilab,
+             "-nw", "-nb", "-quit", "-f", pilote},
+            dossier.chemin().string());
+        r = processus.attendre(180);
+        if (r.erreurs.find("Xvfb failed to start") == std::string::npos) break;
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(100 + 97 * essai));
+    }
     EXPECT_EQ(r.statut, 0) << r.sortie << r.erreurs;
     std::map<std::string, std::string> lu;
     std::istringstream flux(r.sortie);
