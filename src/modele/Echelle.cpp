@@ -2,6 +2,8 @@
 #include "modele/Echelle.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "modele/Bornes.h"
 
@@ -47,6 +49,19 @@ std::vector<double> parDixiemes(double min, double max) {
     return liste;
 }
 
+// The greatest power of ten not above v (v positive and normal), the same
+// on every machine: read from its decimal text, which strtod rounds
+// correctly, where std::pow's last bit differs between C libraries.
+double puissanceDeDix(double v) {
+    const auto dix = [](int e) {
+        return std::strtod(("1e" + std::to_string(e)).c_str(), nullptr);
+    };
+    int e = static_cast<int>(std::floor(std::log10(v)));
+    if (dix(e) > v) --e;
+    if (dix(e + 1) <= v) ++e;
+    return dix(e);
+}
+
 }  // namespace
 
 std::vector<double> niveaux(double min, double max) {
@@ -58,12 +73,16 @@ std::vector<double> niveaux(double min, double max) {
     if (!(brut > 0) || !std::isnormal(brut)) {
         return parDixiemes(min, max);
     }
-    const double puissance = std::pow(10.0, std::floor(std::log10(brut)));
-    // The round step nearest to a tenth of the range, in ratio.
+    const double puissance = puissanceDeDix(brut);
+    // The round step nearest to a tenth of the range, in ratio; compared
+    // by divisions, correctly rounded everywhere, not by logarithms, whose last
+    // bit differs between C libraries.
+    const auto ecart = [brut](double pas) {
+        return std::fmax(pas / brut, brut / pas);
+    };
     double pas = puissance;
     for (double facteur : {2.0, 5.0, 10.0}) {
-        if (std::fabs(std::log(facteur * puissance / brut)) <
-            std::fabs(std::log(pas / brut))) {
+        if (ecart(facteur * puissance) < ecart(pas)) {
             pas = facteur * puissance;
         }
     }
