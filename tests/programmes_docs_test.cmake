@@ -1,0 +1,67 @@
+# Every C++ block of the README and of docs/ either is a complete program,
+# which must build against the library and run, or is an excerpt, which
+# must name the example file it comes from (examples/...) just before it.
+# Variables: SOURCE, WORK, CXX, CXXFLAGS, STANDARD, LIBRARY.
+cmake_minimum_required(VERSION 3.22)
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+file(GLOB pages "${SOURCE}/docs/*.md")
+list(PREPEND pages "${SOURCE}/README.md")
+set(erreurs "")
+set(numero 0)
+separate_arguments(drapeaux UNIX_COMMAND "${CXXFLAGS}")
+foreach(page IN LISTS pages)
+    file(READ "${page}" texte)
+    while(TRUE)
+        string(FIND "${texte}" "```cpp\n" debut)
+        if(debut EQUAL -1)
+            break()
+        endif()
+        string(SUBSTRING "${texte}" 0 ${debut} avant)
+        math(EXPR debutCode "${debut} + 7")
+        string(SUBSTRING "${texte}" ${debutCode} -1 texte)
+        string(FIND "${texte}" "```" fin)
+        string(SUBSTRING "${texte}" 0 ${fin} code)
+        string(SUBSTRING "${texte}" ${fin} -1 texte)
+        math(EXPR numero "${numero} + 1")
+        if(code MATCHES "int main\\(")
+            set(programme "${WORK}/programme${numero}.cpp")
+            file(WRITE "${programme}" "${code}")
+            execute_process(
+                COMMAND ${CXX} ${drapeaux} -std=c++${STANDARD}
+                    -I${SOURCE}/include "${programme}" "${LIBRARY}"
+                    -o "${WORK}/programme${numero}"
+                RESULT_VARIABLE statut ERROR_VARIABLE sortie)
+            if(NOT statut EQUAL 0)
+                string(APPEND erreurs "${page}, block ${numero}: does not build:\n${sortie}\n")
+                continue()
+            endif()
+            execute_process(COMMAND "${WORK}/programme${numero}"
+                WORKING_DIRECTORY "${WORK}" INPUT_FILE /dev/null
+                RESULT_VARIABLE statut OUTPUT_VARIABLE sortie)
+            if(NOT statut EQUAL 0)
+                string(APPEND erreurs "${page}, block ${numero}: exits with ${statut}: ${sortie}\n")
+            endif()
+        else()
+            # The paragraph just before names the example.
+            string(LENGTH "${avant}" longueur)
+            set(recul 600)
+            if(longueur LESS recul)
+                set(recul ${longueur})
+            endif()
+            math(EXPR depart "${longueur} - ${recul}")
+            string(SUBSTRING "${avant}" ${depart} -1 contexte)
+            if(NOT contexte MATCHES "examples/")
+                string(APPEND erreurs "${page}, block ${numero}: an excerpt that names no example file\n")
+            endif()
+        endif()
+    endwhile()
+endforeach()
+if(numero EQUAL 0)
+    message(FATAL_ERROR "no C++ block found")
+endif()
+if(erreurs)
+    message(FATAL_ERROR "${erreurs}")
+endif()
+message(STATUS "${numero} C++ blocks checked")
