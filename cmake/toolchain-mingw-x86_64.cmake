@@ -1,24 +1,4 @@
 # 64-bit Windows console programs, cross-compiled with MinGW-w64 and run
 # under Wine (apt-get install g++-mingw-w64-x86-64 wine wine64).
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
-# The POSIX thread model: GoogleTest needs std::mutex, which the win32 one
-# lacks in GCC 12.
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-
-list(APPEND CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# A static runtime: the .exe needs no DLL beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-
-find_program(FONCNUM_WINE wine)
-if(FONCNUM_WINE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${FONCNUM_WINE})
-endif()
+set(FONCNUM_MINGW x86_64)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)
