@@ -341,7 +341,7 @@ TEST(Tracable, CourbesLaisseesDeCote) {
     f.courbes = {courbe({0, 1}, {0, 1}), courbe({2}, {1e308}),
                  courbe({3}, {-1e308}), courbe({4}, {kNaN}),
                  courbe({5}, {0.5})};
-    EXPECT_EQ(modele::courbesTracees(f),
+    EXPECT_EQ(modele::courbesTracees(f).tracees,
               (std::vector<bool>{true, true, false, true, true}));
     // The frame follows the drawn curves only.
     f.courbes[0].marqueurs = true;
@@ -350,7 +350,7 @@ TEST(Tracable, CourbesLaisseesDeCote) {
     EXPECT_GT(b.ymin, -1e307) << "not down to the curve left out";
     f.logY = true;
     f.courbes[2].y = {1e-300};
-    EXPECT_EQ(modele::courbesTracees(f),
+    EXPECT_EQ(modele::courbesTracees(f).tracees,
               (std::vector<bool>{true, true, true, true, true}));
 }
 

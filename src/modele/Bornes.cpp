@@ -6,8 +6,6 @@
 #include <cstddef>
 #include <limits>
 
-#include "modele/Tracable.h"
-
 namespace modele {
 namespace {
 
@@ -25,37 +23,24 @@ bool placer(const FigureCourbes& f, double x, double y, double& u, double& v) {
     return true;
 }
 
+void etendre(Bornes& b, const Bornes& autre) {
+    b.xmin = std::fmin(b.xmin, autre.xmin);
+    b.xmax = std::fmax(b.xmax, autre.xmax);
+    b.ymin = std::fmin(b.ymin, autre.ymin);
+    b.ymax = std::fmax(b.ymax, autre.ymax);
+}
+
 bool etendueDe(const FigureCourbes& f, const Courbe& c, Bornes& b) {
     bool une = false;
     for (std::size_t i = 0; i < c.x.size() && i < c.y.size(); ++i) {
         double u, v;
         if (!placer(f, c.x[i], c.y[i], u, v)) continue;
-        if (!une) {
+        if (une) {
+            etendre(b, {u, u, v, v});
+        } else {
             b = {u, u, v, v};
             une = true;
         }
-        b.xmin = std::fmin(b.xmin, u);
-        b.xmax = std::fmax(b.xmax, u);
-        b.ymin = std::fmin(b.ymin, v);
-        b.ymax = std::fmax(b.ymax, v);
-    }
-    return une;
-}
-
-bool etendue(const FigureCourbes& f, Bornes& b) {
-    const std::vector<bool> tracees = courbesTracees(f);
-    bool une = false;
-    for (std::size_t k = 0; k < f.courbes.size(); ++k) {
-        Bornes c;
-        if (!tracees[k] || !etendueDe(f, f.courbes[k], c)) continue;
-        if (!une) {
-            b = c;
-            une = true;
-        }
-        b.xmin = std::fmin(b.xmin, c.xmin);
-        b.xmax = std::fmax(b.xmax, c.xmax);
-        b.ymin = std::fmin(b.ymin, c.ymin);
-        b.ymax = std::fmax(b.ymax, c.ymax);
     }
     return une;
 }
@@ -79,19 +64,23 @@ void elargir(double& min, double& max) {
 }
 
 bool bornesTracees(const FigureCourbes& f, Bornes& b) {
+    return bornesTracees(f, courbesTracees(f), b);
+}
+
+bool bornesTracees(const FigureCourbes& f, const CourbesTracees& tracees,
+                   Bornes& b) {
     if (f.avecCadre) {
         b = f.cadre;
         return true;
     }
     bool marqueurs = false;
-    const std::vector<bool> tracees = courbesTracees(f);
     for (std::size_t k = 0; k < f.courbes.size(); ++k) {
-        marqueurs |= tracees[k] && f.courbes[k].marqueurs;
+        marqueurs |= tracees.tracees[k] && f.courbes[k].marqueurs;
     }
-    Bornes e;
-    if (!marqueurs || !etendue(f, e)) {
+    if (!marqueurs || !tracees.avecPoints) {
         return false;
     }
+    Bornes e = tracees.etendue;
     elargir(e.xmin, e.xmax);
     elargir(e.ymin, e.ymax);
     b = {reel(e.xmin, f.logX), reel(e.xmax, f.logX), reel(e.ymin, f.logY),

@@ -4,6 +4,7 @@
 #define FONCNUM_MODELE_BORNES_H
 
 #include "modele/Courbes.h"
+#include "modele/Tracable.h"
 
 namespace modele {
 
@@ -11,13 +12,12 @@ namespace modele {
 // drawn (not finite, or not positive on a log axis).
 bool placer(const FigureCourbes& f, double x, double y, double& u, double& v);
 
+// b widened to hold autre.
+void etendre(Bornes& b, const Bornes& autre);
+
 // The extent of the drawn points of one curve, in the axes' scale; false
 // when none is.
 bool etendueDe(const FigureCourbes& f, const Courbe& c, Bornes& b);
-
-// The extent of the drawn points of the curves that courbesTracees draws,
-// in the axes' scale; false when none is.
-bool etendue(const FigureCourbes& f, Bornes& b);
 
 // [min, max] widened by 5 % of its length on each side, or, when it is a
 // single value, by 5 % of that value (0.5 around 0); by DBL_MIN at least,
@@ -27,7 +27,10 @@ void elargir(double& min, double& max);
 // The bounds to set: the figure's own frame when it has one; otherwise,
 // when a curve has markers, the drawn points' extent widened by elargir on
 // each side (in the axes' scale, log or linear). False when Scilab's
-// automatic bounds serve.
+// automatic bounds serve. Only the curves that tracees draws count.
+bool bornesTracees(const FigureCourbes& f, const CourbesTracees& tracees,
+                   Bornes& b);
+// The same, for the curves that courbesTracees(f) draws.
 bool bornesTracees(const FigureCourbes& f, Bornes& b);
 
 }  // namespace modele

@@ -5,7 +5,6 @@
 #include <cstddef>
 
 #include "modele/Bornes.h"
-#include "modele/Tracable.h"
 
 namespace modele {
 namespace {
@@ -15,11 +14,14 @@ double echelle(double v, bool log) { return log ? std::log10(v) : v; }
 }  // namespace
 
 Legende coinDeLegende(const FigureCourbes& f) {
+    const CourbesTracees tracees = courbesTracees(f);
     Bornes b;
-    return coinDeLegende(f, bornesTracees(f, b) ? &b : nullptr);
+    return coinDeLegende(f, tracees,
+                         bornesTracees(f, tracees, b) ? &b : nullptr);
 }
 
-Legende coinDeLegende(const FigureCourbes& f, const Bornes* bornes) {
+Legende coinDeLegende(const FigureCourbes& f, const CourbesTracees& tracees,
+                      const Bornes* bornes) {
     if (f.coinLegende != Legende::automatique) {
         return f.coinLegende;
     }
@@ -27,7 +29,9 @@ Legende coinDeLegende(const FigureCourbes& f, const Bornes* bornes) {
     if (bornes) {
         b = {echelle(bornes->xmin, f.logX), echelle(bornes->xmax, f.logX),
              echelle(bornes->ymin, f.logY), echelle(bornes->ymax, f.logY)};
-    } else if (!etendue(f, b)) {
+    } else if (tracees.avecPoints) {
+        b = tracees.etendue;
+    } else {
         return Legende::hautDroite;
     }
     const double largeur = 0.4 * (b.xmax - b.xmin);
@@ -36,9 +40,8 @@ Legende coinDeLegende(const FigureCourbes& f, const Bornes* bornes) {
     const Legende coins[] = {Legende::hautDroite, Legende::hautGauche,
                              Legende::basDroite, Legende::basGauche};
     std::size_t compte[4] = {0, 0, 0, 0};
-    const std::vector<bool> tracees = courbesTracees(f);
     for (std::size_t k = 0; k < f.courbes.size(); ++k) {
-        if (!tracees[k]) continue;
+        if (!tracees.tracees[k]) continue;
         const Courbe& c = f.courbes[k];
         for (std::size_t i = 0; i < c.x.size() && i < c.y.size(); ++i) {
             double u, v;

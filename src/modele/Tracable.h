@@ -16,10 +16,19 @@ namespace modele {
 // the graphical Scilab.
 bool etendueTracable(double min, double max);
 
-// For each curve in order, whether it is drawn: a curve is left out when
-// its drawn points (in the axes' scale), alone or with those of the curves
-// drawn before it, span more on either linear axis than Scilab can draw.
-std::vector<bool> courbesTracees(const FigureCourbes& f);
+// The curves a figure draws, and the extent of what they draw.
+struct CourbesTracees {
+    // For each curve in order, whether it is drawn: a curve is left out
+    // when its drawn points (in the axes' scale), alone or with those of
+    // the curves drawn before it, span more on either linear axis than
+    // Scilab can draw.
+    std::vector<bool> tracees;
+    // The extent of the drawn curves' drawn points, in the axes' scale;
+    // meaningful only when avecPoints.
+    Bornes etendue;
+    bool avecPoints = false;
+};
+CourbesTracees courbesTracees(const FigureCourbes& f);
 
 }  // namespace modele
 

@@ -104,10 +104,10 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f) {
     // The drawing caught, so that the structs are defined all the same.
     e.ligne("try");
     e.entrer();
-    const std::vector<bool> tracees = modele::courbesTracees(f);
+    const modele::CourbesTracees tracees = modele::courbesTracees(f);
     std::vector<std::size_t> dessinees;
     for (std::size_t k = 0; k < f.courbes.size(); ++k) {
-        if (tracees[k]) {
+        if (tracees.tracees[k]) {
             dessinees.push_back(k);
             dessinerCourbe(e, f, k, dessinees.size(), logflag);
         } else {
@@ -123,8 +123,9 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f) {
         }
     }
     modele::Bornes b;
-    const bool avecBornes = modele::bornesTracees(f, b);
-    const Legende coin = modele::coinDeLegende(f, avecBornes ? &b : nullptr);
+    const bool avecBornes = modele::bornesTracees(f, tracees, b);
+    const Legende coin =
+        modele::coinDeLegende(f, tracees, avecBornes ? &b : nullptr);
     if (coin != Legende::aucune && !dessinees.empty()) {
         e.ligne("_l=emptystr(" + std::to_string(dessinees.size()) + ",1);");
         for (std::size_t n = 0; n < dessinees.size(); ++n) {
