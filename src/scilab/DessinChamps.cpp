@@ -109,13 +109,8 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
     // Infinities cannot be drawn: holes, as NaN.
     e.ligne("_z(isinf(_z))=%nan;");
     if (!tracable(c, min, max)) {
-        e.ligne("warning(" +
-                EcrivainScilab::litteral(
-                    "foncnum : le champ " + c.nom +
-                    " n'est pas dessin\xC3\xA9 : ses valeurs s'\xC3\xA9tendent "
-                    "sur plus que Scilab ne sait dessiner (au-del\xC3\xA0 de "
-                    "DBL_MAX, ou moins que le plus petit double normal)") +
-                ");");
+        e.ligne(panneau::horsDePortee("le champ " + c.nom +
+                                      " n'est pas dessin\xC3\xA9"));
         panneau::textes(e, c.legende, f.axeX, f.axeY, f.axeZ);
         return;
     }
@@ -142,11 +137,8 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
     panneau::textes(e, c.legende, f.axeX, f.axeY, f.axeZ);
     e.sortir();
     e.ligne("catch");
-    e.ligne(
-        "  warning(" +
-        EcrivainScilab::litteral("foncnum : le champ " + c.nom +
-                                 " n'a pas pu \xC3\xAAtre dessin\xC3\xA9 : ") +
-        "+lasterror());");
+    e.ligne("  " + panneau::echec("le champ " + c.nom +
+                                  " n'a pas pu \xC3\xAAtre dessin\xC3\xA9"));
     e.ligne("end");
 }
 
@@ -165,7 +157,8 @@ void dessiner(EcrivainScilab& e, const modele::FigureChamps& f) {
     e.ligne("_fig=scf();");
     // Perceptually ordered, rising steadily in lightness: never the
     // default map of 32 colours.
-    e.ligne("_fig.color_map=parulacolormap(128);");
+    e.ligne("_fig.color_map=parulacolormap(" +
+            std::to_string(modele::kCouleurs) + ");");
     if (!f.titre.empty()) {
         e.affecterPropriete("_fig.figure_name", f.titre);
     }

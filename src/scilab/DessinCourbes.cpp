@@ -111,15 +111,9 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f) {
             dessinees.push_back(k);
             dessinerCourbe(e, f, k, dessinees.size(), logflag);
         } else {
-            e.ligne("warning(" +
-                    EcrivainScilab::litteral(
-                        "foncnum : la courbe " + f.courbes[k].nom +
-                        " n'est pas dessin\xC3\xA9"
-                        "e : ses valeurs "
-                        "s'\xC3\xA9tendent sur plus que Scilab ne sait "
-                        "dessiner (au-del\xC3\xA0 de DBL_MAX, ou moins que "
-                        "le plus petit double normal)") +
-                    ");");
+            e.ligne(panneau::horsDePortee("la courbe " + f.courbes[k].nom +
+                                          " n'est pas dessin\xC3\xA9"
+                                          "e"));
         }
     }
     modele::Bornes b;
@@ -146,11 +140,9 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f) {
     }
     e.sortir();
     e.ligne("catch");
-    e.ligne("  warning(" +
-            EcrivainScilab::litteral(
-                "foncnum : la figure n'a pas pu \xC3\xAAtre dessin\xC3\xA9"
-                "e : ") +
-            "+lasterror());");
+    e.ligne("  " +
+            panneau::echec("la figure n'a pas pu \xC3\xAAtre dessin\xC3\xA9"
+                           "e"));
     e.ligne("end");
     e.sortir();
     e.ligne("end");

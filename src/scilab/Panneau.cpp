@@ -1,4 +1,4 @@
-// The texts of a panel.
+// The texts of a panel, and its warnings.
 #include "scilab/Panneau.h"
 
 namespace scilab::panneau {
@@ -16,6 +16,21 @@ void textes(EcrivainScilab& e, const std::string& titre,
     for (const auto& t : liste) {
         if (!t.texte.empty()) e.affecterPropriete(t.propriete, t.texte);
     }
+}
+
+std::string horsDePortee(const std::string& sujet) {
+    return "warning(" +
+           EcrivainScilab::litteral(
+               "foncnum : " + sujet +
+               " : ses valeurs s'\xC3\xA9tendent sur plus que Scilab ne sait "
+               "dessiner (au-del\xC3\xA0 de DBL_MAX, ou moins que le plus "
+               "petit double normal)") +
+           ");";
+}
+
+std::string echec(const std::string& sujet) {
+    return "warning(" + EcrivainScilab::litteral("foncnum : " + sujet + " : ") +
+           "+lasterror());";
 }
 
 }  // namespace scilab::panneau

@@ -1,4 +1,5 @@
-// The texts of a panel, the axes _a: its title and its axes' labels.
+// The texts of a panel, the axes _a: its title and its axes' labels; and
+// the warnings for what a panel cannot draw.
 #ifndef FONCNUM_SCILAB_PANNEAU_H
 #define FONCNUM_SCILAB_PANNEAU_H
 
@@ -12,6 +13,13 @@ namespace scilab::panneau {
 void textes(EcrivainScilab& e, const std::string& titre,
             const std::string& axeX, const std::string& axeY,
             const std::string& axeZ = std::string());
+
+// The line warning that sujet ("la courbe c n'est pas dessin\xC3\xA9e", in
+// UTF-8) is left out, its values spanning more than Scilab draws.
+std::string horsDePortee(const std::string& sujet);
+// Within a catch: the line warning that sujet ("le champ u n'a pas pu
+// \xC3\xAAtre dessin\xC3\xA9") failed, with Scilab's error.
+std::string echec(const std::string& sujet);
 
 }  // namespace scilab::panneau
 
