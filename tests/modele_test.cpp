@@ -297,14 +297,14 @@ TEST(Epaisseur, UnPixelPourLesLonguesCourbes) {
     modele::FigureCourbes f;
     f.courbes.push_back(
         courbe(std::vector<double>(6000), std::vector<double>(6000)));
-    EXPECT_EQ(modele::epaisseur(f), 2);
+    EXPECT_EQ(modele::trait(f).epaisseur, 2);
     f.courbes.push_back(
         courbe(std::vector<double>(4000), std::vector<double>(4000)));
-    EXPECT_EQ(modele::epaisseur(f), 2);
-    EXPECT_FALSE(modele::marqueursFins(f));
+    EXPECT_EQ(modele::trait(f).epaisseur, 2);
+    EXPECT_FALSE(modele::trait(f).marqueursFins);
     f.courbes.push_back(courbe({0}, {0}));
-    EXPECT_EQ(modele::epaisseur(f), 1);
-    EXPECT_TRUE(modele::marqueursFins(f));
+    EXPECT_EQ(modele::trait(f).epaisseur, 1);
+    EXPECT_TRUE(modele::trait(f).marqueursFins);
 }
 
 // A map's cells centred on the nodes, whichever way the grids run.

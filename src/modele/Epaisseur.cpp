@@ -4,18 +4,11 @@
 
 namespace modele {
 
-namespace {
-
-bool longues(const FigureCourbes& f) {
+Trait trait(const FigureCourbes& f) {
     std::size_t points = 0;
     for (const Courbe& c : f.courbes) points += c.x.size();
-    return points > kPointsEnTraitEpais;
+    const bool longues = points > kPointsEnTraitEpais;
+    return {longues ? 1 : 2, longues};
 }
-
-}  // namespace
-
-int epaisseur(const FigureCourbes& f) { return longues(f) ? 1 : 2; }
-
-bool marqueursFins(const FigureCourbes& f) { return longues(f); }
 
 }  // namespace modele

@@ -14,13 +14,15 @@ namespace modele {
 // thick: a polyline of 10^5 points takes 16 s at 2 pixels and 2 s at 1.
 inline constexpr std::size_t kPointsEnTraitEpais = 10000;
 
-// 2, or 1 when the figure's curves hold more than kPointsEnTraitEpais
-// points together.
-int epaisseur(const FigureCourbes& f);
-
-// Markers as dots rather than circles, past the same count: 10^6 circles
-// take Scilab 7 s more to draw than 10^6 dots.
-bool marqueursFins(const FigureCourbes& f);
+// How a figure's curves are drawn, from their number of points together.
+struct Trait {
+    // 2, or 1 past kPointsEnTraitEpais.
+    int epaisseur = 2;
+    // Markers as dots rather than circles, past the same count: 10^6
+    // circles take Scilab 7 s more to draw than 10^6 dots.
+    bool marqueursFins = false;
+};
+Trait trait(const FigureCourbes& f);
 
 }  // namespace modele
 

@@ -64,7 +64,8 @@ const char* position(Legende coin) {
 
 // Curve k of the figure, as the drawn curve number n (from 1).
 void dessinerCourbe(EcrivainScilab& e, const modele::FigureCourbes& f,
-                    std::size_t k, std::size_t n, const std::string& logflag) {
+                    std::size_t k, std::size_t n, const std::string& logflag,
+                    const modele::Trait& trait) {
     const std::string h = "_h(" + std::to_string(n) + ")";
     // Infinities cannot be drawn, nor zeros and negatives on a log axis.
     std::string masque = "~isinf(_x)&~isinf(_y)";
@@ -81,13 +82,13 @@ void dessinerCourbe(EcrivainScilab& e, const modele::FigureCourbes& f,
     e.ligne(h + "=gce().children(1);");
     e.ligne(h + ".foreground=" + couleur(k) + ";");
     if (!f.courbes[k].marqueurs) {
-        e.ligne(h + ".thickness=" + std::to_string(modele::epaisseur(f)) + ";");
+        e.ligne(h + ".thickness=" + std::to_string(trait.epaisseur) + ";");
     } else {
         e.ligne(h + ".line_mode=\"off\";");
         e.ligne(h + ".mark_mode=\"on\";");
         // A circle, or a dot for many points.
         e.ligne(h + ".mark_style=" +
-                std::string(modele::marqueursFins(f) ? "0" : "9") + ";");
+                std::string(trait.marqueursFins ? "0" : "9") + ";");
         e.ligne(h + ".mark_foreground=" + h + ".foreground;");
     }
 }
@@ -105,11 +106,12 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f) {
     e.ligne("try");
     e.entrer();
     const modele::CourbesTracees tracees = modele::courbesTracees(f);
+    const modele::Trait trait = modele::trait(f);
     std::vector<std::size_t> dessinees;
     for (std::size_t k = 0; k < f.courbes.size(); ++k) {
         if (tracees.tracees[k]) {
             dessinees.push_back(k);
-            dessinerCourbe(e, f, k, dessinees.size(), logflag);
+            dessinerCourbe(e, f, k, dessinees.size(), logflag, trait);
         } else {
             e.ligne(panneau::horsDePortee("la courbe " + f.courbes[k].nom +
                                           " n'est pas dessin\xC3\xA9"
