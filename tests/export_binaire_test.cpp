@@ -29,11 +29,11 @@ using fichiers::MarqueDonnees;
 
 using tables::operator<<;
 
-// What follows the doubles: identity, the script's name, its length in 4
-// bytes little-endian, "foncnum1".
-std::string marque(const std::string& identite, const std::string& script) {
+// What follows the doubles: checksum and identity (debut), the script's
+// name, its length in 4 bytes little-endian, "foncnum1".
+std::string marque(const std::string& debut, const std::string& script) {
     const auto n = static_cast<unsigned>(script.size());
-    return identite + script +
+    return debut + script +
            std::string{static_cast<char>(n & 0xFF),
                        static_cast<char>(n >> 8 & 0xFF),
                        static_cast<char>(n >> 16 & 0xFF),
@@ -45,12 +45,13 @@ std::string marque(const std::string& identite, const std::string& script) {
 // points, and the mark it checks.
 std::string script(const std::string& litteralScript,
                    const std::string& litteralDonnees, int n,
-                   const std::string& octetsDeMarque) {
+                   const std::string& octetsDeMarque,
+                   const std::string& blocs = "") {
     return "function [x,y]=%foncnum_charger()\n" +
            lectureMarquee(
                litteralScript, litteralDonnees,
                "  x=mget(" + std::to_string(2 * n) + ",\"dl\",_fd);\n",
-               static_cast<std::size_t>(2 * n), octetsDeMarque) +
+               static_cast<std::size_t>(2 * n), octetsDeMarque, blocs) +
            "  y=x(" + std::to_string(n + 1) +
            ":$);\n"
            "  x=x(1:" +
@@ -136,11 +137,14 @@ TEST_P(NomsDuScriptBinaire, ScriptEtDonnees) {
     EXPECT_EQ(console.sortie, "fichier fini\n");
     EXPECT_EQ(console.erreurs, "");
     const std::string octets = lireFichier(dossier / c.binaire);
-    ASSERT_GE(octets.size(), 48u + 16);
+    ASSERT_GE(octets.size(), 48u + 24);
     const std::string nom = c.script;
     const std::string scriptSeul = nom.substr(nom.rfind('/') + 1);
-    const std::string attendue = marque(octets.substr(48, 16), scriptSeul);
+    const std::string attendue = marque(octets.substr(48, 24), scriptSeul);
     EXPECT_EQ(octets.substr(48), attendue);
+    // The words of those doubles summed, then weighted by 1, 3, 5...
+    // modulo 2^32 (computed apart).
+    EXPECT_EQ(octets.substr(48, 8), std::string("\0\0\x18\x40\0\0\xE8\xC3", 8));
     EXPECT_EQ(lireDoubles(octets.substr(0, 48)),
               (std::vector<double>{0.0, 0.5, 1.0, 5.0, 6.0, 7.0}));
     EXPECT_EQ(lireFichier(dossier / c.script),
@@ -194,6 +198,7 @@ TEST(DonneesBinaires, DoublesExactsPetitBoutisteEtMarque) {
     const std::vector<double> valeurs(std::begin(speciaux), std::end(speciaux));
     const std::vector<double> points = Grille1D(-1.0, 1.0, 8).getPoints();
     MarqueDonnees m;
+    m.somme = {0x01020304, 0xA0B0C0D0};
     m.script = "s.sci";
     for (std::size_t i = 0; i < m.identite.size(); ++i) {
         m.identite[i] = static_cast<unsigned char>(0xF0 + i);
@@ -201,7 +206,7 @@ TEST(DonneesBinaires, DoublesExactsPetitBoutisteEtMarque) {
     std::ostringstream flux;
     scilab::ecrireBinaire(flux, {&points, &valeurs}, m);
     const std::string octets = flux.str();
-    ASSERT_EQ(octets.size(), 16 * valeurs.size() + 16 + 5 + 4 + 8);
+    ASSERT_EQ(octets.size(), 16 * valeurs.size() + 8 + 16 + 5 + 4 + 8);
     std::vector<double> attendu = points;
     attendu.insert(attendu.end(), valeurs.begin(), valeurs.end());
     const std::vector<double> lus =
@@ -214,14 +219,15 @@ TEST(DonneesBinaires, DoublesExactsPetitBoutisteEtMarque) {
     EXPECT_EQ(octets.substr(8 * valeurs.size(), 8),
               std::string("\0\0\0\0\0\0\0\x80", 8));
     EXPECT_EQ(octets.substr(16 * valeurs.size()),
+              "\x04\x03\x02\x01\xD0\xC0\xB0\xA0"
               "\xF0\xF1\xF2\xF3\xF4\xF5\xF6\xF7\xF8\xF9\xFA\xFB\xFC\xFD\xFE\xFF"
               "s.sci" +
                   std::string("\x05\0\0\0", 4) + "foncnum1");
 }
 
 TEST(MarqueDonnees, UneIdentiteParExportEtLeScriptRelu) {
-    const MarqueDonnees a = MarqueDonnees::nouvelle("a.sci");
-    const MarqueDonnees b = MarqueDonnees::nouvelle("a.sci");
+    const MarqueDonnees a = MarqueDonnees::nouvelle("a.sci", {});
+    const MarqueDonnees b = MarqueDonnees::nouvelle("a.sci", {});
     EXPECT_NE(a.identite, b.identite);
     std::string relu;
     ASSERT_TRUE(MarqueDonnees::lireScript("doubles" + a.octets(), relu));
@@ -231,16 +237,34 @@ TEST(MarqueDonnees, UneIdentiteParExportEtLeScriptRelu) {
     EXPECT_FALSE(MarqueDonnees::lireScript("foncnum1", relu));
 }
 
+// 10^6 points: 4,000,000 words summed in three blocks of 2^20 and the
+// 854,272 left, each block's weights offset by 2^21 more.
 TEST(ScriptChargeur, TexteExact) {
     MarqueDonnees m;
+    m.somme = {1, 0xFFFFFFFF};
     m.script = "grand.sci";
     m.identite.fill(7);
     std::ostringstream flux;
     scilab::chargeur(flux, m, "grand.bin", 1000000);
-    EXPECT_EQ(flux.str(),
-              script("\"grand.sci\"", "\"grand.bin\"", 1000000,
-                     std::string(16, '\x07') + "grand.sci" +
-                         std::string("\x09\0\0\0", 4) + "foncnum1"));
+    EXPECT_EQ(
+        flux.str(),
+        script("\"grand.sci\"", "\"grand.bin\"", 1000000,
+               std::string("\1\0\0\0\xFF\xFF\xFF\xFF", 8) +
+                   std::string(16, '\x07') + "grand.sci" +
+                   std::string("\x09\0\0\0", 4) + "foncnum1",
+               "    _k=uint32(1):uint32(2):uint32(2097151);\n"
+               "    _w=mgeti(1048576,\"uil\",_fd);\n"
+               "    _s=[sum(_w,\"native\") sum(_w.*_k,\"native\")];\n"
+               "    _o=uint32(2097152);\n"
+               "    for _b=2:3\n"
+               "      _w=mgeti(1048576,\"uil\",_fd);\n"
+               "      _n=sum(_w,\"native\");\n"
+               "      _s=_s+[_n _n*_o+sum(_w.*_k,\"native\")];\n"
+               "      _o=_o+uint32(2097152);\n"
+               "    end\n"
+               "    _w=mgeti(854272,\"uil\",_fd);\n"
+               "    _n=sum(_w,\"native\");\n"
+               "    _s=_s+[_n _n*_o+sum(_w.*_k(1:854272),\"native\")];\n"));
 }
 
 // A double whose bytes hold 0x0A, a line feed: a file not opened as binary
@@ -268,11 +292,12 @@ TEST(ExportScilabBin, GrilleVide) {
     capturer([&] { ok = fonction.exportScilabBin(dossier / "vide.sci"); });
     EXPECT_TRUE(ok);
     const std::string octets = lireFichier(dossier / "vide.bin");
-    ASSERT_EQ(octets.size(), 16u + 8 + 12);
-    EXPECT_EQ(octets.substr(16), marque("", "vide.sci"));
+    ASSERT_EQ(octets.size(), 24u + 8 + 12);
+    EXPECT_EQ(octets.substr(0, 8), std::string(8, '\0'));
+    EXPECT_EQ(octets.substr(24), marque("", "vide.sci"));
     EXPECT_EQ(lireFichier(dossier / "vide.sci"),
               natif(script("\"vide.sci\"", "\"vide.bin\"", 0,
-                           marque(octets.substr(0, 16), "vide.sci"))));
+                           marque(octets.substr(0, 24), "vide.sci"))));
 }
 
 // A new export replaces both previous files, and leaves nothing else.
@@ -289,7 +314,7 @@ TEST(ExportScilabBin, RemplaceLaPaireEtRienDePlus) {
     ASSERT_EQ(apres.size(), 2u);
     EXPECT_EQ(lireDoubles(apres.at("g.bin").substr(0, 32)),
               (std::vector<double>{0.0, 1.0, 3.0, 4.0}));
-    EXPECT_EQ(apres.at("g.bin").substr(32 + 16), marque("", "g.sci"));
+    EXPECT_EQ(apres.at("g.bin").substr(32 + 24), marque("", "g.sci"));
     EXPECT_EQ(apres.at("g.sci").rfind("function [x,y]=", 0), 0u);
 }
 
@@ -322,7 +347,7 @@ TEST(ExportScilabBin, DeuxScriptsNePartagentPasLeursDonnees) {
     std::filesystem::remove(dossier.chemin() / "f.sci");
     capturer([&] { ok = deux.exportScilabBin(dossier / "f.sce"); });
     EXPECT_TRUE(ok);
-    EXPECT_EQ(lireFichier(dossier / "f.bin").substr(32 + 16),
+    EXPECT_EQ(lireFichier(dossier / "f.bin").substr(32 + 24),
               marque("", "f.sce"));
 }
 

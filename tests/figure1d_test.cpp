@@ -150,11 +150,11 @@ TEST_F(FigureDeDeuxCourbes, ScriptBinaireEtDonnees) {
     EXPECT_TRUE(ok);
     EXPECT_EQ(console.sortie, "fichier fini\n");
     const std::string octets = lireFichier(dossier / "runge.bin");
-    ASSERT_EQ(octets.size(), 14 * 8 + 16 + 9 + 4 + 8);
-    // The mark: a random identity, then the script's name, its length and
-    // the signature.
+    ASSERT_EQ(octets.size(), 14 * 8 + 24 + 9 + 4 + 8);
+    // The mark: the checksum, a random identity, then the script's name, its
+    // length and the signature.
     const std::string marque = octets.substr(14 * 8);
-    EXPECT_EQ(marque.substr(16),
+    EXPECT_EQ(marque.substr(24),
               "runge.sci" + std::string("\x09\0\0\0", 4) + "foncnum1");
     EXPECT_EQ(lireFichier(dossier / "runge.sci"),
               natif("function _d=%foncnum_lire()\n" +

@@ -91,7 +91,7 @@ TEST(Figure2D, BinaireEnOrdreEtSaLecture) {
     EXPECT_TRUE(ok);
     EXPECT_EQ(console.sortie, "fichier fini\n");
     const std::string octets = lireFichier(dossier / "champ.bin");
-    ASSERT_EQ(octets.size(), 11 * 8 + 16 + 9 + 4 + 8);
+    ASSERT_EQ(octets.size(), 11 * 8 + 24 + 9 + 4 + 8);
     const std::vector<double> lus = lireDoubles(octets.substr(0, 11 * 8));
     const std::vector<double> attendus = {0, 1, 2, 10,   11,  1,
                                           2, 3, 4, -0.0, kNaN};
@@ -100,7 +100,7 @@ TEST(Figure2D, BinaireEnOrdreEtSaLecture) {
         EXPECT_TRUE(memeDouble(lus[i], attendus[i])) << "double " << i;
     }
     const std::string marque = octets.substr(11 * 8);
-    EXPECT_EQ(marque.substr(16),
+    EXPECT_EQ(marque.substr(24),
               "champ.sci" + std::string("\x09\0\0\0", 4) + "foncnum1");
     EXPECT_EQ(lireFichier(dossier / "champ.sci"),
               natif("function _d=%foncnum_lire()\n" +

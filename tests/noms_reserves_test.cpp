@@ -65,7 +65,8 @@ TEST(NomsReserves, TousLesAppelsAvantLesStructs) {
     }
     // The reading of a binary script, and the calls around the functions.
     for (const char* attendu :
-         {"mopen", "mget", "fileinfo", "zeros", "list", "error", "lasterror"}) {
+         {"mopen", "mget", "fileinfo", "mseek", "mgeti", "uint32", "sum",
+          "zeros", "list", "error", "lasterror"}) {
         EXPECT_EQ(appels.count(attendu), 1u) << attendu;
     }
 }

@@ -2,7 +2,9 @@
 // function that records its arguments: what Scilab holds is compared with
 // the C++ values.
 #include <foncnum/Figure1D.h>
+#include <foncnum/Figure2D.h>
 #include <foncnum/FoncNum1D.h>
+#include <foncnum/FoncNum2D.h>
 #include <foncnum/Grille1D.h>
 #include <gtest/gtest.h>
 
@@ -477,6 +479,40 @@ Etat figureDUnAutreExport(const DossierTemporaire& d) {
     return {d / "fig.sci", kScilabEtrangeres + d / "fig.bin", {}};
 }
 
+// 600,000 points: 2.4 million words, read in three blocks, the last one
+// partial. y holds 5 everywhere but y(1), 7.
+std::string exporterGrande(const DossierTemporaire& d) {
+    const Grille1D grille(0.0, 1.0, 600000);
+    std::vector<double> y(600000, 5.0);
+    y[0] = 7;
+    const FoncNum1D fonction(&grille, y);
+    capturer([&] { EXPECT_TRUE(fonction.exportScilabBin(d / "g.sci")); });
+    return lireFichier(d / "g.bin");
+}
+Etat grandesIntactes(const DossierTemporaire& d) {
+    exporterGrande(d);
+    return {d / "g.sci", "", {7, 5, 5}};
+}
+// In the last block.
+Etat grandesUnBitEnFin(const DossierTemporaire& d) {
+    std::string octets = exporterGrande(d);
+    octets[8 * 1200000 - 3] ^= 0x10;
+    ecrireFichier(d / "g.bin", octets);
+    return {d / "g.sci", kScilabEtrangeres + d / "g.bin", {}};
+}
+// y(1) and y(600000) swapped, in the first and last blocks: the sum of the
+// words is unchanged.
+Etat grandesDoublesEchanges(const DossierTemporaire& d) {
+    std::string octets = exporterGrande(d);
+    const std::size_t premier = 8 * 600000;
+    const std::size_t dernier = 8 * (1200000 - 1);
+    const std::string y1 = octets.substr(premier, 8);
+    octets.replace(premier, 8, octets.substr(dernier, 8));
+    octets.replace(dernier, 8, y1);
+    ecrireFichier(d / "g.bin", octets);
+    return {d / "g.sci", kScilabEtrangeres + d / "g.bin", {}};
+}
+
 class DonneesBinairesMalmenees
     : public ScilabCli,
       public testing::WithParamInterface<CasHostile> {};
@@ -496,7 +532,8 @@ TEST_P(DonneesBinairesMalmenees, ChargeLesSiennesOuSArrete) {
         "end\n"
         "mprintf(\"NOUVEAUX %d\\n\", size(setdiff(who(\"local\"), [vars0; "
         "\"vars0\"; \"ierr\"]), \"*\"));\n"
-        "mprintf(\"Y %s\\n\", strcat(string(y), \",\"));\n"
+        "mprintf(\"Y %s\\n\", strcat(string(y(1:min(3, size(y, \"*\")))), "
+        "\",\"));\n"
         "mprintf(\"F %s\\n\", typeof(f));\n");
     std::string y;
     for (double v : etat.y)
@@ -516,15 +553,98 @@ TEST_P(DonneesBinairesMalmenees, ChargeLesSiennesOuSArrete) {
 
 INSTANTIATE_TEST_SUITE_P(
     ScilabCli, DonneesBinairesMalmenees,
-    testing::Values(CasHostile{"intactes", intacte},
-                    CasHostile{"absentes", absentes},
-                    CasHostile{"tronquees", tronquees},
-                    CasHostile{"allongees", allongees},
-                    CasHostile{"dUnAutreExport", dUnAutreExport},
-                    CasHostile{"reexportSansSonScript", reexportSansSonScript},
-                    CasHostile{"renommeACoteDeBig", renommeACoteDeBig},
-                    CasHostile{"renommeSansSesDonnees", renommeSansSesDonnees},
-                    CasHostile{"figureDUnAutreExport", figureDUnAutreExport}),
+    testing::Values(
+        CasHostile{"intactes", intacte}, CasHostile{"absentes", absentes},
+        CasHostile{"tronquees", tronquees}, CasHostile{"allongees", allongees},
+        CasHostile{"dUnAutreExport", dUnAutreExport},
+        CasHostile{"reexportSansSonScript", reexportSansSonScript},
+        CasHostile{"renommeACoteDeBig", renommeACoteDeBig},
+        CasHostile{"renommeSansSesDonnees", renommeSansSesDonnees},
+        CasHostile{"figureDUnAutreExport", figureDUnAutreExport},
+        CasHostile{"grandesIntactes", grandesIntactes},
+        CasHostile{"grandesUnBitEnFin", grandesUnBitEnFin},
+        CasHostile{"grandesDoublesEchanges", grandesDoublesEchanges}),
+    tables::NomDuCas());
+
+}  // namespace
+
+namespace {
+
+// A binary export of each kind, and the name it defines.
+struct Export {
+    const char* nom;
+    std::string (*exporter)(const DossierTemporaire&);  // the script
+};
+
+std::string courbe(const DossierTemporaire& d) {
+    exporterG(d, "g.sci", 5);
+    return d / "g.sci";
+}
+std::string figureDeCourbes(const DossierTemporaire& d) {
+    Figure1D figure;
+    figure.ajouter({1, 2, 3}, {-0.0, 1e300, 5e-324}, "x", "");
+    figure.dessin(false);
+    capturer([&] { EXPECT_TRUE(figure.exportScilabBin(d / "g.sci")); });
+    return d / "g.sci";
+}
+std::string figureDeChamps(const DossierTemporaire& d) {
+    const Grille1D gx(0.0, 1.0, 3);
+    const Grille1D gy(0.0, 1.0, 2);
+    const FoncNum2D u(&gx, &gy, {{1, 2, 3}, {4, 5, 6}});
+    Figure2D figure;
+    figure.ajouter(u, "x", "");
+    figure.dessin(false);
+    capturer([&] { EXPECT_TRUE(figure.exportScilabBin(d / "g.sci")); });
+    return d / "g.sci";
+}
+
+class DonneesAUnBitPres : public ScilabCli,
+                          public testing::WithParamInterface<Export> {};
+
+// One bit of each byte of the data file flipped in turn, the bit's place
+// moving with the byte: the doubles, the checksum, the identity, the name,
+// its length, the signature. Each must stop the script with the message
+// for damaged data, x left as it was; the file restored, it loads again.
+TEST_P(DonneesAUnBitPres, ChaqueOctetRetourneArrete) {
+    const std::string script = GetParam().exporter(dossier);
+    const std::string binaire = script.substr(0, script.size() - 3) + "bin";
+    const std::size_t taille = lireFichier(binaire).size();
+    const std::string sortie = executerCode(
+        "funcprot(0);\n"
+        "deff(\"plot2d(varargin)\", \"\");\n"
+        "sci = " +
+        litteral(script) + "; bin = " + litteral(binaire) +
+        ";\n"
+        "fd = mopen(bin, \"rb\"); b = mget(" +
+        std::to_string(taille) +
+        ", \"uc\", fd); mclose(fd);\n"
+        "function ecrire(octets)\n"
+        "  fd = mopen(bin, \"wb\"); mput(octets, \"uc\", fd); mclose(fd);\n"
+        "endfunction\n"
+        "for i = 1:size(b, \"*\")\n"
+        "  c = b; c(i) = bitxor(c(i), 2^modulo(i, 8));\n"
+        "  ecrire(c);\n"
+        "  x = 41;\n"
+        "  ierr = exec(sci, \"errcatch\", -1);\n"
+        "  if ierr == 0 | ~isequal(x, 41) | strindex(lasterror(), " +
+        litteral(kScilabEtrangeres + binaire) +
+        ") <> 1 then\n"
+        "    mprintf(\"CHARGE %d\\n\", i);\n"
+        "  end\n"
+        "end\n"
+        "ecrire(b);\n"
+        "x = 41;\n"
+        "mprintf(\"INTACT %d %d\\n\", exec(sci, \"errcatch\", -1), "
+        "bool2s(isequal(x, 41)));\n");
+    EXPECT_EQ(sortie.find("CHARGE"), std::string::npos) << sortie;
+    EXPECT_NE(sortie.find("INTACT 0 0\n"), std::string::npos) << sortie;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScilabCli, DonneesAUnBitPres,
+    testing::Values(Export{"courbe", courbe},
+                    Export{"figureDeCourbes", figureDeCourbes},
+                    Export{"figureDeChamps", figureDeChamps}),
     tables::NomDuCas());
 
 }  // namespace

@@ -17,14 +17,16 @@
 namespace exports {
 namespace {
 
-// The pair's names, then a fresh mark for the script, then both files:
-// ecrireBinaire(sortie, marque) and ecrireScript(sortie, marque, nomBinaire).
+// The pair's names, then a fresh mark for the script and the doubles, then
+// both files: ecrireBinaire(sortie, marque) and ecrireScript(sortie,
+// marque, nomBinaire).
 template <typename Binaire, typename Script>
-bool paire(const std::string& nomScript, const Binaire& ecrireBinaire,
-           const Script& ecrireScript) {
+bool paire(const std::string& nomScript,
+           const std::vector<const std::vector<double>*>& doubles,
+           const Binaire& ecrireBinaire, const Script& ecrireScript) {
     const fichiers::NomsBinaires noms = fichiers::nomsBinaires(nomScript);
     const fichiers::MarqueDonnees marque =
-        fichiers::MarqueDonnees::nouvelle(noms.scriptSansDossier);
+        fichiers::MarqueDonnees::nouvelle(noms.scriptSansDossier, doubles);
     return fichiers::exporterAvecBinaire(
         noms, [&](std::ostream& sortie) { ecrireBinaire(sortie, marque); },
         [&](std::ostream& sortie) {
@@ -46,7 +48,7 @@ template <typename Figure>
 bool scriptEtBinaire(const Figure& f, const std::string& nomScript) {
     return modele::acceptable(f, scilab::nomsReserves()) &&
            paire(
-               nomScript,
+               nomScript, scilab::donneesFigure(f),
                [&](std::ostream& sortie, const fichiers::MarqueDonnees& m) {
                    scilab::binaireFigure(sortie, f, m);
                },
@@ -74,7 +76,7 @@ bool chargeurEtBinaire(const Grille1D& grille, const std::vector<double>& vals,
     const std::vector<double> x = grille.getPoints();
     const std::vector<double>& y = vals;
     return paire(
-        nomScript,
+        nomScript, {&x, &y},
         [&](std::ostream& sortie, const fichiers::MarqueDonnees& m) {
             scilab::ecrireBinaire(sortie, {&x, &y}, m);
         },

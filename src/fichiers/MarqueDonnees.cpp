@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <random>
 
 namespace fichiers {
@@ -20,9 +21,37 @@ std::uint64_t melanger(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
+void ajouterMot(std::string& texte, std::uint32_t mot) {
+    for (int k = 0; k < 4; ++k) {
+        texte += static_cast<char>((mot >> (8 * k)) & 0xFF);
+    }
+}
+
 }  // namespace
 
-MarqueDonnees MarqueDonnees::nouvelle(const std::string& script) {
+SommeDeControle sommeDeControle(
+    const std::vector<const std::vector<double>*>& tableaux) {
+    std::uint32_t somme = 0;
+    std::uint32_t ponderee = 0;
+    std::uint32_t poids = 1;  // 2i+1 for the word i
+    for (const std::vector<double>* valeurs : tableaux) {
+        for (const double v : *valeurs) {
+            std::uint64_t bits;
+            std::memcpy(&bits, &v, sizeof bits);
+            for (const auto mot : {static_cast<std::uint32_t>(bits),
+                                   static_cast<std::uint32_t>(bits >> 32)}) {
+                somme += mot;
+                ponderee += poids * mot;
+                poids += 2;
+            }
+        }
+    }
+    return {somme, ponderee};
+}
+
+MarqueDonnees MarqueDonnees::nouvelle(
+    const std::string& script,
+    const std::vector<const std::vector<double>*>& tableaux) {
     // random_device alone was deterministic in some MinGW runtimes: the
     // clock and a counter keep two exports apart all the same.
     static std::atomic<std::uint64_t> compteur{0};
@@ -33,6 +62,7 @@ MarqueDonnees MarqueDonnees::nouvelle(const std::string& script) {
                                        .count()) ^
         (compteur.fetch_add(1) << 48);
     MarqueDonnees marque;
+    marque.somme = sommeDeControle(tableaux);
     marque.script = script;
     for (std::size_t i = 0; i < kTailleIdentite; i += 8) {
         graine = melanger(graine ^ (static_cast<std::uint64_t>(alea()) << 32) ^
@@ -46,12 +76,12 @@ MarqueDonnees MarqueDonnees::nouvelle(const std::string& script) {
 }
 
 std::string MarqueDonnees::octets() const {
-    std::string texte(identite.begin(), identite.end());
+    std::string texte;
+    ajouterMot(texte, somme[0]);
+    ajouterMot(texte, somme[1]);
+    texte.append(identite.begin(), identite.end());
     texte += script;
-    const auto longueur = static_cast<std::uint32_t>(script.size());
-    for (int k = 0; k < 4; ++k) {
-        texte += static_cast<char>((longueur >> (8 * k)) & 0xFF);
-    }
+    ajouterMot(texte, static_cast<std::uint32_t>(script.size()));
     return texte + kSignature;
 }
 

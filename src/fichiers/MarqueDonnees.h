@@ -5,25 +5,44 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
-// After the doubles: 16 bytes drawn at random at each export, the script's
+// After the doubles: the checksum of the doubles (two 4-byte words
+// little-endian), 16 bytes drawn at random at each export, the script's
 // name (without directory), that name's length as 4 bytes little-endian,
 // then "foncnum1". The script compares all of it, and the file's size, with
-// what it was written with: a renamed, foreign, truncated or re-exported
-// data file stops it instead of loading other values.
+// what it was written with, and computes the checksum again: a renamed,
+// foreign, truncated, re-exported or damaged data file stops it instead of
+// loading other values.
 namespace fichiers {
 
-struct MarqueDonnees {
-    static constexpr std::size_t kTailleIdentite = 16;
-    // The fixed part: identity, length, signature.
-    static constexpr std::size_t kTailleFixe = kTailleIdentite + 4 + 8;
+// The checksum of the doubles, read as 4-byte words w(i), little-endian, in
+// the file's order, i from 0: their sum, and the sum of (2i+1)*w(i), each
+// modulo 2^32. Any change of one word changes the first (a flipped bit
+// included); swapped or shifted words change the second.
+using SommeDeControle = std::array<std::uint32_t, 2>;
 
+SommeDeControle sommeDeControle(
+    const std::vector<const std::vector<double>*>& tableaux);
+
+struct MarqueDonnees {
+    static constexpr std::size_t kTailleSomme = 8;
+    static constexpr std::size_t kTailleIdentite = 16;
+    // The fixed part: checksum, identity, length, signature.
+    static constexpr std::size_t kTailleFixe =
+        kTailleSomme + kTailleIdentite + 4 + 8;
+
+    SommeDeControle somme{};
     std::array<unsigned char, kTailleIdentite> identite{};
     std::string script;
 
-    // A fresh mark for the script, its identity drawn at random.
-    static MarqueDonnees nouvelle(const std::string& script);
+    // A fresh mark for the script and the doubles of its data file, its
+    // identity drawn at random.
+    static MarqueDonnees nouvelle(
+        const std::string& script,
+        const std::vector<const std::vector<double>*>& tableaux);
 
     // The bytes that follow the doubles.
     std::string octets() const;

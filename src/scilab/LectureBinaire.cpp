@@ -1,6 +1,9 @@
 // The reading of a .bin file in Scilab, and its checks.
 #include "scilab/LectureBinaire.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace scilab::lecture {
 namespace {
 
@@ -47,6 +50,55 @@ void lire(EcrivainScilab& e, const Tableau& t) {
     e.ligne(t.nom + "(:)=mget(" + n + ",\"dl\",_fd);");
 }
 
+namespace {
+
+// Words of 4 bytes checksummed per read: 4 MB at a time, whatever the size.
+constexpr std::size_t kMotsParBloc = std::size_t{1} << 20;
+
+std::string uint32(std::uint32_t n) {
+    return "uint32(" + std::to_string(n) + ")";
+}
+
+// Reads the nMots words of the doubles again, from the start, into _s: the
+// checksum of sommeDeControle, in blocks, with Scilab's integers wrapping
+// as the C++ ones do. The word at 0-based index i weighs 2i+1: _k holds a
+// block's own weights, _o what the block's offset adds to each.
+void sommer(EcrivainScilab& e, std::size_t nMots) {
+    const std::size_t bloc = std::min(kMotsParBloc, nMots);
+    const std::size_t pleins = nMots / bloc;
+    const std::size_t reste = nMots % bloc;
+    const std::string decalage = uint32(static_cast<std::uint32_t>(2 * bloc));
+    const auto lireBloc = [&](std::size_t mots) {
+        e.ligne("_w=mgeti(" + std::to_string(mots) + ",\"uil\",_fd);");
+    };
+    const auto ajouterBloc = [&](const std::string& poids) {
+        e.ligne("_n=sum(_w,\"native\");");
+        e.ligne("_s=_s+[_n _n*_o+sum(_w.*" + poids + ",\"native\")];");
+    };
+    e.ligne("mseek(0,_fd);");
+    e.ligne("_k=uint32(1):uint32(2):" +
+            uint32(static_cast<std::uint32_t>(2 * bloc - 1)) + ";");
+    lireBloc(bloc);
+    e.ligne("_s=[sum(_w,\"native\") sum(_w.*_k,\"native\")];");
+    if (pleins == 1 && reste == 0) return;
+    e.ligne("_o=" + decalage + ";");
+    if (pleins > 1) {
+        e.ligne("for _b=2:" + std::to_string(pleins));
+        e.entrer();
+        lireBloc(bloc);
+        ajouterBloc("_k");
+        e.ligne("_o=_o+" + decalage + ";");
+        e.sortir();
+        e.ligne("end");
+    }
+    if (reste > 0) {
+        lireBloc(reste);
+        ajouterBloc("_k(1:" + std::to_string(reste) + ")");
+    }
+}
+
+}  // namespace
+
 void verifier(EcrivainScilab& e, const fichiers::MarqueDonnees& marque,
               std::size_t nDoubles) {
     const std::string octets = marque.octets();
@@ -54,15 +106,30 @@ void verifier(EcrivainScilab& e, const fichiers::MarqueDonnees& marque,
     for (char c : octets) {
         liste += " " + std::to_string(static_cast<unsigned char>(c));
     }
+    const std::string etrangeres = "  error(" + kEtrangeres + "+_chemin);";
     e.ligne("_marque=mget(" + std::to_string(octets.size()) + ",\"uc\",_fd);");
-    e.ligne("mclose(_fd);");
     e.ligne("_i=fileinfo(_chemin);");
     e.ligne("if _i(1)<>" + std::to_string(8 * nDoubles + octets.size()) +
-            " then");
-    e.ligne("  error(" + kEtrangeres + "+_chemin);");
+            " | or(_marque<>[" + liste + " ]) then");
+    e.ligne("  mclose(_fd);");
+    e.ligne(etrangeres);
     e.ligne("end");
-    e.ligne("if or(_marque<>[" + liste + " ]) then");
-    e.ligne("  error(" + kEtrangeres + "+_chemin);");
+    if (nDoubles == 0) {
+        e.ligne("mclose(_fd);");
+        return;
+    }
+    // A file changed while read fails as a damaged one.
+    e.ligne("try");
+    e.entrer();
+    sommer(e, 2 * nDoubles);
+    e.sortir();
+    e.ligne("catch");
+    e.ligne("  _s=[];");
+    e.ligne("end");
+    e.ligne("mclose(_fd);");
+    e.ligne("if or(_s<>[" + uint32(marque.somme[0]) + " " +
+            uint32(marque.somme[1]) + "]) then");
+    e.ligne(etrangeres);
     e.ligne("end");
 }
 

@@ -1,5 +1,5 @@
 // The lines with which a script reads its .bin file: found beside the
-// script, opened, its arrays read, its size and mark checked.
+// script, opened, its arrays read, its size, mark and checksum checked.
 #ifndef FONCNUM_SCILAB_LECTUREBINAIRE_H
 #define FONCNUM_SCILAB_LECTUREBINAIRE_H
 
@@ -21,8 +21,9 @@ void ouvrir(EcrivainScilab& e, const fichiers::MarqueDonnees& marque,
 // Reads one array from _fd into its helper: a row as it comes, a matrix
 // shaped first.
 void lire(EcrivainScilab& e, const Tableau& tableau);
-// Reads the mark, closes _fd, and stops with an error naming the file
-// unless the file's size (nDoubles doubles and the mark) and mark are those
+// Reads the mark, then the doubles again as words for their checksum,
+// closes _fd, and stops with an error naming the file unless the file's
+// size (nDoubles doubles and the mark), mark and checksum are those
 // written; no variable of the caller has changed by then.
 void verifier(EcrivainScilab& e, const fichiers::MarqueDonnees& marque,
               std::size_t nDoubles);

@@ -36,7 +36,8 @@ const std::vector<std::string>& nomsReserves() {
         // hold the name: reading the data, and the calls around the
         // functions.
         "zeros", "list", "get_absolute_file_path", "part", "max", "strindex",
-        "mopen", "mget", "mclose", "fileinfo", "or", "error", "lasterror"};
+        "mopen", "mget", "mclose", "fileinfo", "or", "error", "lasterror",
+        "mseek", "mgeti", "uint32", "sum"};
     return noms;
 }
 

@@ -61,22 +61,29 @@ void chargeurFigure(std::ostream& sortie, const Figure& f,
 }
 
 template <typename Figure>
-void binaireFigure(std::ostream& sortie, const Figure& f,
-                   const fichiers::MarqueDonnees& marque) {
+std::vector<const std::vector<double>*> donneesFigure(const Figure& f) {
     std::vector<const std::vector<double>*> tableaux;
     for (const Tableau& t : inventaire(f).tableaux) {
         tableaux.push_back(t.valeurs);
     }
-    ecrireBinaire(sortie, tableaux, marque);
+    return tableaux;
+}
+
+template <typename Figure>
+void binaireFigure(std::ostream& sortie, const Figure& f,
+                   const fichiers::MarqueDonnees& marque) {
+    ecrireBinaire(sortie, donneesFigure(f), marque);
 }
 
 // Each kind of figure, once.
-#define FONCNUM_FIGURE(Figure)                                   \
-    template void scriptFigure(std::ostream&, const Figure&);    \
-    template void chargeurFigure(std::ostream&, const Figure&,   \
-                                 const fichiers::MarqueDonnees&, \
-                                 const std::string&);            \
-    template void binaireFigure(std::ostream&, const Figure&,    \
+#define FONCNUM_FIGURE(Figure)                                      \
+    template void scriptFigure(std::ostream&, const Figure&);       \
+    template void chargeurFigure(std::ostream&, const Figure&,      \
+                                 const fichiers::MarqueDonnees&,    \
+                                 const std::string&);               \
+    template std::vector<const std::vector<double>*> donneesFigure( \
+        const Figure&);                                             \
+    template void binaireFigure(std::ostream&, const Figure&,       \
                                 const fichiers::MarqueDonnees&);
 FONCNUM_FIGURE(modele::FigureCourbes)
 FONCNUM_FIGURE(modele::FigureChamps)

@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "fichiers/MarqueDonnees.h"
 
@@ -29,6 +30,11 @@ template <typename Figure>
 void chargeurFigure(std::ostream& sortie, const Figure& f,
                     const fichiers::MarqueDonnees& marque,
                     const std::string& nomBinaire);
+
+// The arrays of doubles that loader reads, in order: what the mark's
+// checksum covers.
+template <typename Figure>
+std::vector<const std::vector<double>*> donneesFigure(const Figure& f);
 
 // The .bin file that loader reads: each array in the order read, then the
 // mark.

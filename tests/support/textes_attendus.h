@@ -30,21 +30,53 @@ inline constexpr char kScilabEtrangeres[] =
 
 // The lines, with LF line ends, with which a loader's function finds its
 // data file beside the running script, reads its doubles (the lines
-// lectures), and checks the file's size and its mark (the bytes marque),
-// the names given as Scilab literals.
+// lectures), and checks the file's size, its mark (the bytes marque) and
+// the checksum that the mark's first 8 bytes hold, the names given as
+// Scilab literals. The doubles fit in one block of words, unless the lines
+// that read and sum the words are given (blocs).
 inline std::string lectureMarquee(const std::string& litteralScript,
                                   const std::string& litteralDonnees,
                                   const std::string& lectures,
                                   std::size_t nDoubles,
-                                  const std::string& marque) {
+                                  const std::string& marque,
+                                  const std::string& blocs = "") {
     std::string octets;
     for (char c : marque) {
         octets += " " + std::to_string(static_cast<unsigned char>(c));
     }
+    const auto mot = [&](std::size_t debut) {
+        unsigned long n = 0;
+        for (std::size_t k = 4; k-- > 0;) {
+            n = n << 8 | static_cast<unsigned char>(marque[debut + k]);
+        }
+        return "uint32(" + std::to_string(n) + ")";
+    };
     const std::string etrangeres =
-        "    error(\"foncnum : donn\xC3\xA9"
+        "error(\"foncnum : donn\xC3\xA9"
         "es d''un autre export, ou ab\xC3\xAEm\xC3\xA9"
         "es : \"+_chemin);\n";
+    const std::string mots = std::to_string(2 * nDoubles);
+    const std::string somme =
+        nDoubles == 0
+            ? "  mclose(_fd);\n"
+            : "  try\n"
+              "    mseek(0,_fd);\n" +
+                  (blocs.empty() ? "    _k=uint32(1):uint32(2):uint32(" +
+                                       std::to_string(4 * nDoubles - 1) +
+                                       ");\n"
+                                       "    _w=mgeti(" +
+                                       mots +
+                                       ",\"uil\",_fd);\n"
+                                       "    _s=[sum(_w,\"native\") "
+                                       "sum(_w.*_k,\"native\")];\n"
+                                 : blocs) +
+                  "  catch\n"
+                  "    _s=[];\n"
+                  "  end\n"
+                  "  mclose(_fd);\n"
+                  "  if or(_s<>[" +
+                  mot(0) + " " + mot(4) + "]) then\n    " + etrangeres +
+                  "  end\n";
     return "  try\n"
            "    _dossier=get_absolute_file_path(" +
            litteralScript +
@@ -64,14 +96,14 @@ inline std::string lectureMarquee(const std::string& litteralScript,
            "  end\n" +
            lectures + "  _marque=mget(" + std::to_string(marque.size()) +
            ",\"uc\",_fd);\n"
-           "  mclose(_fd);\n"
            "  _i=fileinfo(_chemin);\n"
            "  if _i(1)<>" +
-           std::to_string(8 * nDoubles + marque.size()) + " then\n" +
-           etrangeres +
-           "  end\n"
-           "  if or(_marque<>[" +
-           octets + " ]) then\n" + etrangeres + "  end\n";
+           std::to_string(8 * nDoubles + marque.size()) + " | or(_marque<>[" +
+           octets +
+           " ]) then\n"
+           "    mclose(_fd);\n"
+           "    " +
+           etrangeres + "  end\n" + somme;
 }
 
 // The demonstration's test.sci, with LF line ends.
