@@ -142,9 +142,9 @@ TEST_P(NomsDuScriptBinaire, ScriptEtDonnees) {
     const std::string scriptSeul = nom.substr(nom.rfind('/') + 1);
     const std::string attendue = marque(octets.substr(48, 24), scriptSeul);
     EXPECT_EQ(octets.substr(48), attendue);
-    // The words of those doubles summed, then weighted by 1, 3, 5...
-    // modulo 2^32 (computed apart).
-    EXPECT_EQ(octets.substr(48, 8), std::string("\0\0\x18\x40\0\0\xE8\xC3", 8));
+    // The words of those doubles summed modulo 2^32, twice: one block, of
+    // weight 1 (computed apart).
+    EXPECT_EQ(octets.substr(48, 8), std::string("\0\0\x18\x40\0\0\x18\x40", 8));
     EXPECT_EQ(lireDoubles(octets.substr(0, 48)),
               (std::vector<double>{0.0, 0.5, 1.0, 5.0, 6.0, 7.0}));
     EXPECT_EQ(lireFichier(dossier / c.script),
@@ -237,8 +237,8 @@ TEST(MarqueDonnees, UneIdentiteParExportEtLeScriptRelu) {
     EXPECT_FALSE(MarqueDonnees::lireScript("foncnum1", relu));
 }
 
-// 10^6 points: 4,000,000 words summed in three blocks of 2^20 and the
-// 854,272 left, each block's weights offset by 2^21 more.
+// 10^6 points: 4,000,000 words summed in 61 blocks of 2^16 and the 2,304
+// left, the block b weighing 2b+1.
 TEST(ScriptChargeur, TexteExact) {
     MarqueDonnees m;
     m.somme = {1, 0xFFFFFFFF};
@@ -246,25 +246,20 @@ TEST(ScriptChargeur, TexteExact) {
     m.identite.fill(7);
     std::ostringstream flux;
     scilab::chargeur(flux, m, "grand.bin", 1000000);
-    EXPECT_EQ(
-        flux.str(),
-        script("\"grand.sci\"", "\"grand.bin\"", 1000000,
-               std::string("\1\0\0\0\xFF\xFF\xFF\xFF", 8) +
-                   std::string(16, '\x07') + "grand.sci" +
-                   std::string("\x09\0\0\0", 4) + "foncnum1",
-               "    _k=uint32(1):uint32(2):uint32(2097151);\n"
-               "    _w=mgeti(1048576,\"uil\",_fd);\n"
-               "    _s=[sum(_w,\"native\") sum(_w.*_k,\"native\")];\n"
-               "    _o=uint32(2097152);\n"
-               "    for _b=2:3\n"
-               "      _w=mgeti(1048576,\"uil\",_fd);\n"
-               "      _n=sum(_w,\"native\");\n"
-               "      _s=_s+[_n _n*_o+sum(_w.*_k,\"native\")];\n"
-               "      _o=_o+uint32(2097152);\n"
-               "    end\n"
-               "    _w=mgeti(854272,\"uil\",_fd);\n"
-               "    _n=sum(_w,\"native\");\n"
-               "    _s=_s+[_n _n*_o+sum(_w.*_k(1:854272),\"native\")];\n"));
+    EXPECT_EQ(flux.str(),
+              script("\"grand.sci\"", "\"grand.bin\"", 1000000,
+                     std::string("\1\0\0\0\xFF\xFF\xFF\xFF", 8) +
+                         std::string(16, '\x07') + "grand.sci" +
+                         std::string("\x09\0\0\0", 4) + "foncnum1",
+                     "    _s=uint32([0 0]);\n"
+                     "    _o=uint32(1);\n"
+                     "    for _b=1:61\n"
+                     "      _n=sum(mgeti(65536,\"uil\",_fd),\"native\");\n"
+                     "      _s=_s+[_n _n*_o];\n"
+                     "      _o=_o+uint32(2);\n"
+                     "    end\n"
+                     "    _n=sum(mgeti(2304,\"uil\",_fd),\"native\");\n"
+                     "    _s=_s+[_n _n*_o];\n"));
 }
 
 // A double whose bytes hold 0x0A, a line feed: a file not opened as binary

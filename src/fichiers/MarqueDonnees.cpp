@@ -21,6 +21,7 @@ std::uint64_t melanger(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
+// A 4-byte word, little-endian.
 void ajouterMot(std::string& texte, std::uint32_t mot) {
     for (int k = 0; k < 4; ++k) {
         texte += static_cast<char>((mot >> (8 * k)) & 0xFF);
@@ -33,19 +34,29 @@ SommeDeControle sommeDeControle(
     const std::vector<const std::vector<double>*>& tableaux) {
     std::uint32_t somme = 0;
     std::uint32_t ponderee = 0;
-    std::uint32_t poids = 1;  // 2i+1 for the word i
+    std::uint32_t bloc = 0;   // the sum of the block's words so far
+    std::uint32_t poids = 1;  // 2b+1 for the block b
+    std::size_t dansLeBloc = 0;
+    const auto ajouter = [&](std::uint32_t mot) {
+        bloc += mot;
+        if (++dansLeBloc == kMotsParBloc) {
+            somme += bloc;
+            ponderee += poids * bloc;
+            poids += 2;
+            bloc = 0;
+            dansLeBloc = 0;
+        }
+    };
     for (const std::vector<double>* valeurs : tableaux) {
         for (const double v : *valeurs) {
             std::uint64_t bits;
             std::memcpy(&bits, &v, sizeof bits);
-            for (const auto mot : {static_cast<std::uint32_t>(bits),
-                                   static_cast<std::uint32_t>(bits >> 32)}) {
-                somme += mot;
-                ponderee += poids * mot;
-                poids += 2;
-            }
+            ajouter(static_cast<std::uint32_t>(bits));
+            ajouter(static_cast<std::uint32_t>(bits >> 32));
         }
     }
+    somme += bloc;
+    ponderee += poids * bloc;
     return {somme, ponderee};
 }
 

@@ -18,10 +18,15 @@
 // loading other values.
 namespace fichiers {
 
-// The checksum of the doubles, read as 4-byte words w(i), little-endian, in
-// the file's order, i from 0: their sum, and the sum of (2i+1)*w(i), each
-// modulo 2^32. Any change of one word changes the first (a flipped bit
-// included); swapped or shifted words change the second.
+// The checksum of the doubles, read as 4-byte words, little-endian, in the
+// file's order, in blocks of kMotsParBloc words (the last one may be
+// shorter): the sum of the words, and the sum over the blocks b, from 0, of
+// (2b+1) times the block's sum, each modulo 2^32. Any change within one
+// word changes the first (a flipped bit included); words moved from one
+// block to another change the second. Two passes of integer sums are what
+// Scilab can do at the speed it reads the doubles.
+inline constexpr std::size_t kMotsParBloc = std::size_t{1} << 16;
+
 using SommeDeControle = std::array<std::uint32_t, 2>;
 
 SommeDeControle sommeDeControle(

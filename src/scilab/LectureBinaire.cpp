@@ -1,7 +1,6 @@
 // The reading of a .bin file in Scilab, and its checks.
 #include "scilab/LectureBinaire.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace scilab::lecture {
@@ -52,48 +51,41 @@ void lire(EcrivainScilab& e, const Tableau& t) {
 
 namespace {
 
-// Words of 4 bytes checksummed per read: 4 MB at a time, whatever the size.
-constexpr std::size_t kMotsParBloc = std::size_t{1} << 20;
-
 std::string uint32(std::uint32_t n) {
     return "uint32(" + std::to_string(n) + ")";
 }
 
 // Reads the nMots words of the doubles again, from the start, into _s: the
-// checksum of sommeDeControle, in blocks, with Scilab's integers wrapping
-// as the C++ ones do. The word at 0-based index i weighs 2i+1: _k holds a
-// block's own weights, _o what the block's offset adds to each.
+// checksum of fichiers::sommeDeControle, block by block, Scilab's integers
+// wrapping as the C++ ones do. _o is the weight of the block read.
 void sommer(EcrivainScilab& e, std::size_t nMots) {
-    const std::size_t bloc = std::min(kMotsParBloc, nMots);
+    constexpr std::size_t bloc = fichiers::kMotsParBloc;
     const std::size_t pleins = nMots / bloc;
     const std::size_t reste = nMots % bloc;
-    const std::string decalage = uint32(static_cast<std::uint32_t>(2 * bloc));
-    const auto lireBloc = [&](std::size_t mots) {
-        e.ligne("_w=mgeti(" + std::to_string(mots) + ",\"uil\",_fd);");
-    };
-    const auto ajouterBloc = [&](const std::string& poids) {
-        e.ligne("_n=sum(_w,\"native\");");
-        e.ligne("_s=_s+[_n _n*_o+sum(_w.*" + poids + ",\"native\")];");
-    };
     e.ligne("mseek(0,_fd);");
-    e.ligne("_k=uint32(1):uint32(2):" +
-            uint32(static_cast<std::uint32_t>(2 * bloc - 1)) + ";");
-    lireBloc(bloc);
-    e.ligne("_s=[sum(_w,\"native\") sum(_w.*_k,\"native\")];");
-    if (pleins == 1 && reste == 0) return;
-    e.ligne("_o=" + decalage + ";");
-    if (pleins > 1) {
-        e.ligne("for _b=2:" + std::to_string(pleins));
+    if (pleins + (reste > 0) == 1) {
+        e.ligne("_n=sum(mgeti(" + std::to_string(nMots) +
+                ",\"uil\",_fd),\"native\");");
+        e.ligne("_s=[_n _n];");
+        return;
+    }
+    const auto ajouterBloc = [&](std::size_t mots) {
+        e.ligne("_n=sum(mgeti(" + std::to_string(mots) +
+                ",\"uil\",_fd),\"native\");");
+        e.ligne("_s=_s+[_n _n*_o];");
+    };
+    e.ligne("_s=uint32([0 0]);");
+    e.ligne("_o=uint32(1);");
+    if (pleins > 0) {
+        e.ligne("for _b=1:" + std::to_string(pleins));
         e.entrer();
-        lireBloc(bloc);
-        ajouterBloc("_k");
-        e.ligne("_o=_o+" + decalage + ";");
+        ajouterBloc(bloc);
+        e.ligne("_o=_o+uint32(2);");
         e.sortir();
         e.ligne("end");
     }
     if (reste > 0) {
-        lireBloc(reste);
-        ajouterBloc("_k(1:" + std::to_string(reste) + ")");
+        ajouterBloc(reste);
     }
 }
 

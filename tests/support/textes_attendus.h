@@ -33,7 +33,7 @@ inline constexpr char kScilabEtrangeres[] =
 // lectures), and checks the file's size, its mark (the bytes marque) and
 // the checksum that the mark's first 8 bytes hold, the names given as
 // Scilab literals. The doubles fit in one block of words, unless the lines
-// that read and sum the words are given (blocs).
+// that sum the words' blocks are given (blocs).
 inline std::string lectureMarquee(const std::string& litteralScript,
                                   const std::string& litteralDonnees,
                                   const std::string& lectures,
@@ -57,26 +57,20 @@ inline std::string lectureMarquee(const std::string& litteralScript,
         "es : \"+_chemin);\n";
     const std::string mots = std::to_string(2 * nDoubles);
     const std::string somme =
-        nDoubles == 0
-            ? "  mclose(_fd);\n"
-            : "  try\n"
-              "    mseek(0,_fd);\n" +
-                  (blocs.empty() ? "    _k=uint32(1):uint32(2):uint32(" +
-                                       std::to_string(4 * nDoubles - 1) +
-                                       ");\n"
-                                       "    _w=mgeti(" +
-                                       mots +
-                                       ",\"uil\",_fd);\n"
-                                       "    _s=[sum(_w,\"native\") "
-                                       "sum(_w.*_k,\"native\")];\n"
-                                 : blocs) +
-                  "  catch\n"
-                  "    _s=[];\n"
-                  "  end\n"
-                  "  mclose(_fd);\n"
-                  "  if or(_s<>[" +
-                  mot(0) + " " + mot(4) + "]) then\n    " + etrangeres +
-                  "  end\n";
+        nDoubles == 0 ? "  mclose(_fd);\n"
+                      : "  try\n"
+                        "    mseek(0,_fd);\n" +
+                            (blocs.empty() ? "    _n=sum(mgeti(" + mots +
+                                                 ",\"uil\",_fd),\"native\");\n"
+                                                 "    _s=[_n _n];\n"
+                                           : blocs) +
+                            "  catch\n"
+                            "    _s=[];\n"
+                            "  end\n"
+                            "  mclose(_fd);\n"
+                            "  if or(_s<>[" +
+                            mot(0) + " " + mot(4) + "]) then\n    " +
+                            etrangeres + "  end\n";
     return "  try\n"
            "    _dossier=get_absolute_file_path(" +
            litteralScript +
