@@ -1,6 +1,7 @@
 // The binary export: the files' names, the data's layout and mark, the
 // loading script, written in memory, and the two files around them
 // (replacing, sharing, failures).
+#include <foncnum/Figure1D.h>
 #include <foncnum/FoncNum1D.h>
 #include <foncnum/Grille1D.h>
 #include <gtest/gtest.h>
@@ -8,9 +9,14 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "fichiers/MarqueDonnees.h"
 #include "fichiers/NomsFichiers.h"
@@ -403,6 +409,81 @@ INSTANTIATE_TEST_SUITE_P(
                  kOuverture, sansDossierEnLectureSeule},
         CasEchec{"dossierEnLectureSeule", anciennePaireDossierEnLectureSeule,
                  kOuverture, sansDossierEnLectureSeule}),
+    tables::NomDuCas());
+
+// A device, a pipe or a stream has no "beside" for its data: refused with
+// a message naming it, nothing written, no data file made next to it.
+struct CasCible {
+    const char* nom;
+    std::string (*preparer)(const DossierTemporaire&);
+};
+
+class CibleQuiNEstPasUnFichier : public testing::TestWithParam<CasCible> {};
+
+TEST_P(CibleQuiNEstPasUnFichier, RefuseeSansRienEcrire) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no devices nor pipes by name on Windows";
+#else
+    const DossierTemporaire dossier;
+    const std::string cible = GetParam().preparer(dossier);
+    // Names only: reading a pipe would wait for a writer.
+    const auto noms = [&] {
+        std::set<std::string> tous;
+        for (const auto& e :
+             std::filesystem::directory_iterator(dossier.chemin())) {
+            tous.insert(e.path().filename().string());
+        }
+        return tous;
+    };
+    const std::set<std::string> avant = noms();
+    const Grille1D grille(0.0, 1.0, 3);
+    const FoncNum1D fonction(&grille, std::vector<double>{1, 2, 3});
+    Figure1D figure;
+    figure.ajouter(fonction, "f", "");
+    const std::string attendu =
+        "fichier de donn\xE9"
+        "es impossible : \"" +
+        commeCite(cible) + "\" n'est pas un fichier ordinaire !\n";
+    for (bool courbe : {true, false}) {
+        bool ok = true;
+        const Console console = capturer([&] {
+            ok = courbe ? fonction.exportScilabBin(cible)
+                        : figure.exportScilabBin(cible);
+        });
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(console.sortie, "");
+        EXPECT_EQ(console.erreurs, attendu);
+    }
+    EXPECT_EQ(noms(), avant);
+    EXPECT_FALSE(std::filesystem::exists(cible + ".bin"));
+#endif
+}
+
+#ifndef _WIN32
+std::string lienVersDevNull(const DossierTemporaire& d) {
+    std::filesystem::create_symlink("/dev/null", d / "s.sci");
+    return d / "s.sci";
+}
+std::string tube(const DossierTemporaire& d) {
+    const std::string nom = d / "s.sci";
+    EXPECT_EQ(mkfifo(nom.c_str(), 0600), 0);
+    return nom;
+}
+std::string sortieStandard(const DossierTemporaire&) { return "/dev/stdout"; }
+std::string descripteur(const DossierTemporaire&) { return "/dev/fd/2"; }
+#else
+std::string lienVersDevNull(const DossierTemporaire&) { return ""; }
+std::string tube(const DossierTemporaire&) { return ""; }
+std::string sortieStandard(const DossierTemporaire&) { return ""; }
+std::string descripteur(const DossierTemporaire&) { return ""; }
+#endif
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, CibleQuiNEstPasUnFichier,
+    testing::Values(CasCible{"lienVersDevNull", lienVersDevNull},
+                    CasCible{"tube", tube},
+                    CasCible{"sortieStandard", sortieStandard},
+                    CasCible{"descripteur", descripteur}),
     tables::NomDuCas());
 
 }  // namespace

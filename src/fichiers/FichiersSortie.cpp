@@ -12,6 +12,7 @@
 
 #include "fichiers/MarqueDonnees.h"
 #include "fichiers/Remplacement.h"
+#include "fichiers/Verrou.h"
 #include "messages/messages.h"
 
 namespace fs = std::filesystem;
@@ -60,8 +61,18 @@ bool ecrireTout(std::initializer_list<Fichier> liste) {
             return false;
         }
     }
-    for (const auto& ouvert : ouverts) {
-        if (!ouvert->remplacer()) {
+    // A pair takes its place under its script's lock: two exports of it at
+    // once leave one's script beside its own data. A failure puts back
+    // what the earlier renames replaced.
+    std::unique_ptr<Verrou> verrou;
+    if (ouverts.size() > 1) {
+        verrou = std::make_unique<Verrou>(ouverts.back()->chemin());
+    }
+    for (k = 0; k < ouverts.size(); ++k) {
+        if (!ouverts[k]->remplacer(k + 1 < ouverts.size())) {
+            while (k-- > 0) {
+                ouverts[k]->retablir();
+            }
             messages::erreurEcriture();
             return false;
         }
@@ -119,6 +130,10 @@ bool exporter(const std::string& nom, const Remplissage& script) {
 bool exporterAvecBinaire(const NomsBinaires& noms, const Remplissage& binaire,
                          const Remplissage& script) {
     if (!nomUtilisable(noms.script)) {
+        return false;
+    }
+    if (Remplacement::ecritEnPlace(noms.script)) {
+        messages::scriptSansFichier(noms.script);
         return false;
     }
     std::string autre;

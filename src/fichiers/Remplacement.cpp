@@ -4,17 +4,22 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <random>
 #include <system_error>
 
 #include "fichiers/NomsFichiers.h"
+#include "fichiers/Restes.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -22,25 +27,6 @@ namespace fs = std::filesystem;
 
 namespace fichiers {
 namespace {
-
-// Creates chemin, failing if anything is already there: no other file, nor
-// a link planted in a shared directory, is ever written through. errno
-// tells why it failed.
-bool creerSeul(const fs::path& chemin) {
-#ifdef _WIN32
-    const int fd = _wopen(chemin.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY,
-                          _S_IREAD | _S_IWRITE);
-    if (fd < 0) return false;
-    _close(fd);
-#else
-    // 0666 as any new file, less the umask.
-    const int fd =
-        open(chemin.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    close(fd);
-#endif
-    return true;
-}
 
 // A name no other export, in this process or another, is using.
 std::string nomTemporaire() {
@@ -57,12 +43,6 @@ std::string nomTemporaire() {
     return nom + ".tmp";
 }
 
-std::ios::openmode modeDOuverture(Remplacement::Mode mode) {
-    return mode == Remplacement::Mode::binaire
-               ? std::ios::out | std::ios::trunc | std::ios::binary
-               : std::ios::out | std::ios::trunc;
-}
-
 // The process's own streams under their names (/dev/stdout, /dev/fd/1,
 // /proc/self/fd/1...): whatever they point to, even a file, they are
 // written in place, at their end, as a shell's redirection expects
@@ -77,90 +57,294 @@ bool fluxDuProcessus(const std::string& nom) {
 #endif
 }
 
+fs::path suivreLien(fs::path chemin) {
+    std::error_code erreur;
+    if (fs::is_symlink(fs::symlink_status(chemin, erreur))) {
+        const fs::path vers = fs::canonical(chemin, erreur);
+        if (!erreur) return vers;
+    }
+    return chemin;
+}
+
+#ifdef _WIN32
+
+int ouvrirEcriture(const fs::path& chemin, int options,
+                   Remplacement::Mode mode) {
+    const int texte = mode == Remplacement::Mode::binaire ? _O_BINARY : _O_TEXT;
+    return _wopen(chemin.c_str(), _O_WRONLY | options | texte,
+                  _S_IREAD | _S_IWRITE);
+}
+
+void fermerGarde(int&) {}
+
+bool renommer(const fs::path& de, const fs::path& vers) {
+    return MoveFileExW(de.c_str(), vers.c_str(), MOVEFILE_REPLACE_EXISTING) !=
+           0;
+}
+
+bool lier(const fs::path& existant, const fs::path& nouveau) {
+    return CreateHardLinkW(nouveau.c_str(), existant.c_str(), nullptr) != 0;
+}
+
+bool supprimer(const fs::path& chemin) {
+    return DeleteFileW(chemin.c_str()) != 0;
+}
+
+#else
+
+int ouvrirEcriture(const fs::path& chemin, int options, Remplacement::Mode) {
+    // 0666 as any new file, less the umask.
+    return ::open(chemin.c_str(), O_WRONLY | O_CLOEXEC | options, 0666);
+}
+
+void fermerGarde(int& fd) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+}
+
+// A second descriptor on the file, locked: the clean-up of other exports
+// leaves it alone (fichiers/Restes.h). suivre for /proc/self/fd/N, a link.
+int garder(const std::string& chemin, bool suivre = false) {
+    const int fd = ::open(chemin.c_str(),
+                          O_RDONLY | O_CLOEXEC | (suivre ? 0 : O_NOFOLLOW));
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// True when the name still holds the file the descriptor is open on.
+bool memeFichier(int fd, const fs::path& chemin) {
+    struct stat ouvert, nomme;
+    return ::fstat(fd, &ouvert) == 0 && ::lstat(chemin.c_str(), &nomme) == 0 &&
+           ouvert.st_dev == nomme.st_dev && ouvert.st_ino == nomme.st_ino;
+}
+
+bool renommer(const fs::path& de, const fs::path& vers) {
+    return ::rename(de.c_str(), vers.c_str()) == 0;
+}
+
+bool lier(const fs::path& existant, const fs::path& nouveau) {
+    return ::link(existant.c_str(), nouveau.c_str()) == 0;
+}
+
+bool supprimer(const fs::path& chemin) { return ::unlink(chemin.c_str()) == 0; }
+
+std::string descripteurParNom(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+#endif
+
 }  // namespace
+
+bool Remplacement::ecritEnPlace(const std::string& nom) {
+    if (fluxDuProcessus(nom)) return true;
+    std::error_code erreur;
+    const fs::file_status etat = fs::status(cheminNatif(nom), erreur);
+    return fs::exists(etat) && !fs::is_regular_file(etat) &&
+           !fs::is_directory(etat);
+}
 
 Remplacement::Remplacement(const std::string& nom, Mode mode)
     : cible(cheminNatif(nom)) {
     if (nom.empty() || !cible.has_filename()) {
         return;
     }
+    int fd = -1;
     if (fluxDuProcessus(nom)) {
-        fichier.open(cible,
-                     (modeDOuverture(mode) & ~std::ios::trunc) | std::ios::app);
-        pret = fichier.is_open();
-        return;
-    }
-    std::error_code erreur;
-    if (fs::is_symlink(fs::symlink_status(cible, erreur))) {
-        const fs::path vers = fs::canonical(cible, erreur);
-        if (!erreur) cible = vers;
-    }
-    const fs::file_status etat = fs::status(cible, erreur);
-    const bool existe = fs::exists(etat);
-    if (existe) {
-        if (fs::is_directory(etat)) {
+#ifndef _WIN32
+        fd = ouvrirEcriture(cible, O_CREAT | O_APPEND, mode);
+#endif
+        direct = true;
+    } else {
+        cible = suivreLien(cible);
+        std::error_code erreur;
+        const fs::file_status etat = fs::status(cible, erreur);
+        const bool existe = fs::exists(etat);
+        if (existe && fs::is_directory(etat)) {
             return;
         }
-        if (!fs::is_regular_file(etat)) {
-            fichier.open(cible, modeDOuverture(mode));
-            pret = fichier.is_open();
-            return;
-        }
-        // A file its owner made read-only stays as it is, as when it was
-        // written in place.
-        std::ofstream essai(cible, std::ios::out | std::ios::app);
-        if (!essai) {
+        if (existe && !fs::is_regular_file(etat)) {
+#ifdef _WIN32
+            fd = ouvrirEcriture(cible, _O_TRUNC, mode);
+#else
+            fd = ouvrirEcriture(cible, O_TRUNC, mode);
+#endif
+            direct = true;
+        } else {
+            if (existe) {
+                // A file its owner made read-only, or immutable, stays as
+                // it is, as when it was written in place.
+#ifdef _WIN32
+                const int essai = ouvrirEcriture(cible, _O_APPEND, mode);
+                if (essai < 0) return;
+                _close(essai);
+#else
+                const int essai = ouvrirEcriture(cible, O_APPEND, mode);
+                if (essai < 0) return;
+                ::close(essai);
+#endif
+            }
+            const fs::path dossier = cible.parent_path();
+            enleverLesRestes(dossier);
+            creerTemporaire(dossier, mode);
             return;
         }
     }
-    const fs::path dossier = cible.parent_path();
-    for (int essai = 0; essai < 100; ++essai) {
+    if (fd < 0) return;
+    tampon = std::make_unique<TamponFichier>(fd);
+    sortie.rdbuf(tampon.get());
+    pret = true;
+}
+
+bool Remplacement::creerTemporaire(const fs::path& dossier, Mode mode) {
+    const fs::path ici = dossier.empty() ? fs::path(".") : dossier;
+    int fd = -1;
+#if defined(O_TMPFILE)
+    // Unnamed until complete: a killed export leaves nothing.
+    fd = ::open(ici.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        garde = garder(descripteurParNom(fd), true);
+        if (garde < 0) {
+            ::close(fd);
+            fd = -1;
+        } else {
+            anonyme = true;
+        }
+    }
+#endif
+    for (int essai = 0; fd < 0 && essai < 100; ++essai) {
         const fs::path candidat = dossier / nomTemporaire();
-        if (creerSeul(candidat)) {
-            temporaire = candidat;
-            break;
+        // Created alone: no other file, nor a link planted in a shared
+        // directory, is ever written through.
+#ifdef _WIN32
+        fd = ouvrirEcriture(candidat, _O_CREAT | _O_EXCL, mode);
+#else
+        fd = ouvrirEcriture(candidat, O_CREAT | O_EXCL, mode);
+#endif
+        if (fd < 0) {
+            if (errno != EEXIST) return false;
+            continue;
         }
-        if (errno != EEXIST) {
-            return;
+#ifndef _WIN32
+        // Removed by another export's clean-up before it was locked: take
+        // another name.
+        garde = garder(candidat.native());
+        if (garde < 0 || !memeFichier(garde, candidat)) {
+            fermerGarde(garde);
+            ::close(fd);
+            fd = -1;
+            continue;
         }
+#endif
+        temporaire = candidat;
     }
-    if (temporaire.empty()) {
-        return;
-    }
-    if (existe) {
+    if (fd < 0) return false;
+    // The previous file's permissions.
+    std::error_code erreur;
+    const fs::file_status etat = fs::status(cible, erreur);
+    if (fs::is_regular_file(etat)) {
+#ifdef _WIN32
         fs::permissions(temporaire, etat.permissions(), erreur);
+#else
+        ::fchmod(fd, static_cast<mode_t>(etat.permissions()));
+#endif
     }
-    fichier.open(temporaire, modeDOuverture(mode));
-    pret = fichier.is_open();
+    tampon = std::make_unique<TamponFichier>(fd);
+    sortie.rdbuf(tampon.get());
+    pret = true;
+    return true;
 }
 
 Remplacement::~Remplacement() {
-    if (fichier.is_open()) {
-        fichier.close();
-    }
+    tampon.reset();
     if (!temporaire.empty() && !remplace) {
-        std::error_code erreur;
-        fs::remove(temporaire, erreur);
+        supprimer(temporaire);
     }
+    if (!ancien.empty()) {
+        supprimer(ancien);
+    }
+    fermerGarde(garde);
+    fermerGarde(gardeAncien);
 }
 
 bool Remplacement::ouvert() const { return pret; }
 
-std::ostream& Remplacement::flux() { return fichier; }
+std::ostream& Remplacement::flux() { return sortie; }
 
-bool Remplacement::fermer() {
-    fichier.close();
-    return !fichier.fail();
+bool Remplacement::fermer() { return tampon && tampon->fermer(); }
+
+const fs::path& Remplacement::chemin() const { return cible; }
+
+// The unnamed temporary given a hidden name beside its target, for the
+// rename.
+bool Remplacement::nommer() {
+#ifdef _WIN32
+    return !temporaire.empty();
+#else
+    if (!anonyme) return !temporaire.empty();
+    for (int essai = 0; essai < 100; ++essai) {
+        const fs::path candidat = cible.parent_path() / nomTemporaire();
+        if (::linkat(AT_FDCWD, descripteurParNom(garde).c_str(), AT_FDCWD,
+                     candidat.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            temporaire = candidat;
+            anonyme = false;
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+#endif
 }
 
-bool Remplacement::remplacer() {
-    if (temporaire.empty()) {
+bool Remplacement::remplacer(bool garderAncien) {
+    if (direct) {
         return pret;
     }
-    std::error_code erreur;
-    fs::rename(temporaire, cible, erreur);
-    remplace = !erreur;
+    if (!pret || !nommer()) {
+        return false;
+    }
+    if (garderAncien) {
+        std::error_code erreur;
+        const fs::file_status etat = fs::symlink_status(cible, erreur);
+        sansAncien = !fs::exists(etat);
+        if (fs::is_regular_file(etat)) {
+            for (int essai = 0; essai < 100 && ancien.empty(); ++essai) {
+                const fs::path candidat = cible.parent_path() / nomTemporaire();
+                if (lier(cible, candidat)) {
+                    ancien = candidat;
+                } else if (errno != EEXIST) {
+                    break;  // no links here: the previous file cannot return
+                }
+            }
+#ifndef _WIN32
+            if (!ancien.empty()) gardeAncien = garder(ancien.native());
+#endif
+        }
+    }
+    remplace = renommer(temporaire, cible);
+    if (remplace) {
+        temporaire.clear();
+    }
     return remplace;
+}
+
+bool Remplacement::retablir() {
+    if (!remplace) {
+        return true;
+    }
+    if (!ancien.empty() && renommer(ancien, cible)) {
+        ancien.clear();
+        remplace = false;
+        return true;
+    }
+    if (sansAncien && supprimer(cible)) {
+        remplace = false;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace fichiers

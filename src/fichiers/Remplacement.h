@@ -4,18 +4,24 @@
 #define FONCNUM_FICHIERS_REMPLACEMENT_H
 
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <ostream>
 #include <string>
+
+#include "fichiers/TamponFichier.h"
 
 namespace fichiers {
 
 // Until remplacer() succeeds the target is left exactly as it was, and the
-// destructor removes the temporary. A target that is a device or a pipe
-// has no temporary: it is written directly, as before; so are the
-// process's own streams by name (/dev/stdout, /dev/stderr, /dev/fd/N,
-// /proc/self/fd/N), at their end, whatever they point to, a file
-// included. A symbolic link to a file replaces the file it points to.
+// destructor removes the temporary. Where the system offers it (Linux), the
+// temporary has no name until it is complete, so that nothing of it
+// outlives a killed process; elsewhere it is a hidden .foncnum-*.tmp file,
+// locked while written, which the next export into the directory removes
+// once its process has ended (fichiers/Restes.h). A target that is a
+// device or a pipe has no temporary: it is written directly, as before; so
+// are the process's own streams by name (/dev/stdout, /dev/stderr,
+// /dev/fd/N, /proc/self/fd/N), at their end, whatever they point to, a
+// file included. A symbolic link to a file replaces the file it points to.
 class Remplacement {
   public:
     enum class Mode { texte, binaire };
@@ -23,7 +29,12 @@ class Remplacement {
     Remplacement(const std::string& cible, Mode mode);
     Remplacement(const Remplacement&) = delete;
     Remplacement& operator=(const Remplacement&) = delete;
-    virtual ~Remplacement();
+    ~Remplacement();
+
+    // True for a name written in place rather than replaced: the process's
+    // own streams, and whatever exists there that is neither a regular
+    // file nor a directory.
+    static bool ecritEnPlace(const std::string& cible);
 
     // False when the target cannot be replaced: no name, a directory, a file
     // that cannot be written, a directory that takes no new file.
@@ -31,15 +42,32 @@ class Remplacement {
     std::ostream& flux();
     // Closes the file; true when every byte reached it.
     bool fermer();
-    // Puts the complete file in the target's place; true when done.
-    bool remplacer();
+    // Puts the complete file in the target's place; true when done. With
+    // garder, the previous file is kept aside for retablir().
+    bool remplacer(bool garder = false);
+    // After remplacer(true), when a later step failed: the previous file
+    // back in the target's place, or the new one removed where there was
+    // none. True when done.
+    bool retablir();
+    // The file replaced, symbolic links followed.
+    const std::filesystem::path& chemin() const;
 
   private:
+    bool creerTemporaire(const std::filesystem::path& dossier, Mode mode);
+    bool nommer();
+
     std::filesystem::path cible;
-    std::filesystem::path temporaire;  // empty when written directly
-    std::ofstream fichier;
+    std::filesystem::path temporaire;  // empty while the temporary is unnamed
+    std::filesystem::path ancien;      // the previous file, kept aside
+    std::unique_ptr<TamponFichier> tampon;
+    std::ostream sortie{nullptr};
+    int garde = -1;        // a descriptor on the temporary, locked (POSIX)
+    int gardeAncien = -1;  // the same on the previous file kept aside
+    bool anonyme = false;  // the temporary has no name yet
+    bool direct = false;
     bool pret = false;
     bool remplace = false;
+    bool sansAncien = false;  // nothing was there before remplacer(true)
 };
 
 }  // namespace fichiers

@@ -110,6 +110,13 @@ void binaireDUnAutreScript(const std::string& binaire,
         ", qui est toujours \xE0 c\xF4t\xE9 !");
 }
 
+void scriptSansFichier(const std::string& script) {
+    erreurExport(
+        "fichier de donn\xE9"
+        "es impossible : " +
+        cite(script) + " n'est pas un fichier ordinaire !");
+}
+
 void cadreInvalide() {
     erreurExport(
         "cadre invalide : il faut xmin < xmax et ymin < ymax, finis, et "

@@ -21,12 +21,16 @@ void erreurOuverture();
 void erreurEcriture();
 
 // Export refused before any file is written: a name no file can carry (a
-// NUL byte; on Windows, bytes that are not UTF-8), or a .bin file that
-// belongs to another script still beside it.
+// NUL byte; on Windows, bytes that are not UTF-8), a .bin file that
+// belongs to another script still beside it, or a binary export's script
+// that is no file.
 void nomDeFichierAvecOctetNul(const std::string& nom);
 void nomDeFichierPasUtf8(const std::string& nom);
 void binaireDUnAutreScript(const std::string& binaire,
                            const std::string& script);
+// A binary export to a device, a pipe or a stream: no data file can be
+// beside it.
+void scriptSansFichier(const std::string& script);
 
 // "fichier fini" on standard output, flushed.
 void fichierFini();
