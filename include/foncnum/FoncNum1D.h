@@ -63,10 +63,12 @@ class FoncNum1D {
     // itself (mget). Exact, and loaded in milliseconds where a matrix
     // literal of a million columns takes minutes. The script loads exactly
     // these values, or stops with a Scilab error naming the data file and
-    // changes no variable (data missing, foreign, truncated). Both files or
-    // neither, with the reports and result of exportScilab; refused, with a
-    // message and nothing written, when the data file is that of another
-    // script still beside it (f.sci and f.sce).
+    // changes no variable (data missing, foreign, truncated, any byte
+    // changed). Both files or neither, with the reports and result of
+    // exportScilab; refused, with a message and nothing written, when the
+    // data file is that of another script still beside it (f.sci and
+    // f.sce), or when nomScript is a device, a pipe or a stream. Two
+    // exports of one script at once leave one's script beside its own data.
     [[nodiscard]] bool exportScilabBin(const std::string& nomScript) const;
 
   private:

@@ -62,14 +62,21 @@ bool ecrireTout(std::initializer_list<Fichier> liste) {
         }
     }
     // A pair takes its place under its script's lock: two exports of it at
-    // once leave one's script beside its own data. A failure puts back
-    // what the earlier renames replaced.
+    // once leave one's script beside its own data. Every file is named
+    // before the first rename, so that the renames follow one another; a
+    // failure puts back what the earlier ones replaced.
     std::unique_ptr<Verrou> verrou;
     if (ouverts.size() > 1) {
         verrou = std::make_unique<Verrou>(ouverts.back()->chemin());
     }
     for (k = 0; k < ouverts.size(); ++k) {
-        if (!ouverts[k]->remplacer(k + 1 < ouverts.size())) {
+        if (!ouverts[k]->preparer(k + 1 < ouverts.size())) {
+            messages::erreurEcriture();
+            return false;
+        }
+    }
+    for (k = 0; k < ouverts.size(); ++k) {
+        if (!ouverts[k]->remplacer()) {
             while (k-- > 0) {
                 ouverts[k]->retablir();
             }

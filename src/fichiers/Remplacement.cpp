@@ -299,12 +299,9 @@ bool Remplacement::nommer() {
 #endif
 }
 
-bool Remplacement::remplacer(bool garderAncien) {
-    if (direct) {
+bool Remplacement::preparer(bool garderAncien) {
+    if (direct || !pret) {
         return pret;
-    }
-    if (!pret || !nommer()) {
-        return false;
     }
     if (garderAncien) {
         std::error_code erreur;
@@ -323,6 +320,16 @@ bool Remplacement::remplacer(bool garderAncien) {
             if (!ancien.empty()) gardeAncien = garder(ancien.native());
 #endif
         }
+    }
+    return nommer();
+}
+
+bool Remplacement::remplacer() {
+    if (direct) {
+        return pret;
+    }
+    if (temporaire.empty()) {
+        return false;
     }
     remplace = renommer(temporaire, cible);
     if (remplace) {

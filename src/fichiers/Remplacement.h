@@ -42,9 +42,12 @@ class Remplacement {
     std::ostream& flux();
     // Closes the file; true when every byte reached it.
     bool fermer();
-    // Puts the complete file in the target's place; true when done. With
-    // garder, the previous file is kept aside for retablir().
-    bool remplacer(bool garder = false);
+    // Readies the complete file to take the target's place: gives it its
+    // name and, with garder, keeps the previous file aside for retablir().
+    // True when done.
+    bool preparer(bool garder);
+    // Puts the file readied in the target's place; true when done.
+    bool remplacer();
     // After remplacer(true), when a later step failed: the previous file
     // back in the target's place, or the new one removed where there was
     // none. True when done.

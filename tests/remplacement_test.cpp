@@ -1,0 +1,327 @@
+// A binary export's pair under stress: two processes at once, a rename
+// that fails, an export killed midway, leftovers of killed exports, the
+// pair's lock. POSIX: processes forked, signals, an LD_PRELOAD shim.
+#include <foncnum/FoncNum1D.h>
+#include <foncnum/Grille1D.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fichiers/Restes.h"
+#include "fichiers/Verrou.h"
+#include "support/fichiers.h"
+#include "support/tables.h"
+#include "support/textes_attendus.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+#endif
+
+namespace {
+
+#ifndef _WIN32
+
+namespace fs = std::filesystem;
+
+std::set<std::string> noms(const DossierTemporaire& d) {
+    std::set<std::string> tous;
+    for (const auto& e : fs::directory_iterator(d.chemin())) {
+        tous.insert(e.path().filename().string());
+    }
+    return tous;
+}
+
+// The mark that the script checks, read from its text: the bytes listed
+// after "or(_marque<>[".
+std::string marqueDuScript(const std::string& script) {
+    const std::string debut = "or(_marque<>[";
+    const std::size_t i = script.find(debut);
+    if (i == std::string::npos) return "";
+    std::istringstream liste(
+        script.substr(i + debut.size(), script.find(']', i) - i));
+    std::string octets;
+    int octet;
+    while (liste >> octet) octets += static_cast<char>(octet);
+    return octets;
+}
+
+// True when the script would load the data beside it: the data ends with
+// the script's mark (which holds the checksum of the doubles).
+bool paireAccordee(const DossierTemporaire& d) {
+    const std::string marque = marqueDuScript(lireFichier(d / "p.sci"));
+    const std::string donnees = lireFichier(d / "p.bin");
+    return !marque.empty() && donnees.size() > marque.size() &&
+           donnees.compare(donnees.size() - marque.size(), marque.size(),
+                           marque) == 0;
+}
+
+int attendre(pid_t fils) {
+    int statut = 0;
+    while (waitpid(fils, &statut, 0) < 0 && errno == EINTR) {
+    }
+    return statut;
+}
+
+// foncnum-export run with the shim that fails the renames whose ranks, in
+// the process, are listed (1 is the first).
+struct Execution {
+    int statut;
+    std::string erreurs;
+};
+
+Execution exporterAvecRenommagesRates(const DossierTemporaire& d, int n,
+                                      const std::string& rates) {
+    const std::string commande =
+        "FONCNUM_RENOMMAGES_RATES=" + rates +
+        " ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=" FONCNUM_SHIM
+        " " FONCNUM_EXPORT " --bin " +
+        std::to_string(n) + " '" + (d / "p.sci") + "' >/dev/null 2>'" +
+        (d / "erreurs") + "'";
+    const int statut = std::system(commande.c_str());
+    Execution e{statut, lireFichier(d / "erreurs")};
+    fs::remove(d.chemin() / "erreurs");
+    return e;
+}
+
+// Two processes export the same pair at once, 50 times over, their renames
+// slowed down so that they overlap: each reports success, and what is left
+// is always one export's script beside its own data, and nothing else.
+TEST(PaireEnConcurrence, UnScriptAvecSesDonneesAChaqueFois) {
+    const DossierTemporaire dossier;
+    const auto commande = [&](int n, const std::string& statut) {
+        return "(FONCNUM_RENOMMAGES_LENTS=3 "
+               "ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=" FONCNUM_SHIM
+               " " FONCNUM_EXPORT " --bin " +
+               std::to_string(n) + " '" + (dossier / "p.sci") +
+               "' >/dev/null; echo $? >'" + statut + "') & ";
+    };
+    const std::string a = dossier.chemin().parent_path() /
+                          (dossier.chemin().filename().string() + ".a");
+    const std::string b = dossier.chemin().parent_path() /
+                          (dossier.chemin().filename().string() + ".b");
+    for (int tour = 0; tour < 50; ++tour) {
+        const std::string deux =
+            commande(1000 + tour, a) + commande(2000 + tour, b) + "wait";
+        ASSERT_EQ(std::system(deux.c_str()), 0);
+        EXPECT_EQ(lireFichier(a), "0\n") << tour;
+        EXPECT_EQ(lireFichier(b), "0\n") << tour;
+        ASSERT_TRUE(paireAccordee(dossier)) << "round " << tour;
+        ASSERT_EQ(noms(dossier), (std::set<std::string>{"p.bin", "p.sci"}));
+    }
+    fs::remove(a);
+    fs::remove(b);
+}
+
+struct CasRenommage {
+    const char* nom;
+    const char* rates;  // the ranks of the renames that fail
+    bool anciennePaire;
+    bool pairePrecedente;  // the previous pair, byte for byte, after
+};
+
+class RenommageRate : public testing::TestWithParam<CasRenommage> {};
+
+// The renames of a pair: the data (1), the script (2), then, after a
+// failure of the script's, the previous data back (3). Any failure is
+// reported, and leaves the previous pair or, where it cannot come back, a
+// script that refuses the data beside it.
+TEST_P(RenommageRate, RapporteEtRemetLaPaire) {
+    const CasRenommage& c = GetParam();
+    const DossierTemporaire dossier;
+    if (c.anciennePaire) {
+        ASSERT_EQ(exporterAvecRenommagesRates(dossier, 5, "0").statut, 0);
+    }
+    const auto avant = instantane(dossier);
+    const Execution e = exporterAvecRenommagesRates(dossier, 7, c.rates);
+    EXPECT_NE(e.statut, 0);
+    EXPECT_EQ(e.erreurs, kEcriture);
+    if (c.pairePrecedente) {
+        EXPECT_EQ(instantane(dossier), avant);
+    } else {
+        EXPECT_EQ(noms(dossier), (std::set<std::string>{"p.bin", "p.sci"}));
+        EXPECT_EQ(lireFichier(dossier / "p.sci"), avant.at("p.sci"));
+        EXPECT_FALSE(paireAccordee(dossier));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, RenommageRate,
+    testing::Values(CasRenommage{"donnees", "1", true, true},
+                    CasRenommage{"script", "2", true, true},
+                    CasRenommage{"scriptSansPaireAvant", "2", false, true},
+                    CasRenommage{"scriptPuisRetour", "2,3", true, false}),
+    tables::NomDuCas());
+
+// An export killed, by SIGKILL, SIGINT, SIGTERM or the file size limit
+// (SIGXFSZ), whatever the moment, leaves a pair that loads its own values
+// or refuses: the previous one, its own, or, in the instant between the
+// two renames, the previous script beside the new data; a temporary, if
+// any (killed in the instant between naming it and renaming it), goes with
+// the next export into the directory.
+struct CasTue {
+    const char* nom;
+    int signal;  // 0: killed by the file size limit
+};
+
+class ExportTue : public testing::TestWithParam<CasTue> {};
+
+void exporterPetit(const DossierTemporaire& d, double v) {
+    const Grille1D grille(0.0, 1.0, 3);
+    const FoncNum1D f(&grille, std::vector<double>(3, v));
+    std::ostringstream ignore;
+    std::streambuf* sortie = std::cout.rdbuf(ignore.rdbuf());
+    const bool ok = f.exportScilabBin(d / "p.sci");
+    std::cout.rdbuf(sortie);
+    ASSERT_TRUE(ok);
+}
+
+TEST_P(ExportTue, LaissePaireEtRienQueLeSuivantNEnleve) {
+    const DossierTemporaire dossier;
+    exporterPetit(dossier, 1);
+    for (int ms : {0, 20, 50, 80, 120, 160, 200, 300}) {
+        const std::string script = lireFichier(dossier / "p.sci");
+        const std::string donnees = lireFichier(dossier / "p.bin");
+        const pid_t fils = fork();
+        if (fils == 0) {
+            if (GetParam().signal == 0) {
+                const rlimit limite{1 << 20, 1 << 20};
+                setrlimit(RLIMIT_FSIZE, &limite);
+            }
+            const int nul = open("/dev/null", O_WRONLY);
+            dup2(nul, 1);
+            dup2(nul, 2);
+            const Grille1D grille(0.0, 1.0, 3000000);
+            const FoncNum1D f(&grille, std::vector<double>(3000000, 2.0));
+            _exit(f.exportScilabBin(dossier / "p.sci") ? 0 : 1);
+        }
+        if (GetParam().signal != 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            kill(fils, GetParam().signal);
+        }
+        attendre(fils);
+        // Either pair whole, or, killed between the two renames, the
+        // previous script beside data it refuses: never a script that
+        // loads other values than its own.
+        if (lireFichier(dossier / "p.sci") != script) {
+            EXPECT_TRUE(paireAccordee(dossier)) << ms << " ms";
+        } else if (lireFichier(dossier / "p.bin") != donnees) {
+            EXPECT_FALSE(paireAccordee(dossier)) << ms << " ms";
+        }
+        exporterPetit(dossier, ms);
+        EXPECT_EQ(noms(dossier), (std::set<std::string>{"p.bin", "p.sci"}))
+            << ms << " ms";
+        if (GetParam().signal == 0) break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, ExportTue,
+                         testing::Values(CasTue{"sigkill", SIGKILL},
+                                         CasTue{"sigint", SIGINT},
+                                         CasTue{"sigterm", SIGTERM},
+                                         CasTue{"tailleMaximale", 0}),
+                         tables::NomDuCas());
+
+// What killed exports leave where the system has no unnamed files: hidden
+// temporaries and lock files. The next export into the directory removes
+// those no process holds, and nothing else.
+TEST(Restes, EnlevesSaufCeuxDUnProcessusVivant) {
+    const DossierTemporaire dossier;
+    const std::vector<std::string> restes = {
+        ".foncnum-0123456789abcdef.tmp", ".foncnum-fedcba9876543210.verrou"};
+    const std::vector<std::string> autres = {
+        ".foncnum-0123456789ABCDEF.tmp", ".foncnum-0123456789abcde.tmp",
+        ".foncnum-0123456789abcdef.txt", "foncnum-0123456789abcdef.tmp",
+        ".foncnum-0123456789abcdef.tmp.bak"};
+    for (const auto& nom : restes) ecrireFichier(dossier / nom, "reste");
+    for (const auto& nom : autres) ecrireFichier(dossier / nom, "autre");
+    // One still written: its writer holds a lock on it.
+    const std::string vivant = dossier / ".foncnum-00000000000000aa.tmp";
+    ecrireFichier(vivant, "en cours");
+    const int fd = open(vivant.c_str(), O_RDONLY);
+    ASSERT_EQ(flock(fd, LOCK_EX), 0);
+
+    exporterPetit(dossier, 1);
+
+    std::set<std::string> attendus(autres.begin(), autres.end());
+    attendus.insert({".foncnum-00000000000000aa.tmp", "p.sci", "p.bin"});
+    EXPECT_EQ(noms(dossier), attendus);
+    close(fd);
+    fichiers::enleverLesRestes(dossier.chemin());
+    attendus.erase(".foncnum-00000000000000aa.tmp");
+    EXPECT_EQ(noms(dossier), attendus);
+}
+
+// A link named as a leftover is no file of ours: neither it nor what it
+// points to is removed.
+TEST(Restes, LienLaisse) {
+    const DossierTemporaire dossier;
+    ecrireFichier(dossier / "cible", "a moi");
+    fs::create_symlink(dossier / "cible",
+                       dossier.chemin() / ".foncnum-0123456789abcdef.tmp");
+    fichiers::enleverLesRestes(dossier.chemin());
+    EXPECT_EQ(noms(dossier), (std::set<std::string>{
+                                 ".foncnum-0123456789abcdef.tmp", "cible"}));
+}
+
+// A pair's lock: held by one process at a time for one script, dropped
+// when its process dies, never in the way of another script's export.
+TEST(Verrou, NeSurvitPasASonProcessusNiNeBloqueUnAutreScript) {
+    const DossierTemporaire dossier;
+    int tube[2];
+    ASSERT_EQ(pipe(tube), 0);
+    const pid_t fils = fork();
+    if (fils == 0) {
+        const fichiers::Verrou verrou(dossier.chemin() / "a.sci");
+        const char pret = verrou.pris() ? '1' : '0';
+        (void)!write(tube[1], &pret, 1);
+        pause();
+        _exit(0);
+    }
+    char pret = 0;
+    ASSERT_EQ(read(tube[0], &pret, 1), 1);
+    EXPECT_EQ(pret, '1');
+    {
+        // Another script's lock is free.
+        const fichiers::Verrou autre(dossier.chemin() / "b.sci");
+        EXPECT_TRUE(autre.pris());
+    }
+    // The same script's waits, until its holder is killed.
+    const pid_t attente = fork();
+    if (attente == 0) {
+        alarm(20);
+        bool pris = false;
+        {
+            const fichiers::Verrou verrou(dossier.chemin() / "a.sci");
+            pris = verrou.pris();
+        }
+        _exit(pris ? 0 : 1);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(waitpid(attente, nullptr, WNOHANG), 0) << "did not wait";
+    kill(fils, SIGKILL);
+    attendre(fils);
+    const int statut = attendre(attente);
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+    close(tube[0]);
+    close(tube[1]);
+    // Removed by the last to let go.
+    EXPECT_EQ(noms(dossier), std::set<std::string>{});
+}
+
+#endif
+
+}  // namespace
