@@ -14,12 +14,16 @@ std::vector<double> enUnVecteur(
     if (lignes.size() != static_cast<std::size_t>(gy.getNbPoints())) {
         messages::donneesIncompatibles();
     }
-    std::vector<double> vals;
-    vals.reserve(nx * lignes.size());
+    // Every row checked first: the rows given hold nx*ny values, so that
+    // count fits in memory.
     for (const std::vector<double>& ligne : lignes) {
         if (ligne.size() != nx) {
             messages::donneesIncompatibles();
         }
+    }
+    std::vector<double> vals;
+    vals.reserve(nx * lignes.size());
+    for (const std::vector<double>& ligne : lignes) {
         vals.insert(vals.end(), ligne.begin(), ligne.end());
     }
     return vals;
@@ -27,12 +31,20 @@ std::vector<double> enUnVecteur(
 
 }  // namespace
 
+std::size_t FoncNum2D::nombreDeValeurs(const Grille1D& gx, const Grille1D& gy) {
+    const auto nx = static_cast<std::size_t>(gx.getNbPoints());
+    const auto ny = static_cast<std::size_t>(gy.getNbPoints());
+    // nx*ny wraps on a 32-bit system (65,536 x 65,537 gives 65,536).
+    if (nx != 0 && ny > std::vector<double>().max_size() / nx) {
+        messages::nombreDePointsInvalide();
+    }
+    return nx * ny;
+}
+
 FoncNum2D::FoncNum2D(const Grille1D* gx, const Grille1D* gy,
                      std::vector<double> valeurs)
     : grilleX(gx), grilleY(gy) {
-    if (static_cast<std::size_t>(gx->getNbPoints()) *
-            static_cast<std::size_t>(gy->getNbPoints()) !=
-        valeurs.size()) {
+    if (nombreDeValeurs(*gx, *gy) != valeurs.size()) {
         messages::donneesIncompatibles();
     }
     vals = std::move(valeurs);

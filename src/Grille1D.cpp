@@ -108,6 +108,10 @@ Grille1D& Grille1D::operator=(Grille1D&& autre) noexcept {
 Grille1D::~Grille1D() = default;
 
 void Grille1D::remplir() {
+    // On a 32-bit system 2^31 - 1 doubles exceed what a vector can count.
+    if (static_cast<std::size_t>(nbPoints) > points.max_size()) {
+        messages::nombreDePointsInvalide();
+    }
     points.resize(static_cast<std::size_t>(nbPoints));
     for (int i = 0; i < nbPoints; ++i) {
         points[static_cast<std::size_t>(i)] = point(i, h, a);

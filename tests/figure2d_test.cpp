@@ -199,6 +199,14 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "champ trop petit : \"l\" a 1 x 3 points (il en faut au "
                  "moins 2 sur chaque axe) !"},
+        CasRefus{"unSeulPointEnY",
+                 [](Figure2D& f, const FoncNum2D&, const FoncNum2D&) {
+                     static const Grille1D x3(0.0, 1.0, 3);
+                     static const Grille1D y1(0.0, 0.0, 1);
+                     f.ajouter(FoncNum2D(&x3, &y1, {1, 2, 3}), "m", "");
+                 },
+                 "champ trop petit : \"m\" a 3 x 1 points (il en faut au "
+                 "moins 2 sur chaque axe) !"},
         CasRefus{"etiquetteZAvecNul",
                  [](Figure2D& f, const FoncNum2D& c, const FoncNum2D&) {
                      f.ajouter(c, "u", "");

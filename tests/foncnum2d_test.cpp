@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/console.h"
+#include "support/tables.h"
 #include "support/textes_attendus.h"
 
 namespace {
@@ -38,21 +39,84 @@ TEST_F(DeuxGrilles, LignesEtAppelableDansLOrdreDesColonnes) {
               std::atan2(1.0, 10.0));
 }
 
-TEST_F(DeuxGrilles, ValeursIncompatiblesFatales) {
+// Values that do not match the grids, each a fatal report. x has 3 points,
+// y has 2.
+struct CasFatal {
+    const char* nom;
+    void (*construire)(const Grille1D& x, const Grille1D& y);
+    const char* texte;
+};
+
+class ValeursFatales : public testing::TestWithParam<CasFatal> {};
+
+TEST_P(ValeursFatales, RapportFatal) {
+    const Grille1D x{0.0, 2.0, 3};
+    const Grille1D y{10.0, 20.0, 2};
+    verifierRapportFatal([&] { GetParam().construire(x, y); },
+                         GetParam().texte);
+}
+
+const Grille1D& vide() {
+    static const Grille1D g(0.0, 1.0, 0);
+    return g;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ValeursFatales,
+    testing::Values(
+        CasFatal{"tropPeu",
+                 [](const Grille1D& x, const Grille1D& y) {
+                     FoncNum2D(&x, &y, std::vector<double>(5, 1.0));
+                 },
+                 kDonneesIncompatibles},
+        CasFatal{"tropDeValeurs",
+                 [](const Grille1D& x, const Grille1D& y) {
+                     FoncNum2D(&x, &y, std::vector<double>(7, 1.0));
+                 },
+                 kDonneesIncompatibles},
+        CasFatal{"ligneTropCourte",
+                 [](const Grille1D& x, const Grille1D& y) {
+                     FoncNum2D(&x, &y, {{1, 2, 3}, {4, 5}});
+                 },
+                 kDonneesIncompatibles},
+        CasFatal{"uneLigneDeTrop",
+                 [](const Grille1D& x, const Grille1D& y) {
+                     FoncNum2D(&x, &y, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
+                 },
+                 kDonneesIncompatibles},
+        // Six values in all, as many as the grids', in rows of 2 and 4.
+        CasFatal{"lignesInegalesDuBonTotal",
+                 [](const Grille1D& x, const Grille1D& y) {
+                     FoncNum2D(&x, &y, {{1, 2}, {3, 4, 5, 6}});
+                 },
+                 kDonneesIncompatibles},
+        // An empty y grid has no row, not one empty row.
+        CasFatal{"ligneVidePourUneGrilleVide",
+                 [](const Grille1D& x, const Grille1D&) {
+                     FoncNum2D(&x, &vide(),
+                               std::vector<std::vector<double>>{{}});
+                 },
+                 kDonneesIncompatibles}),
+    tables::NomDuCas());
+
+// 65,536 x 65,537 values: on a 32-bit system the product wraps to 65,536,
+// which must not pass for a match; no vector can hold them there, so the
+// grids themselves are the fatal report. On 64 bits the count is right and
+// 65,536 values do not match it.
+TEST(FoncNum2D, ProduitDesComptesSansDebordement) {
+    const Grille1D x(0.0, 1.0, 65536);
+    const Grille1D y(0.0, 1.0, 65537);
+    const char* attendu =
+        sizeof(std::size_t) == 4 ? kPointsInvalides : kDonneesIncompatibles;
     verifierRapportFatal(
-        [&] { FoncNum2D(&x, &y, std::vector<double>(5, 1.0)); },
-        kDonneesIncompatibles);
-    // A row of the wrong length, or one row too many.
-    verifierRapportFatal(
-        [&] {
-            FoncNum2D(&x, &y, {{1, 2, 3}, {4, 5}});
-        },
-        kDonneesIncompatibles);
-    verifierRapportFatal(
-        [&] {
-            FoncNum2D(&x, &y, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
-        },
-        kDonneesIncompatibles);
+        [&] { FoncNum2D(&x, &y, std::vector<double>(65536, 1.0)); }, attendu);
+    // The callable form, before it samples anything (on 64 bits it would
+    // sample 34 GB).
+    if (sizeof(std::size_t) == 4) {
+        verifierRapportFatal(
+            [&] { FoncNum2D(&x, &y, [](double, double) { return 0.0; }); },
+            kPointsInvalides);
+    }
 }
 
 }  // namespace

@@ -18,7 +18,9 @@
 //
 // Values that do not match the grids are a fatal report: "donn\xE9es
 // incopatibles!" (ISO 8859-1, spelled so) on standard output, then the
-// process ends with exit status 1; nothing is thrown.
+// process ends with exit status 1; nothing is thrown. Grids whose nx*ny
+// values no vector can hold on this platform (a 32-bit system) are the
+// fatal report "nombre de points invalide!" instead, whatever the values.
 class FoncNum2D {
   public:
     using FonctionReelle2 = double (*)(double, double);
@@ -52,6 +54,9 @@ class FoncNum2D {
   private:
     friend class Figure2D;
 
+    // nx*ny, or the fatal report when it cannot be counted.
+    static std::size_t nombreDeValeurs(const Grille1D& gx, const Grille1D& gy);
+
     template <typename Fonction>
     static std::vector<double> echantillonner(const Grille1D& gx,
                                               const Grille1D& gy,
@@ -59,7 +64,7 @@ class FoncNum2D {
         const std::vector<double> x = gx.getPoints();
         const std::vector<double> y = gy.getPoints();
         std::vector<double> vals;
-        vals.reserve(x.size() * y.size());
+        vals.reserve(nombreDeValeurs(gx, gy));
         for (double yj : y) {
             for (double xi : x) {
                 vals.push_back(fn(xi, yj));

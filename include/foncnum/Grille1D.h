@@ -14,8 +14,9 @@
 //
 // An impossible grid is a fatal report: "nombre de points invalide!" on
 // standard output, then the process ends with exit status 1 (nothing is
-// thrown; a count too large for memory throws std::bad_alloc, as any
-// allocation does).
+// thrown). So is a count that no vector of doubles can hold on this
+// platform (above 268,435,455 on a 32-bit system); a count that fits but
+// is too large for memory throws std::bad_alloc, as any allocation does.
 //
 // The third argument's type chooses the constructor: an integer is a count,
 // a double is a step. Grille1D(0, 10, 1) is the one point 0 (a count of 1);

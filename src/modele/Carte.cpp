@@ -1,6 +1,8 @@
 // A map's cells and a surface's drawn rows.
 #include "modele/Carte.h"
 
+#include <cstdint>
+
 namespace modele {
 namespace {
 
@@ -33,9 +35,11 @@ std::vector<std::size_t> lignesTracees(std::size_t n) {
     }
     // Row k of m is round(k (n - 1) / (m - 1)), in integers: exact, and
     // distinct since n > m.
-    const std::size_t m = kLignesDeSurface;
-    for (std::size_t k = 0; k < m; ++k) {
-        indices.push_back((2 * k * (n - 1) + (m - 1)) / (2 * (m - 1)));
+    // In 64 bits: 2k(n - 1) passes 2^32 from n = 2^26 on.
+    const std::uint64_t m = kLignesDeSurface;
+    for (std::uint64_t k = 0; k < m; ++k) {
+        indices.push_back(static_cast<std::size_t>((2 * k * (n - 1) + (m - 1)) /
+                                                   (2 * (m - 1))));
     }
     return indices;
 }

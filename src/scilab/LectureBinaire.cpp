@@ -101,8 +101,10 @@ void verifier(EcrivainScilab& e, const fichiers::MarqueDonnees& marque,
     const std::string etrangeres = "  error(" + kEtrangeres + "+_chemin);";
     e.ligne("_marque=mget(" + std::to_string(octets.size()) + ",\"uc\",_fd);");
     e.ligne("_i=fileinfo(_chemin);");
-    e.ligne("if _i(1)<>" + std::to_string(8 * nDoubles + octets.size()) +
-            " | or(_marque<>[" + liste + " ]) then");
+    // In 64 bits: a 32-bit size_t would wrap at 4 GB.
+    const std::uint64_t taille = 8 * std::uint64_t{nDoubles} + octets.size();
+    e.ligne("if _i(1)<>" + std::to_string(taille) + " | or(_marque<>[" + liste +
+            " ]) then");
     e.ligne("  mclose(_fd);");
     e.ligne(etrangeres);
     e.ligne("end");
