@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -145,6 +146,56 @@ TEST_F(ScilabGraphique, PanneauxDUnChamp) {
 // to the greatest, in 128 bands), at its own place (the cell centred on
 // its node); NaN and infinities the background's. The field is not square
 // and its y decreases, so that a transposed or flipped map fails.
+// A title reaches the window's name as typed, % and %d included, where
+// Scilab would put the window's number for the first %d. The names are
+// read from the X server (xwininfo); the word joiner shows nothing.
+TEST_F(ScilabGraphique, TitreTelQuelDansLeNomDeLaFenetre) {
+    if (trouverProgramme("xwininfo").empty()) {
+        if (scilabExige())
+            FAIL() << "xwininfo not found (apt-get install x11-utils)";
+        GTEST_SKIP() << "xwininfo not found (apt-get install x11-utils)";
+    }
+    const Grille1D x(0.0, 1.0, 3), y(0.0, 1.0, 2);
+    const FoncNum2D u(&x, &y, [](double a, double b) { return a + b; });
+    const std::vector<std::string> titres = {"T1 pct %d", "T2 100 % et %d, %d",
+                                             "T3 %%d %s %", "T4 sans"};
+    std::string code;
+    for (std::size_t k = 0; k < titres.size(); ++k) {
+        Figure2D figure;
+        figure.titre(titres[k]);
+        figure.ajouter(u, "u", "");
+        const std::string script = dossier / ("t" + std::to_string(k) + ".sci");
+        capturer([&] { ASSERT_TRUE(figure.exportScilab(script)); });
+        code += "exec(" + litteral(script) + ", -1);\n";
+    }
+    const auto lu = executer(code +
+                             "sleep(1500);\n"
+                             "for l = unix_g(\"xwininfo -root -tree\")'\n"
+                             "  d = strindex(l, \"\"\"T\");\n"
+                             "  if d <> [] then\n"
+                             "    l = part(l, d(1)+1:length(l));\n"
+                             "    mprintf(\"FENETRE %s|\\n\", part(l, "
+                             "1:strindex(l, \"\"\"\")(1)-1));\n"
+                             "  end\n"
+                             "end\n");
+    std::set<std::string> noms;
+    std::string tout = lu.count("FENETRE") ? lu.at("FENETRE") : "";
+    for (std::size_t debut = 0, fin;
+         (fin = tout.find('|', debut)) != std::string::npos; debut = fin + 1) {
+        std::string nom = tout.substr(debut, fin - debut);
+        for (std::size_t j;
+             (j = nom.find("\xE2\x81\xA0")) != std::string::npos;) {
+            nom.erase(j, 3);
+        }
+        // Ours only: T, a digit, a space.
+        if (nom.size() > 2 && nom[1] >= '1' && nom[1] <= '9' && nom[2] == ' ') {
+            noms.insert(nom);
+        }
+    }
+    EXPECT_EQ(noms, std::set<std::string>(titres.begin(), titres.end()))
+        << tout;
+}
+
 TEST_F(ScilabGraphique, CarteCelluleParCellule) {
     const Grille1D x(-1.0, 2.0, 4), y(3.0, 0.0, -0.5);
     std::vector<double> vals;

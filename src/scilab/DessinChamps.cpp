@@ -160,7 +160,7 @@ void dessiner(EcrivainScilab& e, const modele::FigureChamps& f) {
     e.ligne("_fig.color_map=parulacolormap(" +
             std::to_string(modele::kCouleurs) + ");");
     if (!f.titre.empty()) {
-        e.affecterPropriete("_fig.figure_name", f.titre);
+        e.affecterPropriete("_fig.figure_name", panneau::nomDeFenetre(f.titre));
     }
     for (std::size_t k = 0; k < f.champs.size(); ++k) {
         dessinerChamp(e, f, k, min, max);

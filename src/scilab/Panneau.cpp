@@ -18,6 +18,15 @@ void textes(EcrivainScilab& e, const std::string& titre,
     }
 }
 
+std::string nomDeFenetre(const std::string& titre) {
+    std::string nom = titre;
+    for (std::size_t i = 0; (i = nom.find("%d", i)) != std::string::npos;) {
+        nom.insert(i + 1, "\xE2\x81\xA0");
+        i += 5;
+    }
+    return nom;
+}
+
 std::string horsDePortee(const std::string& sujet) {
     return "warning(" +
            EcrivainScilab::litteral(

@@ -14,6 +14,12 @@ void textes(EcrivainScilab& e, const std::string& titre,
             const std::string& axeX, const std::string& axeY,
             const std::string& axeZ = std::string());
 
+// The window's name for a title, as typed: Scilab replaces the first "%d"
+// of figure_name by the window's number, then the first of what is left
+// when the name is set again, so a word joiner (U+2060, which shows
+// nothing) is put between the % and the d of each.
+std::string nomDeFenetre(const std::string& titre);
+
 // The line warning that sujet ("la courbe c n'est pas dessin\xC3\xA9e", in
 // UTF-8) is left out, its values spanning more than Scilab draws.
 std::string horsDePortee(const std::string& sujet);
