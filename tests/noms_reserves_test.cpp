@@ -118,4 +118,55 @@ TEST(NomsReserves, CommeLEnteteLesDit) {
     }
 }
 
+// A binary script whose file name holds control characters spells that
+// name with strcat and ascii before its structs exist: there, and only
+// there, a curve or field may not take those names, and every call the
+// script makes before its structs is reserved for it.
+TEST(NomsReserves, NomDeFichierAvecCaracteresDeControle) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a Windows file name cannot hold control characters";
+#else
+    const Grille1D grille(0.0, 1.0, 2);
+    const FoncNum1D f(&grille, std::vector<double>{1, 2});
+    const FoncNum2D u(&grille, &grille, std::vector<double>{1, 2, 3, 4});
+    const DossierTemporaire dossier;
+    for (const char* fichier : {"a\nb.sci", "a\x01z\x7F.sci"}) {
+        SCOPED_TRACE(fichier);
+        const std::vector<std::string> reserves =
+            scilab::nomsReservesPour(fichier);
+        Figure1D courbes;
+        courbes.ajouter(f, "p", "");
+        capturer(
+            [&] { EXPECT_TRUE(courbes.exportScilabBin(dossier / fichier)); });
+        for (const std::string& appel :
+             appelsAvantLesStructs(lireFichier(dossier / fichier))) {
+            EXPECT_NE(std::find(reserves.begin(), reserves.end(), appel),
+                      reserves.end())
+                << appel << " is called before the structs exist";
+        }
+        for (const char* nom : {"ascii", "strcat"}) {
+            Figure1D c;
+            c.ajouter(f, nom, "");
+            Figure2D champs;
+            champs.ajouter(u, nom, "");
+            bool ok1 = true, ok2 = true, ok3 = false;
+            const Console c1 =
+                capturer([&] { ok1 = c.exportScilabBin(dossier / fichier); });
+            const Console c2 = capturer(
+                [&] { ok2 = champs.exportScilabBin(dossier / fichier); });
+            // Accepted beside a plain name, and in a text script.
+            capturer([&] {
+                ok3 = c.exportScilabBin(dossier / "n.sci") &&
+                      c.exportScilab(dossier / fichier);
+            });
+            EXPECT_FALSE(ok1) << nom;
+            EXPECT_FALSE(ok2) << nom;
+            EXPECT_TRUE(ok3) << nom;
+            EXPECT_EQ(c1.erreurs, messageReserve("courbe", nom));
+            EXPECT_EQ(c2.erreurs, messageReserve("champ", nom));
+        }
+    }
+#endif
+}
+
 }  // namespace

@@ -74,8 +74,10 @@ class Figure1D {
     // graphicslib and every other name ending in lib), and the functions
     // the script calls before its structs are assigned (zeros list
     // get_absolute_file_path part max strindex mopen mget mclose fileinfo
-    // or error lasterror mseek mgeti uint32 sum). The list is kept, with why,
-    // in the sources' src/scilab/Noms.cpp. Any other name, abs or size
+    // or error lasterror mseek mgeti uint32 sum). A binary script whose
+    // file name holds control characters spells that name with strcat and
+    // ascii: those two are refused there too. The list is kept, with why, in
+    // the sources' src/scilab/Noms.cpp. Any other name, abs or size
     // included, is accepted, and hides that function in the workspace
     // afterwards.
     void ajouter(const FoncNum1D& courbe, std::string nom, std::string legende,

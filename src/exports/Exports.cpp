@@ -46,7 +46,8 @@ bool script(const Figure& f, const std::string& nom) {
 
 template <typename Figure>
 bool scriptEtBinaire(const Figure& f, const std::string& nomScript) {
-    return modele::acceptable(f, scilab::nomsReserves()) &&
+    const std::string nom = fichiers::nomsBinaires(nomScript).scriptSansDossier;
+    return modele::acceptable(f, scilab::nomsReservesPour(nom)) &&
            paire(
                nomScript, scilab::donneesFigure(f),
                [&](std::ostream& sortie, const fichiers::MarqueDonnees& m) {

@@ -1,6 +1,8 @@
 // The names a script keeps clear of, and its helpers' names.
 #include "scilab/Noms.h"
 
+#include "scilab/EcrivainScilab.h"
+
 namespace scilab {
 
 std::string auxiliaire(const char* nom, std::size_t k) {
@@ -38,6 +40,16 @@ const std::vector<std::string>& nomsReserves() {
         "zeros", "list", "get_absolute_file_path", "part", "max", "strindex",
         "mopen", "mget", "mclose", "fileinfo", "or", "error", "lasterror",
         "mseek", "mgeti", "uint32", "sum"};
+    return noms;
+}
+
+std::vector<std::string> nomsReservesPour(const std::string& nomDuScript) {
+    std::vector<std::string> noms = nomsReserves();
+    if (EcrivainScilab::litteral(nomDuScript).find("ascii(") !=
+        std::string::npos) {
+        noms.push_back("strcat");
+        noms.push_back("ascii");
+    }
     return noms;
 }
 

@@ -14,6 +14,11 @@ namespace scilab {
 // the script calls before the structs' names are cleared for them.
 const std::vector<std::string>& nomsReserves();
 
+// The same, and the functions that the literal of the script's file name
+// calls in a binary script's loader, before the structs' names are
+// cleared (strcat and ascii for a name holding control characters).
+std::vector<std::string> nomsReservesPour(const std::string& nomDuScript);
+
 // The prefix of the script's functions and of its result: no struct can
 // take such a name (structs start with a letter), and the script removes
 // them when done.
