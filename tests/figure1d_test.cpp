@@ -303,6 +303,13 @@ INSTANTIATE_TEST_SUITE_P(
             [](Figure1D& g, const FoncNum1D& f) { g.ajouter(f, "_x1", ""); },
             "nom de courbe invalide : \"_x1\" (une lettre ASCII, puis des "
             "lettres, des chiffres ou _) !"},
+        // One byte more than Scilab reads in a name.
+        CasRefus{"nomTropLong",
+                 [](Figure1D& g, const FoncNum1D& f) {
+                     g.ajouter(f, std::string(16383, 'n'), "");
+                 },
+                 "nom de courbe trop long : \"nnnnnnnnnnnnnnnnnnnn\"... a "
+                 "16383 caract\xE8res (Scilab en lit 16382 au plus) !"},
         CasRefus{"codeDansLeNom",
                  [](Figure1D& g, const FoncNum1D& f) {
                      g.ajouter(f, "a=1;unix(\"touch PIRATE\")\n", "");
@@ -480,7 +487,10 @@ TEST(Figure1D, NomsAcceptes) {
     const Grille1D grille(0.0, 1.0, 2);
     const FoncNum1D f(&grille, std::vector<double>{1, 2});
     const DossierTemporaire dossier;
-    for (const char* nom : noms) {
+    std::vector<std::string> tous(std::begin(noms), std::end(noms));
+    // As long as Scilab reads.
+    tous.push_back(std::string(16382, 'n'));
+    for (const std::string& nom : tous) {
         Figure1D figure;
         figure.ajouter(f, nom, nom);
         bool ok = false;

@@ -385,6 +385,41 @@ TEST_F(ScilabCli, NomHostileResteUnNom) {
     }
 }
 
+// The longest names Scilab reads, 16,382 bytes, for a curve and a field,
+// in text and binary scripts: each loads as a struct of that name.
+TEST_F(ScilabCli, NomsLesPlusLongsQueScilabLit) {
+    const std::string courbe(16382, 'c');
+    const std::string champ(16382, 'u');
+    const Grille1D grille(0.0, 1.0, 2);
+    const FoncNum1D f(&grille, std::vector<double>{4, 5});
+    const FoncNum2D u(&grille, &grille, std::vector<double>{1, 2, 3, 4});
+    Figure1D courbes;
+    courbes.ajouter(f, courbe, "");
+    courbes.dessin(false);
+    Figure2D champs;
+    champs.ajouter(u, champ, "");
+    champs.dessin(false);
+    capturer([&] {
+        ASSERT_TRUE(courbes.exportScilab(dossier / "c.sci"));
+        ASSERT_TRUE(champs.exportScilabBin(dossier / "u.sci"));
+    });
+    const std::string sortie =
+        executerCode("exec(" + litteral(dossier / "c.sci") +
+                     ", -1);\n"
+                     "exec(" +
+                     litteral(dossier / "u.sci") +
+                     ", -1);\n"
+                     "mprintf(\"Y %s\\n\", strcat(string(" +
+                     courbe +
+                     ".y), \",\"));\n"
+                     "mprintf(\"Z %s\\n\", strcat(string(" +
+                     champ + ".z), \",\"));\n");
+    EXPECT_NE(sortie.find("Y 4,5\n"), std::string::npos)
+        << sortie.substr(0, 500);
+    EXPECT_NE(sortie.find("Z 1,2,3,4\n"), std::string::npos)
+        << sortie.substr(0, 500);
+}
+
 // Whatever happens to the files, a binary script loads the values it was
 // written with, or stops with an error naming its data file and changes no
 // variable: x, y and f keep the caller's values, nothing new is defined.

@@ -38,7 +38,8 @@ bool paire(const std::string& nomScript,
 
 template <typename Figure>
 bool script(const Figure& f, const std::string& nom) {
-    return modele::acceptable(f, scilab::nomsReserves()) &&
+    return modele::acceptable(f, scilab::nomsReserves(),
+                              scilab::kLongueurMaxDesNoms) &&
            fichiers::exporter(nom, [&](std::ostream& sortie) {
                scilab::scriptFigure(sortie, f);
            });
@@ -47,7 +48,8 @@ bool script(const Figure& f, const std::string& nom) {
 template <typename Figure>
 bool scriptEtBinaire(const Figure& f, const std::string& nomScript) {
     const std::string nom = fichiers::nomsBinaires(nomScript).scriptSansDossier;
-    return modele::acceptable(f, scilab::nomsReservesPour(nom)) &&
+    return modele::acceptable(f, scilab::nomsReservesPour(nom),
+                              scilab::kLongueurMaxDesNoms) &&
            paire(
                nomScript, scilab::donneesFigure(f),
                [&](std::ostream& sortie, const fichiers::MarqueDonnees& m) {

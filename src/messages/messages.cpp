@@ -79,6 +79,15 @@ void nomInvalide(Element element, const std::string& nom) {
                  " (une lettre ASCII, puis des lettres, des chiffres ou _) !");
 }
 
+void nomTropLong(Element element, const std::string& nom,
+                 std::size_t longueurMax) {
+    // The name's start only: it may run to megabytes.
+    erreurExport(std::string("nom de ") + nomDe(element) +
+                 " trop long : " + cite(nom.substr(0, 20)) + "... a " +
+                 std::to_string(nom.size()) + " caract\xE8res (Scilab en lit " +
+                 std::to_string(longueurMax) + " au plus) !");
+}
+
 void nomReserve(Element element, const std::string& nom) {
     erreurExport(std::string("nom de ") + nomDe(element) +
                  " r\xE9serv\xE9 : " + cite(nom) +

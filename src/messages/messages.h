@@ -40,6 +40,8 @@ void fichierFini();
 void figureVide(Element element);
 void nomInvalide(Element element, const std::string& nom);
 void nomReserve(Element element, const std::string& nom);
+void nomTropLong(Element element, const std::string& nom,
+                 std::size_t longueurMax);
 void nomEnDouble(Element element, const std::string& nom);
 void cadreInvalide();
 void champTropPetit(const std::string& nom, std::size_t nx, std::size_t ny);

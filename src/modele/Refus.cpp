@@ -32,7 +32,8 @@ bool avecNul(const std::string& texte) {
 // At least one element, and names as Scilab can take them.
 template <typename Elements>
 bool nomsAcceptables(Element genre, const Elements& elements,
-                     const std::vector<std::string>& reserves) {
+                     const std::vector<std::string>& reserves,
+                     std::size_t longueurMax) {
     if (elements.empty()) {
         messages::figureVide(genre);
         return false;
@@ -41,6 +42,10 @@ bool nomsAcceptables(Element genre, const Elements& elements,
         const std::string& nom = elements[k].nom;
         if (!identifiant(nom)) {
             messages::nomInvalide(genre, nom);
+            return false;
+        }
+        if (nom.size() > longueurMax) {
+            messages::nomTropLong(genre, nom, longueurMax);
             return false;
         }
         if (std::find(reserves.begin(), reserves.end(), nom) !=
@@ -91,8 +96,9 @@ bool intervalle(double min, double max, bool log) {
 }  // namespace
 
 bool acceptable(const FigureCourbes& f,
-                const std::vector<std::string>& reserves) {
-    if (!nomsAcceptables(Element::courbe, f.courbes, reserves)) {
+                const std::vector<std::string>& reserves,
+                std::size_t longueurMax) {
+    if (!nomsAcceptables(Element::courbe, f.courbes, reserves, longueurMax)) {
         return false;
     }
     for (const Courbe& c : f.courbes) {
@@ -113,9 +119,9 @@ bool acceptable(const FigureCourbes& f,
     return true;
 }
 
-bool acceptable(const FigureChamps& f,
-                const std::vector<std::string>& reserves) {
-    if (!nomsAcceptables(Element::champ, f.champs, reserves)) {
+bool acceptable(const FigureChamps& f, const std::vector<std::string>& reserves,
+                std::size_t longueurMax) {
+    if (!nomsAcceptables(Element::champ, f.champs, reserves, longueurMax)) {
         return false;
     }
     for (const Champ& c : f.champs) {

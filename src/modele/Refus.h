@@ -4,6 +4,7 @@
 #ifndef FONCNUM_MODELE_REFUS_H
 #define FONCNUM_MODELE_REFUS_H
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,13 +15,15 @@ namespace modele {
 
 // Checks, in order, and reports the first that fails: at least one curve
 // or field; each name a Scilab identifier (an ASCII letter, then letters,
-// digits or _), not in reserves, not twice; each curve or field of a size
-// that can be drawn; no NUL byte (which a Scilab string cannot hold) in the
-// title, the axes' labels or the legends; for curves, a valid frame.
+// digits or _), of at most longueurMax bytes, not in reserves, not twice; each
+// curve or field of a size that can be drawn; no NUL byte (which a Scilab
+// string cannot hold) in the title, the axes' labels or the legends; for
+// curves, a valid frame.
 bool acceptable(const FigureCourbes& f,
-                const std::vector<std::string>& reserves);
-bool acceptable(const FigureChamps& f,
-                const std::vector<std::string>& reserves);
+                const std::vector<std::string>& reserves,
+                std::size_t longueurMax);
+bool acceptable(const FigureChamps& f, const std::vector<std::string>& reserves,
+                std::size_t longueurMax);
 
 }  // namespace modele
 

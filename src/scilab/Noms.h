@@ -19,6 +19,10 @@ const std::vector<std::string>& nomsReserves();
 // cleared (strcat and ascii for a name holding control characters).
 std::vector<std::string> nomsReservesPour(const std::string& nomDuScript);
 
+// The longest name Scilab 6.1 reads: one byte more ends it ("input buffer
+// overflow"), as for a string literal.
+inline constexpr std::size_t kLongueurMaxDesNoms = 16382;
+
 // The prefix of the script's functions and of its result: no struct can
 // take such a name (structs start with a letter), and the script removes
 // them when done.
