@@ -342,24 +342,34 @@ TEST_F(ScilabCli, ExportsTexteEtBinaireConcordent) {
 // The loader finds its data beside itself, under whatever name the script
 // has now and from whatever directory Scilab runs it, and defines x and y
 // only: a variable d or fd of the user's is left alone.
+// Renamed, and run from another directory: it finds its data all the same,
+// in a directory whose name holds letters outside ASCII too (where asking
+// Scilab for the running script's directory without its name would abort
+// Scilab).
 TEST_F(ScilabCli, ExportBinaireRenommeEtLanceDAilleurs) {
-    std::filesystem::create_directory(dossier.chemin() / "sous");
-    const Grille1D grille(0.0, 1.0, 3);
-    const FoncNum1D fonction(&grille, std::vector<double>{-1.0, 0.25, 9.0});
-    capturer(
-        [&] { ASSERT_TRUE(fonction.exportScilabBin(dossier / "sous/a.sci")); });
-    std::filesystem::rename(dossier / "sous/a.sci", dossier / "sous/b.sci");
-    const std::string avant = dossier / "avant.sce";
-    ecrireFichier(avant, "d = 41; fd = 42;\n");
-    const Lecture l = executerDansScilab(
-        dossier / "sous/b.sci", "scalaire(\"d\", d); scalaire(\"fd\", fd);",
-        true, "exec(" + litteral(avant) + ", -1);\n");
-    EXPECT_EQ(l.appels, 1);
-    EXPECT_EQ(l.matrices.at("x").valeurs, grille.getPoints());
-    EXPECT_EQ(l.matrices.at("y").valeurs, fonction.getVals());
-    EXPECT_EQ(l.nouveaux, "x,y");
-    EXPECT_EQ(l.scalaires.at("d"), 41);
-    EXPECT_EQ(l.scalaires.at("fd"), 42);
+    for (const std::string sous : {"sous", "\xC3\xA9t\xC3\xA9"}) {
+        SCOPED_TRACE(sous);
+        std::filesystem::create_directory(chemin(dossier / sous));
+        const Grille1D grille(0.0, 1.0, 3);
+        const FoncNum1D fonction(&grille, std::vector<double>{-1.0, 0.25, 9.0});
+        capturer([&] {
+            ASSERT_TRUE(fonction.exportScilabBin(dossier / (sous + "/a.sci")));
+        });
+        std::filesystem::rename(chemin(dossier / (sous + "/a.sci")),
+                                chemin(dossier / (sous + "/b.sci")));
+        const std::string avant = dossier / "avant.sce";
+        ecrireFichier(avant, "d = 41; fd = 42;\n");
+        const Lecture l =
+            executerDansScilab(dossier / (sous + "/b.sci"),
+                               "scalaire(\"d\", d); scalaire(\"fd\", fd);",
+                               true, "exec(" + litteral(avant) + ", -1);\n");
+        EXPECT_EQ(l.appels, 1);
+        EXPECT_EQ(l.matrices.at("x").valeurs, grille.getPoints());
+        EXPECT_EQ(l.matrices.at("y").valeurs, fonction.getVals());
+        EXPECT_EQ(l.nouveaux, "x,y");
+        EXPECT_EQ(l.scalaires.at("d"), 41);
+        EXPECT_EQ(l.scalaires.at("fd"), 42);
+    }
 }
 
 // A file name is data: quotes, code and line ends in it stay inside the

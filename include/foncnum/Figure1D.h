@@ -74,7 +74,7 @@ class Figure1D {
     // graphicslib and every other name ending in lib), and the functions
     // the script calls before its structs are assigned (zeros list
     // get_absolute_file_path part max strindex mopen mget mclose fileinfo
-    // or error lasterror mseek mgeti uint32 sum). A binary script whose
+    // or error lasterror mseek mgeti uint32 sum file). A binary script whose
     // file name holds control characters spells that name with strcat and
     // ascii: those two are refused there too. The list is kept, with why, in
     // the sources' src/scilab/Noms.cpp. Any other name, abs or size

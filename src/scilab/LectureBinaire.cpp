@@ -17,21 +17,39 @@ const std::string kEtrangeres = EcrivainScilab::litteral(
 }  // namespace
 
 // Asked by the script's name first: Scilab 6.1 finds it under any
-// directory, while the form without argument, which finds a renamed script,
-// aborts Scilab when the path holds a letter outside ASCII. The named form
-// matches the end of the running file's name (g.sci in big.sci gives the
-// directory plus "bi"): what follows the last separator is dropped.
+// directory. The named form matches the end of the running file's name
+// (g.sci in big.sci gives the directory plus "bi"): what follows the last
+// separator is dropped. A renamed script is not found so; the form
+// without argument, which would find it, aborts Scilab when the path holds
+// a letter outside ASCII. So the directories of the files Scilab has open
+// (the running script among them) are tried instead, the last opened
+// first, for the one that holds the data file: its mark then tells whether
+// it is the script's own.
 void ouvrir(EcrivainScilab& e, const fichiers::MarqueDonnees& marque,
             const std::string& nomBinaire) {
+    const std::string donnees = EcrivainScilab::litteral(nomBinaire);
     e.ligne("try");
     e.ligne("  _dossier=get_absolute_file_path(" +
             EcrivainScilab::litteral(marque.script) + ");");
     e.ligne(
         "  _dossier=part(_dossier,1:max(strindex(_dossier,[\"/\",\"\\\"])));");
     e.ligne("catch");
-    e.ligne("  _dossier=get_absolute_file_path();");
+    e.ligne("  _dossier=\"\";");
+    e.ligne("  [_u,_t,_n]=file();");
+    e.ligne("  _n=_n(:)';");
+    e.ligne("  for _c=_n($:-1:1)");
+    e.ligne("    _p=strindex(_c,[\"/\",\"\\\"]);");
+    e.ligne("    if _p<>[] then");
+    e.ligne("      [_fd,_e]=mopen(part(_c,1:max(_p))+" + donnees + ",\"rb\");");
+    e.ligne("      if _e==0 then");
+    e.ligne("        mclose(_fd);");
+    e.ligne("        _dossier=part(_c,1:max(_p));");
+    e.ligne("        break;");
+    e.ligne("      end");
+    e.ligne("    end");
+    e.ligne("  end");
     e.ligne("end");
-    e.ligne("_chemin=_dossier+" + EcrivainScilab::litteral(nomBinaire) + ";");
+    e.ligne("_chemin=_dossier+" + donnees + ";");
     e.ligne("[_fd,_e]=mopen(_chemin,\"rb\");");
     e.ligne("if _e<>0 then");
     e.ligne("  error(" + kIntrouvables + "+_chemin);");

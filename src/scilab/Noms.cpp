@@ -39,7 +39,7 @@ const std::vector<std::string>& nomsReserves() {
         // functions.
         "zeros", "list", "get_absolute_file_path", "part", "max", "strindex",
         "mopen", "mget", "mclose", "fileinfo", "or", "error", "lasterror",
-        "mseek", "mgeti", "uint32", "sum"};
+        "mseek", "mgeti", "uint32", "sum", "file"};
     return noms;
 }
 

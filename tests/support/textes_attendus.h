@@ -78,7 +78,22 @@ inline std::string lectureMarquee(const std::string& litteralScript,
            "    "
            "_dossier=part(_dossier,1:max(strindex(_dossier,[\"/\",\"\\\"])));\n"
            "  catch\n"
-           "    _dossier=get_absolute_file_path();\n"
+           "    _dossier=\"\";\n"
+           "    [_u,_t,_n]=file();\n"
+           "    _n=_n(:)';\n"
+           "    for _c=_n($:-1:1)\n"
+           "      _p=strindex(_c,[\"/\",\"\\\"]);\n"
+           "      if _p<>[] then\n"
+           "        [_fd,_e]=mopen(part(_c,1:max(_p))+" +
+           litteralDonnees +
+           ",\"rb\");\n"
+           "        if _e==0 then\n"
+           "          mclose(_fd);\n"
+           "          _dossier=part(_c,1:max(_p));\n"
+           "          break;\n"
+           "        end\n"
+           "      end\n"
+           "    end\n"
            "  end\n"
            "  _chemin=_dossier+" +
            litteralDonnees +
