@@ -124,23 +124,86 @@ TEST_F(ExportScilab, NomAvecEspacesEtLettresUtf8) {
     EXPECT_EQ(lireFichier(nom), natif(kScriptDemo));
 }
 
-// Bytes that are not UTF-8: any name elsewhere, refused on Windows, where
-// the file would carry another name than the one the script opens.
-TEST_F(ExportScilab, NomQuiNEstPasDeLUtf8) {
-    const std::string nom = dossier / "\xE9t\xE9.sci";
-    bool ok = false;
-    const Console console = capturer([&] { ok = carres.exportScilab(nom); });
+// Names that Scilab cannot open, refused on every system before anything
+// is written, for text and binary exports: bytes that are not UTF-8
+// (overlong forms and surrogates included; on Windows the file would also
+// carry another name than the one the script opens), and outside Windows a
+// backslash, which Scilab reads as a separator.
+struct CasNomFichier {
+    const char* nom;
+    const char* fichier;
+    const char* cite;  // as the message quotes it, after the directory
+    bool barreInverse;
+};
+
+class NomQueScilabNOuvrePas : public testing::TestWithParam<CasNomFichier> {};
+
+TEST_P(NomQueScilabNOuvrePas, RefuseSansRienEcrire) {
+    const CasNomFichier& c = GetParam();
 #ifdef _WIN32
-    EXPECT_FALSE(ok);
+    if (c.barreInverse) GTEST_SKIP() << "a separator on Windows";
+#endif
+    const DossierTemporaire dossier;
+    const std::string nom = dossier / c.fichier;
+    const std::string attendu =
+        "nom de fichier invalide : \"" +
+        commeCite(texteUtf8(dossier.chemin())) + "/" + c.cite + "\"" +
+        (c.barreInverse ? " contient une barre oblique inverse, que Scilab "
+                          "lit comme un s\xE9parateur !\n"
+                        : " n'est pas du texte UTF-8 !\n");
+    const Grille1D grille(-1.0, 1.0, 11);
+    const FoncNum1D carres(&grille, carre);
+    bool texte = true, binaire = true;
+    const Console console = capturer([&] {
+        texte = carres.exportScilab(nom);
+        binaire = carres.exportScilabBin(nom);
+    });
+    EXPECT_FALSE(texte);
+    EXPECT_FALSE(binaire);
     EXPECT_EQ(console.sortie, "");
-    EXPECT_EQ(console.erreurs, "nom de fichier invalide : \"" +
-                                   commeCite(texteUtf8(dossier.chemin())) +
-                                   "/\\xE9t\\xE9.sci\" n'est pas du texte "
-                                   "UTF-8 !\n");
+    EXPECT_EQ(console.erreurs, attendu + attendu);
     EXPECT_TRUE(std::filesystem::is_empty(dossier.chemin()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, NomQueScilabNOuvrePas,
+    testing::Values(
+        CasNomFichier{"latin1", "\xE9t\xE9.sci", "\\xE9t\\xE9.sci", false},
+        CasNomFichier{"octetFF", "\xFF.sci", "\\xFF.sci", false},
+        CasNomFichier{"troisOctetsPourRien", "\xE0\x80\x80.sci",
+                      "\\xE0\\x80\\x80.sci", false},
+        CasNomFichier{"quatreOctetsPourRien", "\xF0\x80\x80\x80.sci",
+                      "\\xF0\\x80\\x80\\x80.sci", false},
+        CasNomFichier{"demiCodet", "\xED\xA0\x80.sci", "\\xED\\xA0\\x80.sci",
+                      false},
+        CasNomFichier{"auDelaDe10FFFF", "\xF4\x90\x80\x80.sci",
+                      "\\xF4\\x90\\x80\\x80.sci", false},
+        CasNomFichier{"debutSansSuite", "a\xC3.sci", "a\\xC3.sci", false},
+        CasNomFichier{"barreInverse", "a\\b.sci", "a\\x5Cb.sci", true}),
+    tables::NomDuCas());
+
+// The directory counts too: a loader reads it back from Scilab, which
+// cannot open it.
+TEST(ExportScilabDossier, DossierQuiNEstPasDeLUtf8) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows names are UTF-16: any directory is text";
 #else
-    EXPECT_TRUE(ok);
-    EXPECT_EQ(lireFichier(nom), natif(kScriptDemo));
+    const DossierTemporaire dossier;
+    const std::filesystem::path ici = std::filesystem::current_path();
+    std::filesystem::create_directory(dossier.chemin() / "\xE9t\xE9");
+    std::filesystem::current_path(dossier.chemin() / "\xE9t\xE9");
+    const Grille1D grille(-1.0, 1.0, 11);
+    const FoncNum1D carres(&grille, carre);
+    bool ok = true;
+    const Console console =
+        capturer([&] { ok = carres.exportScilabBin("f.sci"); });
+    std::filesystem::current_path(ici);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(console.erreurs, "nom de fichier invalide : \"" +
+                                   commeCite(dossier.chemin().string()) +
+                                   "/\\xE9t\\xE9/f.sci\" n'est pas du texte "
+                                   "UTF-8 !\n");
+    EXPECT_TRUE(std::filesystem::is_empty(dossier.chemin() / "\xE9t\xE9"));
 #endif
 }
 

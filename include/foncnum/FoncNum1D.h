@@ -51,9 +51,10 @@ class FoncNum1D {
     // it and replaces the previous one only once complete: on any failure
     // one message goes to standard error ("Erreur \xE0 l'ouverture !" or
     // "Erreur \xE0 l'\xE9criture !", ISO 8859-1), false is returned, the
-    // previous file is as it was and nothing is left behind. A name holding
-    // a NUL byte (or, on Windows, bytes that are not UTF-8) is refused the
-    // same way before anything is written.
+    // previous file is as it was and nothing is left behind. A name that
+    // holds a NUL byte, or that Scilab cannot open (bytes that are not
+    // UTF-8, in it or in its directory; outside Windows, a backslash), is
+    // refused the same way before anything is written.
     [[nodiscard]] bool exportScilab(const std::string& nomFichier) const;
 
     // For large grids: writes the points then the values, as little-endian

@@ -20,15 +20,29 @@ namespace fs = std::filesystem;
 namespace fichiers {
 namespace {
 
-// Reports a name that no file can carry; true when nom can be used.
+// Reports a name that no file can carry, or that Scilab cannot open; true
+// when nom can be used. Scilab opens no path that is not UTF-8 (its
+// directory included, which a loader reads back) and reads a backslash as
+// a separator.
 bool nomUtilisable(const std::string& nom) {
     if (nom.find('\0') != std::string::npos) {
         messages::nomDeFichierAvecOctetNul(nom);
         return false;
     }
-#ifdef _WIN32
     if (!utf8(nom)) {
         messages::nomDeFichierPasUtf8(nom);
+        return false;
+    }
+#ifndef _WIN32
+    std::error_code erreur;
+    const std::string absolu = fs::absolute(nom, erreur).native();
+    if (!erreur && !utf8(absolu)) {
+        messages::nomDeFichierPasUtf8(absolu);
+        return false;
+    }
+    if (absolu.find('\\') != std::string::npos ||
+        nom.find('\\') != std::string::npos) {
+        messages::nomDeFichierAvecBarreInverse(erreur ? nom : absolu);
         return false;
     }
 #endif

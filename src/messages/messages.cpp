@@ -110,6 +110,12 @@ void nomDeFichierPasUtf8(const std::string& nom) {
                  " n'est pas du texte UTF-8 !");
 }
 
+void nomDeFichierAvecBarreInverse(const std::string& nom) {
+    erreurExport("nom de fichier invalide : " + cite(nom) +
+                 " contient une barre oblique inverse, que Scilab lit comme "
+                 "un s\xE9parateur !");
+}
+
 void binaireDUnAutreScript(const std::string& binaire,
                            const std::string& script) {
     erreurExport(

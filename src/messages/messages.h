@@ -21,11 +21,13 @@ void erreurOuverture();
 void erreurEcriture();
 
 // Export refused before any file is written: a name no file can carry (a
-// NUL byte; on Windows, bytes that are not UTF-8), a .bin file that
+// NUL byte) or that Scilab cannot open (bytes that are not UTF-8, a
+// backslash outside Windows), a .bin file that
 // belongs to another script still beside it, or a binary export's script
 // that is no file.
 void nomDeFichierAvecOctetNul(const std::string& nom);
 void nomDeFichierPasUtf8(const std::string& nom);
+void nomDeFichierAvecBarreInverse(const std::string& nom);
 void binaireDUnAutreScript(const std::string& binaire,
                            const std::string& script);
 // A binary export to a device, a pipe or a stream: no data file can be
