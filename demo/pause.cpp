@@ -26,8 +26,38 @@ void attendreTouche() {
 
 namespace {
 
-// The signals that end a program waiting at a terminal.
-constexpr int kSignaux[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// The signals whose default action ends the program: POSIX's, the
+// system's own and the real-time ones. Any of them during the pause must
+// give the terminal back first.
+struct Signaux {
+    int liste[96];
+    int nombre = 0;
+    void ajouter(int s) {
+        if (nombre < 96) liste[nombre++] = s;
+    }
+};
+
+const Signaux& signauxQuiTerminent() {
+    static const Signaux signaux = [] {
+        Signaux r;
+        for (int s : {SIGHUP, SIGINT, SIGQUIT, SIGILL, SIGTRAP, SIGABRT, SIGBUS,
+                      SIGFPE, SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE, SIGALRM,
+                      SIGTERM, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS}) {
+            r.ajouter(s);
+        }
+#ifdef __linux__
+        // Ignored by default elsewhere (SIGIO on macOS).
+        r.ajouter(SIGIO);
+        r.ajouter(SIGPWR);
+        r.ajouter(SIGSTKFLT);
+#endif
+#ifdef SIGRTMIN
+        for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) r.ajouter(s);
+#endif
+        return r;
+    }();
+    return signaux;
+}
 
 // For the signal handlers: the terminal's settings before the pause and
 // during it, and whether ours are in force.
@@ -83,8 +113,9 @@ void installer(int signal, void (*traitant)(int)) {
     struct sigaction action {};
     action.sa_handler = traitant;
     sigemptyset(&action.sa_mask);
-    for (int s : kSignaux) {
-        sigaddset(&action.sa_mask, s);
+    const Signaux& signaux = signauxQuiTerminent();
+    for (int i = 0; i < signaux.nombre; ++i) {
+        sigaddset(&action.sa_mask, signaux.liste[i]);
     }
     sigaddset(&action.sa_mask, SIGTSTP);
     sigaddset(&action.sa_mask, SIGCONT);
@@ -116,29 +147,36 @@ extern "C" void surSuite(int) {
 class GardeSignaux {
   public:
     GardeSignaux() {
-        for (int i = 0; i < kNombre; ++i) {
-            sigaction(kGeres[i], nullptr, &anciennes[i]);
-            if (anciennes[i].sa_handler != SIG_IGN) {
-                installer(kGeres[i],
-                          kGeres[i] == SIGTSTP   ? restaurerPuisSArreter
-                          : kGeres[i] == SIGCONT ? surSuite
-                                                 : restaurerPuisTerminer);
-            }
+        const Signaux& signaux = signauxQuiTerminent();
+        for (int i = 0; i < signaux.nombre; ++i) {
+            garder(signaux.liste[i], restaurerPuisTerminer);
         }
+        garder(SIGTSTP, restaurerPuisSArreter);
+        garder(SIGCONT, surSuite);
     }
     GardeSignaux(const GardeSignaux&) = delete;
     GardeSignaux& operator=(const GardeSignaux&) = delete;
     ~GardeSignaux() {
-        for (int i = 0; i < kNombre; ++i) {
-            sigaction(kGeres[i], &anciennes[i], nullptr);
+        for (int i = 0; i < nombre; ++i) {
+            sigaction(numeros[i], &anciennes[i], nullptr);
         }
     }
 
   private:
-    static constexpr int kGeres[] = {SIGINT,  SIGTERM, SIGHUP,
-                                     SIGQUIT, SIGTSTP, SIGCONT};
-    static constexpr int kNombre = sizeof kGeres / sizeof kGeres[0];
-    struct sigaction anciennes[kNombre];
+    void garder(int signal, void (*traitant)(int)) {
+        if (nombre == kCapacite) return;
+        sigaction(signal, nullptr, &anciennes[nombre]);
+        numeros[nombre] = signal;
+        if (anciennes[nombre].sa_handler != SIG_IGN) {
+            installer(signal, traitant);
+        }
+        ++nombre;
+    }
+
+    static constexpr int kCapacite = 100;
+    int numeros[kCapacite];
+    struct sigaction anciennes[kCapacite];
+    int nombre = 0;
 };
 
 // One byte from standard input; end of input or an error just returns.
@@ -154,7 +192,10 @@ class SignauxRetenus {
     SignauxRetenus() {
         sigset_t tous;
         sigemptyset(&tous);
-        for (int s : kSignaux) sigaddset(&tous, s);
+        const Signaux& signaux = signauxQuiTerminent();
+        for (int i = 0; i < signaux.nombre; ++i) {
+            sigaddset(&tous, signaux.liste[i]);
+        }
         sigaddset(&tous, SIGTSTP);
         sigaddset(&tous, SIGCONT);
         sigprocmask(SIG_BLOCK, &tous, &avant);

@@ -276,7 +276,21 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasInterruption{"ctrlC", SIGINT, "\x03"},
                     CasInterruption{"sigterm", SIGTERM, nullptr},
                     CasInterruption{"sighup", SIGHUP, nullptr},
-                    CasInterruption{"ctrlAntislash", SIGQUIT, "\x1c"}),
+                    CasInterruption{"ctrlAntislash", SIGQUIT, "\x1c"},
+                    // Every other signal that ends a program by default.
+                    CasInterruption{"sigusr1", SIGUSR1, nullptr},
+                    CasInterruption{"sigusr2", SIGUSR2, nullptr},
+                    CasInterruption{"sigalrm", SIGALRM, nullptr},
+                    CasInterruption{"sigvtalrm", SIGVTALRM, nullptr},
+                    CasInterruption{"sigprof", SIGPROF, nullptr},
+                    CasInterruption{"sigxcpu", SIGXCPU, nullptr},
+                    CasInterruption{"sigxfsz", SIGXFSZ, nullptr},
+                    CasInterruption{"sigpipe", SIGPIPE, nullptr},
+                    CasInterruption{"sigabrt", SIGABRT, nullptr},
+                    CasInterruption{"sigsegv", SIGSEGV, nullptr},
+                    CasInterruption{"sigsys", SIGSYS, nullptr},
+                    CasInterruption{"sigrtmin", SIGRTMIN, nullptr},
+                    CasInterruption{"sigrtmax", SIGRTMAX, nullptr}),
     tables::NomDuCas());
 
 struct CasTache {
