@@ -295,14 +295,35 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct CasTache {
     const char* nom;
-    const char* action;  // what the shell does once Ctrl-Z has stopped it
-    const char* fin;     // what becomes of the demo
+    const char* actions;  // what the shell does at each stop (coquille.cpp)
+    const char* touches;  // typed while the demo waits again, one per step
+    const char* fin;      // what becomes of the demo
+};
+
+// Kills a job's whole process group, whatever the test's outcome: a
+// failing test must not leave a demo behind.
+class GroupeDuJob {
+  public:
+    explicit GroupeDuJob(const std::string& sortie) {
+        const std::size_t i = sortie.find("PID ");
+        if (i != std::string::npos) pid = std::atoi(sortie.c_str() + i + 4);
+    }
+    GroupeDuJob(const GroupeDuJob&) = delete;
+    GroupeDuJob& operator=(const GroupeDuJob&) = delete;
+    ~GroupeDuJob() {
+        if (pid > 0) kill(-pid, SIGKILL);
+    }
+
+  private:
+    int pid = -1;
 };
 
 class DemoTacheDeFond : public testing::TestWithParam<CasTache> {};
 
 // Ctrl-Z gives the terminal back as it was before the demo stops; fg makes
-// it wait again for one key, without echo; kill %1 or kill -HUP %1 on the
+// it wait again for one key, without echo, and a second Ctrl-Z gives it
+// back again; bg lets it run in the background without touching the
+// terminal, until its read stops it; kill %1 or kill -HUP %1 on the
 // stopped demo ends it by that signal, without it stopping again when it
 // would touch the terminal from the background.
 TEST_P(DemoTacheDeFond, CtrlZPuisLeShell) {
@@ -311,18 +332,34 @@ TEST_P(DemoTacheDeFond, CtrlZPuisLeShell) {
     ASSERT_TRUE(terminal.pret());
     const DossierTemporaire dossier;
     SousProcessus coquille(
-        FONCNUM_COQUILLE, {c.action, FONCNUM_DEMO}, dossier.chemin().string(),
+        FONCNUM_COQUILLE, {c.actions, FONCNUM_DEMO}, dossier.chemin().string(),
         SousProcessus::Entree::Descripteur, terminal.esclave);
+    const GroupeDuJob groupe(coquille.lireSortieJusqua("\n"));
     ASSERT_TRUE(terminal.attendreModeBrut());
     terminal.taper("\x1A");
-    ASSERT_NE(coquille.lireSortieJusqua("ARRETE\n").find("ARRETE\n"),
-              std::string::npos);
-    terminal.verifierRestaure();
-    coquille.signaler(SIGUSR1);
-    if (std::string(c.action) == "fg") {
+    std::string arrets = "ARRETE\n";
+    const std::string actions = c.actions;
+    for (std::size_t etape = 0;; ++etape) {
+        ASSERT_NE(coquille.lireSortieJusqua(arrets).find(arrets),
+                  std::string::npos)
+            << "stop " << etape + 1;
+        terminal.verifierRestaure();
+        const std::size_t debut =
+            etape == 0 ? 0 : actions.find('-') + 1;  // two steps at most
+        const std::string action = actions.substr(debut, 2);
+        coquille.signaler(SIGUSR1);
+        if (action == "bg") {
+            // Stopped again by its read from the background.
+            arrets += "ARRETE\n";
+            continue;
+        }
+        if (action != "fg") break;
         ASSERT_TRUE(terminal.attendreModeBrut());
         EXPECT_FALSE(terminal.reglages().c_lflag & ECHO);
-        terminal.taper("k");
+        const char touche = c.touches[etape];
+        terminal.taper(std::string(1, touche));
+        if (touche != '\x1A') break;
+        arrets += "ARRETE\n";
     }
     const Resultat r = coquille.attendre(10);
     EXPECT_EQ(r.statut, 0) << r.sortie;
@@ -332,12 +369,14 @@ TEST_P(DemoTacheDeFond, CtrlZPuisLeShell) {
     terminal.verifierRestaure();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cas, DemoTacheDeFond,
-                         testing::Values(CasTache{"fg", "fg", "STATUT 0"},
-                                         CasTache{"kill", "kill", "SIGNAL 15"},
-                                         CasTache{"killHup", "hup",
-                                                  "SIGNAL 1"}),
-                         tables::NomDuCas());
+INSTANTIATE_TEST_SUITE_P(
+    Cas, DemoTacheDeFond,
+    testing::Values(CasTache{"fg", "fg", "k", "STATUT 0"},
+                    CasTache{"kill", "kill", "", "SIGNAL 15"},
+                    CasTache{"killHup", "hup", "", "SIGNAL 1"},
+                    CasTache{"bgPuisFg", "bg-fg", "kk", "STATUT 0"},
+                    CasTache{"deuxCtrlZ", "fg-fg", "\x1Ak", "STATUT 0"}),
+    tables::NomDuCas());
 
 // Started with SIGHUP ignored (nohup): a hang-up during the pause changes
 // nothing, and a key still ends it.

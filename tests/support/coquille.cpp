@@ -1,14 +1,17 @@
 // A shell's job control, for the tests of the demonstration's pause:
 // coquille ACTION PROGRAM runs PROGRAM as a foreground job on its terminal
 // (standard input, which must be its controlling terminal) and prints on
-// standard output what becomes of it. ACTION is what the user does once
-// Ctrl-Z has stopped it, after SIGUSR1 says the test has looked:
+// standard output what becomes of it. ACTION is what the user does each
+// time the job stops (Ctrl-Z, or a read from the background), after
+// SIGUSR1 says the test has looked, one step per stop, steps joined by -:
 //   fg    the job back in the foreground, continued
+//   bg    continued in the background
 //   kill  kill %1 (SIGTERM, then SIGCONT, as bash does for a stopped job)
 //   hup   kill -HUP %1
 // or, with nohup, PROGRAM starts with SIGHUP ignored and is left to run.
-// Prints "PID n" at the start, "ARRETE" when stopped, then "STATUT n" or
-// "SIGNAL n" at the end ("ENCORE ARRETE" if it stopped again: stuck).
+// Prints "PID n" at the start, "ARRETE" at each stop, then "STATUT n" or
+// "SIGNAL n" at the end ("ENCORE ARRETE" if it stopped once more than
+// the steps: stuck).
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,27 +46,32 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     int etat = 0;
     waitpid(job, &etat, WUNTRACED);
-    if (WIFSTOPPED(etat)) {
+    const char* etape = action;
+    while (WIFSTOPPED(etat)) {
         tcsetpgrp(STDIN_FILENO, getpgrp());
-        std::printf("ARRETE\n");
-        std::fflush(stdout);
-        int recu = 0;
-        sigwait(&usr1, &recu);
-        if (std::strcmp(action, "fg") == 0) {
-            tcsetpgrp(STDIN_FILENO, job);
-            kill(-job, SIGCONT);
-        } else {
-            kill(-job, std::strcmp(action, "hup") == 0 ? SIGHUP : SIGTERM);
-            kill(-job, SIGCONT);
-        }
-        waitpid(job, &etat, WUNTRACED);
-        if (WIFSTOPPED(etat)) {
+        if (etape == nullptr || std::strcmp(action, "nohup") == 0) {
             std::printf("ENCORE ARRETE\n");
             std::fflush(stdout);
             kill(-job, SIGKILL);
             waitpid(job, &etat, 0);
             return 3;
         }
+        std::printf("ARRETE\n");
+        std::fflush(stdout);
+        int recu = 0;
+        sigwait(&usr1, &recu);
+        if (std::strncmp(etape, "fg", 2) == 0) {
+            tcsetpgrp(STDIN_FILENO, job);
+            kill(-job, SIGCONT);
+        } else if (std::strncmp(etape, "bg", 2) == 0) {
+            kill(-job, SIGCONT);
+        } else {
+            kill(-job, std::strncmp(etape, "hup", 3) == 0 ? SIGHUP : SIGTERM);
+            kill(-job, SIGCONT);
+        }
+        const char* suite = std::strchr(etape, '-');
+        etape = suite ? suite + 1 : nullptr;
+        waitpid(job, &etat, WUNTRACED);
     }
     tcsetpgrp(STDIN_FILENO, getpgrp());
     if (WIFEXITED(etat)) {
