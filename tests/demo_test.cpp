@@ -23,10 +23,19 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #endif
 
 namespace {
+
+// The demonstration to run: FONCNUM_DEMO from the environment when set (a
+// copy that an unprivileged user can reach), the one built beside the
+// tests otherwise.
+const char* programmeDemo() {
+    const char* copie = std::getenv("FONCNUM_DEMO");
+    return copie && *copie ? copie : FONCNUM_DEMO;
+}
 
 using tables::operator<<;
 
@@ -53,7 +62,7 @@ void verifierSortie(const std::string& sortie, bool exporte) {
 class Demo : public testing::Test {
   protected:
     Resultat lancer(const std::vector<std::string>& arguments = {}) {
-        return executer(FONCNUM_DEMO, arguments, dossier.chemin().string());
+        return executer(programmeDemo(), arguments, dossier.chemin().string());
     }
 
     DossierTemporaire dossier;
@@ -82,7 +91,7 @@ class DemoEchec : public TableEchecs {};
 
 TEST_P(DemoEchec, RapporteEtSortAvecLeStatut1) {
     preparer("test.sci");
-    const Resultat r = executer(FONCNUM_DEMO, {}, dossier.chemin().string());
+    const Resultat r = executer(programmeDemo(), {}, dossier.chemin().string());
     EXPECT_EQ(r.statut, 1);
     EXPECT_EQ(r.erreurs, natif(GetParam().erreur));
     verifierSortie(r.sortie, false);
@@ -111,7 +120,7 @@ bool attendreFin(SousProcessus& demo, int secondes) {
 
 // On a pipe the prompt is out before the wait, and one byte ends it.
 TEST_F(Demo, AttendUnOctetSurUnTube) {
-    SousProcessus demo(FONCNUM_DEMO, {}, dossier.chemin().string(),
+    SousProcessus demo(programmeDemo(), {}, dossier.chemin().string(),
                        SousProcessus::Entree::Tube);
     EXPECT_EQ(demo.lireSortieJusqua(kInvite),
               std::string("fichier fini\n") + kInvite)
@@ -130,7 +139,7 @@ TEST_F(Demo, AttendUnOctetSurUnTube) {
 TEST_F(Demo, EntreeIllisibleTermineLAttente) {
     const int ecritureSeule = open("/dev/null", O_WRONLY);
     ASSERT_GE(ecritureSeule, 0);
-    SousProcessus demo(FONCNUM_DEMO, {}, dossier.chemin().string(),
+    SousProcessus demo(programmeDemo(), {}, dossier.chemin().string(),
                        SousProcessus::Entree::Descripteur, ecritureSeule);
     close(ecritureSeule);
     const Resultat r = demo.attendre(10);
@@ -216,7 +225,7 @@ class DemoEnPause : public testing::TestWithParam<Cas> {
   protected:
     void SetUp() override {
         ASSERT_TRUE(terminal.pret());
-        demo.emplace(FONCNUM_DEMO, std::vector<std::string>{},
+        demo.emplace(programmeDemo(), std::vector<std::string>{},
                      dossier.chemin().string(),
                      SousProcessus::Entree::Descripteur, terminal.esclave);
         ASSERT_TRUE(terminal.attendreModeBrut());
@@ -331,9 +340,10 @@ TEST_P(DemoTacheDeFond, CtrlZPuisLeShell) {
     const Terminal terminal;
     ASSERT_TRUE(terminal.pret());
     const DossierTemporaire dossier;
-    SousProcessus coquille(
-        FONCNUM_COQUILLE, {c.actions, FONCNUM_DEMO}, dossier.chemin().string(),
-        SousProcessus::Entree::Descripteur, terminal.esclave);
+    SousProcessus coquille(FONCNUM_COQUILLE, {c.actions, programmeDemo()},
+                           dossier.chemin().string(),
+                           SousProcessus::Entree::Descripteur,
+                           terminal.esclave);
     const GroupeDuJob groupe(coquille.lireSortieJusqua("\n"));
     ASSERT_TRUE(terminal.attendreModeBrut());
     terminal.taper("\x1A");
@@ -385,7 +395,7 @@ TEST(DemoNohup, SignalIgnoreResteIgnore) {
     ASSERT_TRUE(terminal.pret());
     const DossierTemporaire dossier;
     SousProcessus coquille(
-        FONCNUM_COQUILLE, {"nohup", FONCNUM_DEMO}, dossier.chemin().string(),
+        FONCNUM_COQUILLE, {"nohup", programmeDemo()}, dossier.chemin().string(),
         SousProcessus::Entree::Descripteur, terminal.esclave);
     const std::string debut = coquille.lireSortieJusqua("\n");
     ASSERT_EQ(debut.rfind("PID ", 0), 0u) << debut;
