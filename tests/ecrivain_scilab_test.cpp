@@ -5,6 +5,7 @@
 
 #include <cfloat>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -230,6 +231,114 @@ TEST(NombresPortables, MemesOctetsQueToChars) {
         o.assign(obtenu, nombres::general6(obtenu, v));
         ASSERT_EQ(o, a) << std::hexfloat << v;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every "..." piece of a Scilab text expression, unquoted.
+std::vector<std::string> guillemets(const std::string& ligne) {
+    std::vector<std::string> pieces;
+    for (std::size_t i = ligne.find('"'); i != std::string::npos;) {
+        std::string piece;
+        std::size_t j = i + 1;
+        for (; j < ligne.size(); ++j) {
+            if (ligne[j] == '"' && j + 1 < ligne.size() &&
+                ligne[j + 1] == '"') {
+                piece += '"';
+                ++j;
+            } else if (ligne[j] == '"') {
+                break;
+            } else {
+                piece += ligne[j];
+            }
+        }
+        pieces.push_back(piece);
+        i = ligne.find('"', j + 1);
+    }
+    return pieces;
+}
+
+// A long text of three-byte characters is cut between characters only,
+// every piece under Scilab's limit between quotes; and a text of many
+// control characters is joined by strcat([...]) calls of a bounded number
+// of pieces each, whatever its length.
+TEST(EcrivainScilab, TexteLongEnMorceauxBornes) {
+    std::string euros;
+    for (int i = 0; i < 2000; ++i) euros += "\xE2\x82\xAC";
+    std::ostringstream flux;
+    {
+        EcrivainScilab e(flux);
+        e.affecterTexte("t", euros);
+        e.vider();
+    }
+    std::string relu;
+    for (const std::string& piece : guillemets(flux.str())) {
+        EXPECT_LT(piece.size(), 16383u);
+        // Never a character cut: each piece starts and ends on one.
+        EXPECT_EQ(piece.size() % 3, 0u);
+        EXPECT_EQ(piece.rfind("\xE2", 0), 0u);
+        relu += piece;
+    }
+    EXPECT_EQ(relu, euros);
+
+    std::string melange;
+    for (int i = 0; i < 3000; ++i) melange += i % 2 ? "a" : "\n";
+    std::ostringstream flux2;
+    {
+        EcrivainScilab e(flux2);
+        e.affecterTexte("t", melange);
+        e.vider();
+    }
+    std::istringstream lignes(flux2.str());
+    int nombreDeLignes = 0;
+    for (std::string ligne; std::getline(lignes, ligne); ++nombreDeLignes) {
+        // The pieces of one line: its "..." and its ascii([...]).
+        std::size_t pieces = guillemets(ligne).size();
+        for (std::size_t i = ligne.find("ascii(["); i != std::string::npos;
+             i = ligne.find("ascii([", i + 1)) {
+            ++pieces;
+        }
+        EXPECT_LE(pieces, 50u) << ligne.substr(0, 80);
+    }
+    EXPECT_GE(nombreDeLignes, 3000 / 50);
+}
+
+// Numbers are written with a point whatever the C locale's decimal
+// separator, which snprintf would follow.
+TEST(EcrivainScilab, PointDecimalSousUneLocaleAVirgule) {
+    const char* locales[] = {"fr_FR.UTF-8", "fr_FR.utf8", "de_DE.UTF-8"};
+    const std::string avant = std::setlocale(LC_NUMERIC, nullptr);
+    const char* trouvee = nullptr;
+    for (const char* l : locales) {
+        if (std::setlocale(LC_NUMERIC, l)) {
+            trouvee = l;
+            break;
+        }
+    }
+    if (!trouvee) {
+        GTEST_SKIP() << "no locale with a decimal comma (fr_FR.UTF-8)";
+    }
+    char verification[16];
+    std::snprintf(verification, sizeof verification, "%g", 0.5);
+    const std::string virgule = verification;
+    // The writer's, and the forms built on snprintf and strtod that stand
+    // in for std::to_chars where the library has none.
+    std::vector<std::string> ecrits;
+    std::vector<std::string> portables;
+    for (double v : {0.5, -1.25e-7, 1.0 / 3, 123456.789, 1e300}) {
+        ecrits.push_back(ecrit(v) + " " + exact(v));
+        char a[32], b[32];
+        portables.push_back(std::string(a, nombres::general6(a, v)) + " " +
+                            std::string(b, nombres::plusCourt(b, v)));
+    }
+    std::setlocale(LC_NUMERIC, avant.c_str());
+    EXPECT_EQ(virgule, "0,5") << trouvee << " has no decimal comma";
+    EXPECT_EQ(ecrits,
+              (std::vector<std::string>{"0.5 0.5", "-1.25e-07 -1.25e-07",
+                                        "0.333333 0.3333333333333333",
+                                        "123457 123456.789", "1e+300 1e+300"}));
 }
 
 }  // namespace
