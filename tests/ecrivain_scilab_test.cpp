@@ -335,10 +335,11 @@ TEST(EcrivainScilab, PointDecimalSousUneLocaleAVirgule) {
     }
     std::setlocale(LC_NUMERIC, avant.c_str());
     EXPECT_EQ(virgule, "0,5") << trouvee << " has no decimal comma";
-    EXPECT_EQ(ecrits,
-              (std::vector<std::string>{"0.5 0.5", "-1.25e-07 -1.25e-07",
-                                        "0.333333 0.3333333333333333",
-                                        "123457 123456.789", "1e+300 1e+300"}));
+    const std::vector<std::string> attendus = {
+        "0.5 0.5", "-1.25e-07 -1.25e-07", "0.333333 0.3333333333333333",
+        "123457 123456.789", "1e+300 1e+300"};
+    EXPECT_EQ(ecrits, attendus);
+    EXPECT_EQ(portables, attendus);
 }
 
 }  // namespace
