@@ -6,6 +6,7 @@
 #include <foncnum/Grille1D.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -485,5 +486,79 @@ INSTANTIATE_TEST_SUITE_P(
                     CasCible{"sortieStandard", sortieStandard},
                     CasCible{"descripteur", descripteur}),
     tables::NomDuCas());
+
+}  // namespace
+
+namespace {
+
+// A data file planted beside the script, ending like a mark: what its owner
+// would be, if it had one.
+std::string marquePlantee(const std::string& proprietaire,
+                          std::uint32_t longueur) {
+    std::string octets(24 + 8, '\x11');
+    octets += proprietaire;
+    for (int k = 0; k < 4; ++k) {
+        octets += static_cast<char>((longueur >> (8 * k)) & 0xFF);
+    }
+    return octets + "foncnum1";
+}
+
+struct CasPlante {
+    const char* nom;
+    std::string proprietaire;
+    std::uint32_t longueur;
+};
+
+class MarquePlantee : public testing::TestWithParam<CasPlante> {};
+
+// A mark that claims an owner of absurd length, or an owner name that is a
+// path (/, \, :) or holds a NUL, names no script beside it: the export
+// goes ahead and replaces the file, and reads no more than the mark's end.
+TEST_P(MarquePlantee, NeBloquePasLExport) {
+    const CasPlante& c = GetParam();
+    const DossierTemporaire dossier;
+    std::filesystem::create_directory(dossier.chemin() / "d");
+    // Every script those names could point to exists.
+    for (const char* autre : {"d/x.sci", "x.sci", "d\\x.sci", "c:x.sci"}) {
+        ecrireFichier(dossier / autre, "ancien");
+    }
+    ecrireFichier(dossier / "p.bin", marquePlantee(c.proprietaire, c.longueur));
+    const Grille1D grille(0.0, 1.0, 2);
+    const FoncNum1D f(&grille, std::vector<double>{1, 2});
+    bool ok = false;
+    const Console console =
+        capturer([&] { ok = f.exportScilabBin(dossier / "p.sci"); });
+    EXPECT_TRUE(ok) << console.erreurs;
+    std::string relu;
+    EXPECT_TRUE(
+        MarqueDonnees::lireScript(lireFichier(dossier / "p.bin"), relu));
+    EXPECT_EQ(relu, "p.sci");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, MarquePlantee,
+    testing::Values(CasPlante{"longueurImmense", "x.sci", 0xFFFFFFF0u},
+                    CasPlante{"barreOblique", "d/x.sci", 7},
+                    CasPlante{"barreInverse", "d\\x.sci", 7},
+                    CasPlante{"deuxPoints", "c:x.sci", 7},
+                    CasPlante{"octetNul", std::string("x.sci\0", 6), 6}),
+    tables::NomDuCas());
+
+// Every byte of the identity drawn at random: over 64 marks, each of its
+// 16 places takes many values.
+TEST(MarqueDonnees, ChaqueOctetDeLIdentiteAuHasard) {
+    std::vector<std::set<unsigned char>> valeurs(
+        MarqueDonnees::kTailleIdentite);
+    for (int i = 0; i < 64; ++i) {
+        const MarqueDonnees m = MarqueDonnees::nouvelle("a.sci", {});
+        for (std::size_t k = 0; k < m.identite.size(); ++k) {
+            valeurs[k].insert(m.identite[k]);
+        }
+    }
+    for (std::size_t k = 0; k < valeurs.size(); ++k) {
+        // 64 draws of 256 values give about 56 distinct ones.
+        EXPECT_GE(valeurs[k].size(), 32u) << "byte " << k;
+    }
+}
 
 }  // namespace

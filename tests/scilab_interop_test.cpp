@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "scilab/EcrivainScilab.h"
 #include "support/console.h"
 #include "support/doubles.h"
 #include "support/fichiers.h"
@@ -691,5 +692,43 @@ INSTANTIATE_TEST_SUITE_P(
                     Export{"figureDeCourbes", figureDeCourbes},
                     Export{"figureDeChamps", figureDeChamps}),
     tables::NomDuCas());
+
+}  // namespace
+
+namespace {
+
+// A text of 2,000 euro signs (6,000 bytes, cut into pieces between
+// characters) and one of mixed bytes and control characters, read back by
+// scilab-cli byte for byte.
+TEST_F(ScilabCli, TextesLongsRelusOctetPourOctet) {
+    std::string euros;
+    for (int i = 0; i < 2000; ++i) euros += "\xE2\x82\xAC";
+    std::string melange;
+    for (int i = 0; i < 300; ++i) melange += i % 3 ? "\xC3\xA9\"'" : "\t\x01";
+    for (const std::string& texte : {euros, melange}) {
+        std::ostringstream script;
+        {
+            scilab::EcrivainScilab e(script);
+            e.ligne("function t=%foncnum_texte()");
+            e.entrer();
+            e.affecterTexte("t", texte);
+            e.sortir();
+            e.ligne("endfunction");
+            e.vider();
+        }
+        const std::string fichier = dossier / "texte.sci";
+        const std::string relu = dossier / "relu.bin";
+        ecrireFichier(fichier, script.str());
+        executerCode("exec(" + litteral(fichier) +
+                     ", -1);\n"
+                     "t = %foncnum_texte();\n"
+                     "fd = mopen(" +
+                     litteral(relu) +
+                     ", \"wb\");\n"
+                     "mput(ascii(t), \"uc\", fd);\n"
+                     "mclose(fd);\n");
+        EXPECT_EQ(lireFichier(relu), texte);
+    }
+}
 
 }  // namespace
