@@ -322,6 +322,86 @@ TEST(Verrou, NeSurvitPasASonProcessusNiNeBloqueUnAutreScript) {
     EXPECT_EQ(noms(dossier), std::set<std::string>{});
 }
 
+// A file's mode: a new one as any new file, 0666 less the umask, the text
+// and binary exports alike; a replaced one keeps the previous one's.
+TEST(Modes, NouveauSelonLUmaskRemplaceGardeLeSien) {
+    const DossierTemporaire dossier;
+    const Grille1D grille(0.0, 1.0, 3);
+    const FoncNum1D f(&grille, std::vector<double>(3, 1.0));
+    const auto mode = [&](const std::string& nom) {
+        return static_cast<unsigned>(
+                   fs::status(dossier.chemin() / nom).permissions()) &
+               0777u;
+    };
+    const mode_t avant = umask(027);
+    std::ostringstream ignore;
+    std::streambuf* sortie = std::cout.rdbuf(ignore.rdbuf());
+    const bool nouveaux = f.exportScilab(dossier / "t.sci") &&
+                          f.exportScilabBin(dossier / "p.sci");
+    umask(avant);
+    EXPECT_TRUE(nouveaux);
+    EXPECT_EQ(mode("t.sci"), 0640u);
+    EXPECT_EQ(mode("p.sci"), 0640u);
+    EXPECT_EQ(mode("p.bin"), 0640u);
+    fs::permissions(dossier.chemin() / "t.sci", fs::perms(0754));
+    fs::permissions(dossier.chemin() / "p.bin", fs::perms(0604));
+    const bool remplaces = f.exportScilab(dossier / "t.sci") &&
+                           f.exportScilabBin(dossier / "p.sci");
+    std::cout.rdbuf(sortie);
+    EXPECT_TRUE(remplaces);
+    EXPECT_EQ(mode("t.sci"), 0754u);
+    EXPECT_EQ(mode("p.bin"), 0604u);
+}
+
+// A symbolic link whose relative target is read from the link's directory,
+// not the working directory: the link stays, its target is rewritten.
+TEST(Lien, CibleRelativeAilleursQueLeDossierCourant) {
+    const DossierTemporaire dossier;
+    fs::create_directories(dossier.chemin() / "liens");
+    fs::create_directories(dossier.chemin() / "scripts");
+    ecrireFichier(dossier / "scripts/vrai.sci", "ancien");
+    fs::create_symlink("../scripts/vrai.sci", dossier.chemin() / "liens/l.sci");
+    const Grille1D grille(0.0, 1.0, 3);
+    const FoncNum1D f(&grille, std::vector<double>(3, 1.0));
+    std::ostringstream ignore;
+    std::streambuf* sortie = std::cout.rdbuf(ignore.rdbuf());
+    const bool ok = f.exportScilab(dossier / "liens/l.sci");
+    std::cout.rdbuf(sortie);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(fs::is_symlink(dossier.chemin() / "liens/l.sci"));
+    EXPECT_EQ(fs::read_symlink(dossier.chemin() / "liens/l.sci"),
+              "../scripts/vrai.sci");
+    EXPECT_EQ(lireFichier(dossier / "scripts/vrai.sci").rfind("  x=[", 0), 0u);
+    EXPECT_EQ(noms(dossier), (std::set<std::string>{"liens", "scripts"}));
+}
+
+// An immutable file (chattr +i) is refused even as root, and left as it
+// was.
+TEST(Immuable, RefuseEtLaisse) {
+    const DossierTemporaire dossier;
+    const std::string nom = dossier / "i.sci";
+    ecrireFichier(nom, "ancien");
+    if (std::system(("chattr +i '" + nom + "' 2>/dev/null").c_str()) != 0) {
+        GTEST_SKIP() << "chattr +i refused here (not root, or a file system "
+                        "without it)";
+    }
+    const Grille1D grille(0.0, 1.0, 3);
+    const FoncNum1D f(&grille, std::vector<double>(3, 1.0));
+    bool texte = true, binaire = true;
+    std::ostringstream ignore, erreurs;
+    std::streambuf* sortie = std::cout.rdbuf(ignore.rdbuf());
+    std::streambuf* err = std::cerr.rdbuf(erreurs.rdbuf());
+    texte = f.exportScilab(nom);
+    binaire = f.exportScilabBin(nom);
+    std::cout.rdbuf(sortie);
+    std::cerr.rdbuf(err);
+    std::system(("chattr -i '" + nom + "'").c_str());
+    EXPECT_FALSE(texte);
+    EXPECT_FALSE(binaire);
+    EXPECT_EQ(lireFichier(nom), "ancien");
+    EXPECT_EQ(noms(dossier), std::set<std::string>{"i.sci"});
+}
+
 #endif
 
 }  // namespace
