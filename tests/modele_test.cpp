@@ -103,6 +103,22 @@ INSTANTIATE_TEST_SUITE_P(
                    {1, 1e10, 1e9, 2e9},
                    false,
                    false,
+                   Legende::hautGauche},
+        // Log x, linear y: 1e9 on the right (on a linear x axis it would
+        // be on the left, and the lower right would be the free corner).
+        CasLegende{"logXSeulement",
+                   {1, 1e10, 1e9, 1e9},
+                   {0, 10, 9, 9.5},
+                   true,
+                   false,
+                   Legende::hautGauche},
+        // A point exactly on the upper right box's edges (6, 6 of 0..10)
+        // is inside it: the other corners, one point each, are freer.
+        CasLegende{"pointSurLeBordDuCoin",
+                   {0, 10, 0, 10, 6},
+                   {0, 10, 10, 0, 6},
+                   false,
+                   false,
                    Legende::hautGauche}),
     tables::NomDuCas());
 
@@ -124,6 +140,20 @@ TEST(PlaceDeLaLegende, DansLeCadreSeulement) {
     f.avecCadre = true;
     f.cadre = {0, 10, 0, 10};
     EXPECT_EQ(modele::coinDeLegende(f), Legende::hautGauche);
+}
+
+// An explicit frame on log axes is counted in the axes' scale: 1e3 and
+// 5e3 of [1, 1e4] are in the upper right there (in the lower left on
+// linear axes).
+TEST(PlaceDeLaLegende, CadreSurDesAxesLog) {
+    modele::FigureCourbes f;
+    f.logX = f.logY = true;
+    f.courbes.push_back(courbe({1e3, 5e3}, {1e3, 5e3}));
+    f.avecCadre = true;
+    f.cadre = {1, 1e4, 1, 1e4};
+    EXPECT_EQ(modele::coinDeLegende(f), Legende::hautGauche);
+    f.logX = f.logY = false;
+    EXPECT_EQ(modele::coinDeLegende(f), Legende::hautDroite);
 }
 
 TEST(Bornes, CadreExpliciteGardeTelQuel) {
@@ -160,6 +190,24 @@ TEST(Bornes, MargePourLesMarqueurs) {
     EXPECT_DOUBLE_EQ(std::log10(b.xmax), 2.1);
     EXPECT_DOUBLE_EQ(std::log10(b.ymin), 0.9);
     EXPECT_DOUBLE_EQ(std::log10(b.ymax), 3.1);
+
+    // One log axis alone: x linear, y in decades.
+    f.logX = false;
+    f.logY = true;
+    f.courbes = {courbe({0, 10}, {10, 1000}, true)};
+    ASSERT_TRUE(modele::bornesTracees(f, b));
+    EXPECT_DOUBLE_EQ(b.xmin, -0.5);
+    EXPECT_DOUBLE_EQ(b.xmax, 10.5);
+    EXPECT_DOUBLE_EQ(std::log10(b.ymin), 0.9);
+    EXPECT_DOUBLE_EQ(std::log10(b.ymax), 3.1);
+    f.logX = true;
+    f.logY = false;
+    f.courbes = {courbe({10, 1000}, {0, 10}, true)};
+    ASSERT_TRUE(modele::bornesTracees(f, b));
+    EXPECT_DOUBLE_EQ(std::log10(b.xmin), 0.9);
+    EXPECT_DOUBLE_EQ(std::log10(b.xmax), 3.1);
+    EXPECT_DOUBLE_EQ(b.ymin, -0.5);
+    EXPECT_DOUBLE_EQ(b.ymax, 10.5);
 
     // One point: a margin all the same.
     f.logX = f.logY = false;
@@ -258,6 +306,18 @@ TEST(Niveaux, TouteIntervalleDeDoubles) {
 
 // The colour scale of a constant field, or of one that spans every double,
 // stays finite and increasing, as Scilab's bounds must.
+// A constant map's scale: 5 % of its value on each side, 0.5 around 0.
+TEST(EchelleCommune, ChampConstant) {
+    const std::vector<double> sept = {7, 7, kNaN}, zero = {0, 0};
+    double min = 0, max = 0;
+    modele::echelleCommune({&sept}, min, max);
+    EXPECT_DOUBLE_EQ(min, 6.65);
+    EXPECT_DOUBLE_EQ(max, 7.35);
+    modele::echelleCommune({&zero}, min, max);
+    EXPECT_EQ(min, -0.5);
+    EXPECT_EQ(max, 0.5);
+}
+
 TEST(EchelleCommune, FinieEtCroissante) {
     const std::vector<std::vector<double>> champs = {
         {DBL_MAX, DBL_MAX}, {-DBL_MAX, DBL_MAX, 0}, {5e-324, 5e-324}, {0, 0},
