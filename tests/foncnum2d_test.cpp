@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 #include "support/console.h"
@@ -37,6 +39,26 @@ TEST_F(DeuxGrilles, LignesEtAppelableDansLOrdreDesColonnes) {
                   {0, 10}, {1, 10}, {2, 10}, {0, 20}, {1, 20}, {2, 20}}));
     EXPECT_EQ(FoncNum2D(&x, &y, std::atan2).getVals()[1],
               std::atan2(1.0, 10.0));
+}
+
+// What is neither values nor a function of two numbers giving a number
+// does not compile.
+TEST(FoncNum2D, AppelablesRefusesALaCompilation) {
+    using Deux = const Grille1D*;
+    static_assert(!std::is_constructible_v<FoncNum2D, Deux, Deux,
+                                           std::string (*)(double, double)>,
+                  "a callable must give a number");
+    static_assert(!std::is_constructible_v<FoncNum2D, Deux, Deux,
+                                           void (*)(double, double)>,
+                  "a callable that gives nothing is not a field");
+    static_assert(
+        !std::is_constructible_v<FoncNum2D, Deux, Deux, double (*)(double)>,
+        "a function of one variable is not a field");
+    static_assert(!std::is_constructible_v<FoncNum2D, Deux, Deux, std::string>,
+                  "a string is neither values nor a function");
+    static_assert(
+        std::is_constructible_v<FoncNum2D, Deux, Deux, float (*)(int, float)>,
+        "a callable of convertible numbers is one");
 }
 
 // Values that do not match the grids, each a fatal report. x has 3 points,
