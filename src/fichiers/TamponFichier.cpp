@@ -74,6 +74,7 @@ TamponFichier::int_type TamponFichier::overflow(int_type c) {
 }
 
 std::streamsize TamponFichier::xsputn(const char* s, std::streamsize n) {
+    if (n <= 0) return 0;  // s may then be null, which memcpy may not take
     const auto libre = static_cast<std::streamsize>(epptr() - pptr());
     if (n <= libre) {
         std::memcpy(pptr(), s, static_cast<std::size_t>(n));
