@@ -146,6 +146,57 @@ TEST_F(ScilabGraphique, PanneauxDUnChamp) {
 // to the greatest, in 128 bands), at its own place (the cell centred on
 // its node); NaN and infinities the background's. The field is not square
 // and its y decreases, so that a transposed or flipped map fails.
+// Panels side by side, in order, each a third of the window; the maps'
+// colour bars on the maps' own range, which the contour field's far larger
+// values do not widen.
+TEST_F(ScilabGraphique, PanneauxCoteACoteEtEchelleDesCartes) {
+    const Grille1D x(0.0, 1.0, 5), y(0.0, 1.0, 4);
+    const FoncNum2D u(&x, &y, [](double a, double b) { return a * b; });
+    const FoncNum2D c(&x, &y, [](double a, double b) { return 100 * a * b; });
+    const FoncNum2D w(&x, &y,
+                      [](double a, double b) { return 0.5 + 0.25 * a * b; });
+    Figure2D figure;
+    figure.ajouter(u, "u", "u");
+    figure.ajouter(c, "c", "c", Rendu2D::niveaux);
+    figure.ajouter(w, "w", "w");
+    const std::string script = dossier / "panneaux.sci";
+    capturer([&] { ASSERT_TRUE(figure.exportScilabBin(script)); });
+    const auto lu = executer("exec(" + litteral(script) +
+                             ", -1);\n"
+                             "f = gcf();\n"
+                             "for i = size(f.children, \"*\"):-1:1\n"
+                             "  a = f.children(i);\n"
+                             "  mprintf(\"AXES %s %s %s;\\n\", a.title.text, "
+                             "strcat(string(a.axes_bounds), \",\"), "
+                             "strcat(string(a.data_bounds(:, 2)'), \",\"));\n"
+                             "end\n");
+    // title left,top,width,height ymin,ymax; for each axes, in order.
+    std::istringstream axes(lu.at("AXES"));
+    std::vector<std::string> titres, gauches, echelles;
+    for (std::string entree; std::getline(axes, entree, ';');) {
+        std::istringstream champs(entree);
+        std::string titre, bornes, hauteurs;
+        if (entree.rfind(' ', 0) == 0) {
+            champs >> bornes >> hauteurs;  // a colour bar: no title
+        } else {
+            champs >> titre >> bornes >> hauteurs;
+        }
+        if (titre.empty()) {
+            echelles.push_back(hauteurs);
+            continue;
+        }
+        titres.push_back(titre);
+        gauches.push_back(bornes.substr(0, bornes.find(',')));
+    }
+    EXPECT_EQ(titres, (std::vector<std::string>{"u", "c", "w"}));
+    EXPECT_EQ(gauches,
+              (std::vector<std::string>{"0", "0.3333333", "0.6666667"}))
+        << lu.at("AXES");
+    // Both maps' bars on [0, 1]: u's range, which holds w's; not c's 100.
+    EXPECT_EQ(echelles, (std::vector<std::string>{"0,1", "0,1"}))
+        << lu.at("AXES");
+}
+
 // A title reaches the window's name as typed, % and %d included, where
 // Scilab would put the window's number for the first %d. The names are
 // read from the X server (xwininfo); the word joiner shows nothing.
