@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -400,6 +401,38 @@ TEST(Immuable, RefuseEtLaisse) {
     EXPECT_FALSE(binaire);
     EXPECT_EQ(lireFichier(nom), "ancien");
     EXPECT_EQ(noms(dossier), std::set<std::string>{"i.sci"});
+}
+
+#endif
+
+#ifdef _WIN32
+
+// On Windows a writer's open file cannot be deleted: the next export into
+// the directory removes the leftovers no process has open, and no other.
+TEST(Restes, EnlevesSaufCeuxQuUnProcessusAOuverts) {
+    const DossierTemporaire dossier;
+    ecrireFichier(dossier / ".foncnum-0123456789abcdef.tmp", "reste");
+    ecrireFichier(dossier / ".foncnum-0123456789abcdef.txt", "autre");
+    const std::string vivant = dossier / ".foncnum-00000000000000aa.tmp";
+    ecrireFichier(vivant, "en cours");
+    std::ofstream ouvert(std::filesystem::path(vivant), std::ios::app);
+    ASSERT_TRUE(ouvert.is_open());
+    const Grille1D grille(0.0, 1.0, 3);
+    const FoncNum1D f(&grille, std::vector<double>(3, 1.0));
+    bool ok = false;
+    std::ostringstream ignore;
+    std::streambuf* sortie = std::cout.rdbuf(ignore.rdbuf());
+    ok = f.exportScilabBin(dossier / "p.sci");
+    std::cout.rdbuf(sortie);
+    EXPECT_TRUE(ok);
+    std::set<std::string> tous;
+    for (const auto& e :
+         std::filesystem::directory_iterator(dossier.chemin())) {
+        tous.insert(e.path().filename().string());
+    }
+    EXPECT_EQ(tous, (std::set<std::string>{".foncnum-00000000000000aa.tmp",
+                                           ".foncnum-0123456789abcdef.txt",
+                                           "p.bin", "p.sci"}));
 }
 
 #endif
