@@ -520,6 +520,12 @@ TEST_P(MarquePlantee, NeBloquePasLExport) {
     std::filesystem::create_directory(dossier.chemin() / "d");
     // Every script those names could point to exists.
     for (const char* autre : {"d/x.sci", "x.sci", "d\\x.sci", "c:x.sci"}) {
+#ifdef _WIN32
+        // There a backslash is d/x.sci's separator, and c: a drive.
+        if (std::string(autre).find_first_of("\\:") != std::string::npos) {
+            continue;
+        }
+#endif
         ecrireFichier(dossier / autre, "ancien");
     }
     ecrireFichier(dossier / "p.bin", marquePlantee(c.proprietaire, c.longueur));

@@ -37,7 +37,9 @@ std::filesystem::path Verrou::nomPour(const std::filesystem::path& nom) {
 
 Verrou::Verrou(const std::filesystem::path& script)
     : chemin(script.parent_path() / nomPour(script.filename())) {
-    for (;;) {
+    // Denied access is brief while the last holder's file is deleted, and
+    // lasting in a directory that takes no new file: two seconds at most.
+    for (int refus = 0; refus < 2000;) {
         const HANDLE h = CreateFileW(
             chemin.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
             OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE,
@@ -47,11 +49,12 @@ Verrou::Verrou(const std::filesystem::path& script)
             return;
         }
         const DWORD erreur = GetLastError();
-        // Held by another export, or being deleted as it lets go.
-        if (erreur != ERROR_SHARING_VIOLATION &&
-            erreur != ERROR_ACCESS_DENIED) {
+        if (erreur == ERROR_ACCESS_DENIED) {
+            ++refus;
+        } else if (erreur != ERROR_SHARING_VIOLATION) {
             return;
         }
+        // Held by another export of the script: wait for it.
         Sleep(1);
     }
 }

@@ -14,8 +14,9 @@ namespace fichiers {
 // left by a killed process is taken over, then removed, by the next export
 // of that script or removed by the next export into that directory. Only
 // exports of the same script wait for it. Where the directory takes no new
-// file or the system offers no lock, nothing is held: pris() is false, and
-// the export goes ahead as before.
+// file or the system offers no lock (on Windows, once access has been
+// denied for two seconds), nothing is held: pris() is false, and the
+// export goes ahead as before.
 class Verrou {
   public:
     explicit Verrou(const std::filesystem::path& script);
