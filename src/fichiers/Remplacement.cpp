@@ -5,8 +5,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <system_error>
+#include <vector>
 
 #include "fichiers/NomsFichiers.h"
 #include "fichiers/Restes.h"
@@ -67,6 +69,43 @@ fs::path suivreLien(fs::path chemin) {
 }
 
 #ifdef _WIN32
+
+// A new temporary, as a descriptor whose handle may delete and rename it
+// and that no other process may delete while it is open (the clean-up of
+// other exports, fichiers/Restes.h). -1 when it cannot be made; errno is
+// EEXIST when the name is taken.
+int creerTemporaireSeul(const fs::path& chemin, Remplacement::Mode mode) {
+    const HANDLE h =
+        CreateFileW(chemin.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ,
+                    nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD erreur = GetLastError();
+        errno = erreur == ERROR_FILE_EXISTS || erreur == ERROR_ALREADY_EXISTS
+                    ? EEXIST
+                    : EACCES;
+        return -1;
+    }
+    const int texte = mode == Remplacement::Mode::binaire ? _O_BINARY : _O_TEXT;
+    const int fd =
+        _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_WRONLY | texte);
+    if (fd < 0) CloseHandle(h);
+    return fd;
+}
+
+// Renames the open file through its own handle, replacing the target.
+bool renommerOuvert(int fd, const fs::path& vers) {
+    const std::wstring nom = vers.native();
+    std::vector<char> octets(sizeof(FILE_RENAME_INFO) +
+                             nom.size() * sizeof(wchar_t));
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(octets.data());
+    info->ReplaceIfExists = TRUE;
+    info->RootDirectory = nullptr;
+    info->FileNameLength = static_cast<DWORD>(nom.size() * sizeof(wchar_t));
+    std::memcpy(info->FileName, nom.c_str(), nom.size() * sizeof(wchar_t));
+    const auto h = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    return SetFileInformationByHandle(h, FileRenameInfo, info,
+                                      static_cast<DWORD>(octets.size())) != 0;
+}
 
 int ouvrirEcriture(const fs::path& chemin, int options,
                    Remplacement::Mode mode) {
@@ -220,7 +259,7 @@ bool Remplacement::creerTemporaire(const fs::path& dossier, Mode mode) {
         // Created alone: no other file, nor a link planted in a shared
         // directory, is ever written through.
 #ifdef _WIN32
-        fd = ouvrirEcriture(candidat, _O_CREAT | _O_EXCL, mode);
+        fd = creerTemporaireSeul(candidat, mode);
 #else
         fd = ouvrirEcriture(candidat, O_CREAT | O_EXCL, mode);
 #endif
@@ -274,7 +313,14 @@ bool Remplacement::ouvert() const { return pret; }
 
 std::ostream& Remplacement::flux() { return sortie; }
 
-bool Remplacement::fermer() { return tampon && tampon->fermer(); }
+bool Remplacement::fermer() {
+#ifdef _WIN32
+    // Kept open until renamed through its handle: closed, the clean-up of
+    // another export could delete it first.
+    if (!temporaire.empty()) return tampon && tampon->envoyer();
+#endif
+    return tampon && tampon->fermer();
+}
 
 const fs::path& Remplacement::chemin() const { return cible; }
 
@@ -331,11 +377,21 @@ bool Remplacement::remplacer() {
     if (temporaire.empty()) {
         return false;
     }
+#ifdef _WIN32
+    remplace = renommerOuvert(tampon->descripteur(), cible);
+    // Closing after the rename: what was written was sent before it.
+    const bool ferme = tampon->fermer();
+    if (remplace) {
+        temporaire.clear();
+    }
+    return remplace && ferme;
+#else
     remplace = renommer(temporaire, cible);
     if (remplace) {
         temporaire.clear();
     }
     return remplace;
+#endif
 }
 
 bool Remplacement::retablir() {

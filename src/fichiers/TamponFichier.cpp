@@ -88,6 +88,8 @@ std::streamsize TamponFichier::xsputn(const char* s, std::streamsize n) {
 
 int TamponFichier::sync() { return vider() ? 0 : -1; }
 
+bool TamponFichier::envoyer() { return fd >= 0 && vider() && !echec; }
+
 bool TamponFichier::fermer() {
     if (fd < 0) return false;
     const bool vide = vider();

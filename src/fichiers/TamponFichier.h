@@ -18,9 +18,14 @@ class TamponFichier : public std::streambuf {
     TamponFichier& operator=(const TamponFichier&) = delete;
     ~TamponFichier() override;
 
+    // Writes what is buffered; true when every byte so far reached the
+    // file.
+    bool envoyer();
     // Writes what is buffered, then closes; true when every byte reached
     // the file and the close succeeded.
     bool fermer();
+    // The descriptor, while open.
+    int descripteur() const { return fd; }
 
   protected:
     int_type overflow(int_type c) override;
