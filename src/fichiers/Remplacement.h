@@ -16,8 +16,9 @@ namespace fichiers {
 // destructor removes the temporary. Where the system offers it (Linux), the
 // temporary has no name until it is complete, so that nothing of it
 // outlives a killed process; elsewhere it is a hidden .foncnum-*.tmp file,
-// locked while written, which the next export into the directory removes
-// once its process has ended (fichiers/Restes.h). A target that is a
+// locked while written (on Windows, held open until renamed through its
+// own handle), which the next export into the directory removes once its
+// process has ended (fichiers/Restes.h). A target that is a
 // device or a pipe has no temporary: it is written directly, as before; so
 // are the process's own streams by name (/dev/stdout, /dev/stderr,
 // /dev/fd/N, /proc/self/fd/N), at their end, whatever they point to, a
