@@ -53,6 +53,7 @@ class FoncNum2D {
 
   private:
     friend class Figure2D;
+    friend class Animation1D;
 
     // nx*ny, or the fatal report when it cannot be counted.
     static std::size_t nombreDeValeurs(const Grille1D& gx, const Grille1D& gy);

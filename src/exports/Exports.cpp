@@ -6,6 +6,7 @@
 #include "fichiers/FichiersSortie.h"
 #include "fichiers/MarqueDonnees.h"
 #include "fichiers/NomsFichiers.h"
+#include "modele/Animations.h"
 #include "modele/Champs.h"
 #include "modele/Courbes.h"
 #include "modele/Refus.h"
@@ -65,6 +66,9 @@ template bool script(const modele::FigureCourbes&, const std::string&);
 template bool scriptEtBinaire(const modele::FigureCourbes&, const std::string&);
 template bool script(const modele::FigureChamps&, const std::string&);
 template bool scriptEtBinaire(const modele::FigureChamps&, const std::string&);
+template bool script(const modele::FigureAnimation&, const std::string&);
+template bool scriptEtBinaire(const modele::FigureAnimation&,
+                              const std::string&);
 
 bool troisLignes(const Grille1D& grille, const std::vector<double>& vals,
                  const std::string& nom) {

@@ -11,7 +11,8 @@
 namespace exports {
 
 // Figure is a kind of figure of the model (modele::FigureCourbes,
-// modele::FigureChamps), instantiated in Exports.cpp.
+// modele::FigureChamps, modele::FigureAnimation), instantiated in
+// Exports.cpp.
 
 // Refused, with one message and nothing written, when modele::acceptable
 // refuses it; otherwise written as fichiers::exporter does.

@@ -132,6 +132,27 @@ void scriptSansFichier(const std::string& script) {
         cite(script) + " n'est pas un fichier ordinaire !");
 }
 
+void animationVide(const std::string& nom) {
+    erreurExport("champ vide : " + cite(nom) +
+                 " n'a aucun point ou aucun instant !");
+}
+
+void tempsDifferents(const std::string& nom, const std::string& premier) {
+    erreurExport("instants incompatibles : " + cite(nom) +
+                 " n'a pas les instants de " + cite(premier) + " !");
+}
+
+void longueursDifferentes(const std::string& nom, const std::string& premier) {
+    erreurExport("abscisses incompatibles : " + cite(nom) +
+                 " n'a pas autant de points que " + cite(premier) + " !");
+}
+
+void dureeInvalide() {
+    erreurExport(
+        "dur\xE9"
+        "e invalide : il faut un nombre de secondes fini et positif !");
+}
+
 void cadreInvalide() {
     erreurExport(
         "cadre invalide : il faut xmin < xmax et ymin < ymax, finis, et "

@@ -47,6 +47,13 @@ void nomTropLong(Element element, const std::string& nom,
 void nomEnDouble(Element element, const std::string& nom);
 void cadreInvalide();
 void champTropPetit(const std::string& nom, std::size_t nx, std::size_t ny);
+// Animations refused: a field with no point or no time, on other times or
+// of another length in x than the first one (premier), a duration that is
+// not a positive number.
+void animationVide(const std::string& nom);
+void tempsDifferents(const std::string& nom, const std::string& premier);
+void longueursDifferentes(const std::string& nom, const std::string& premier);
+void dureeInvalide();
 void courbeInvalide(const std::string& nom, std::size_t abscisses,
                     std::size_t ordonnees);
 // A text that a Scilab string cannot hold: the title, an axis's label

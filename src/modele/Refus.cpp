@@ -134,4 +134,33 @@ bool acceptable(const FigureChamps& f, const std::vector<std::string>& reserves,
         f.titre, {{'x', &f.axeX}, {'y', &f.axeY}, {'z', &f.axeZ}}, f.champs);
 }
 
+bool acceptable(const FigureAnimation& f,
+                const std::vector<std::string>& reserves,
+                std::size_t longueurMax) {
+    if (!nomsAcceptables(Element::champ, f.champs, reserves, longueurMax)) {
+        return false;
+    }
+    const Champ& premier = f.champs.front();
+    for (const Champ& c : f.champs) {
+        if (c.x.empty() || c.y.empty()) {
+            messages::animationVide(c.nom);
+            return false;
+        }
+        if (c.y != premier.y) {
+            messages::tempsDifferents(c.nom, premier.nom);
+            return false;
+        }
+        if (c.x.size() != premier.x.size()) {
+            messages::longueursDifferentes(c.nom, premier.nom);
+            return false;
+        }
+    }
+    if (!(std::isfinite(f.duree) && f.duree > 0)) {
+        messages::dureeInvalide();
+        return false;
+    }
+    return textesAcceptables(f.titre, {{'x', &f.axeX}, {'y', &f.axeY}},
+                             f.champs);
+}
+
 }  // namespace modele

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "modele/Animations.h"
 #include "modele/Champs.h"
 #include "modele/Courbes.h"
 
@@ -23,6 +24,13 @@ bool acceptable(const FigureCourbes& f,
                 const std::vector<std::string>& reserves,
                 std::size_t longueurMax);
 bool acceptable(const FigureChamps& f, const std::vector<std::string>& reserves,
+                std::size_t longueurMax);
+
+// For an animation, after the names: each field with at least one point
+// and one time, on the first's times and of its length in x; a positive
+// and finite duration; the texts as above.
+bool acceptable(const FigureAnimation& f,
+                const std::vector<std::string>& reserves,
                 std::size_t longueurMax);
 
 }  // namespace modele

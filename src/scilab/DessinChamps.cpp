@@ -170,9 +170,13 @@ void dessiner(EcrivainScilab& e, const modele::FigureChamps& f) {
 }
 
 Inventaire inventaire(const modele::FigureChamps& f) {
+    return inventaireDeChamps(f.champs);
+}
+
+Inventaire inventaireDeChamps(const std::vector<modele::Champ>& champs) {
     Inventaire inventaire;
-    for (std::size_t k = 0; k < f.champs.size(); ++k) {
-        const modele::Champ& c = f.champs[k];
+    for (std::size_t k = 0; k < champs.size(); ++k) {
+        const modele::Champ& c = champs[k];
         inventaire.tableaux.push_back(
             {auxiliaire("x", k), 1, c.x.size(), &c.x});
         inventaire.tableaux.push_back(

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "scilab/Binaire.h"
+#include "scilab/DessinAnimations.h"
 #include "scilab/DessinChamps.h"
 #include "scilab/DessinCourbes.h"
 #include "scilab/EcrivainScilab.h"
@@ -87,6 +88,7 @@ void binaireFigure(std::ostream& sortie, const Figure& f,
                                 const fichiers::MarqueDonnees&);
 FONCNUM_FIGURE(modele::FigureCourbes)
 FONCNUM_FIGURE(modele::FigureChamps)
+FONCNUM_FIGURE(modele::FigureAnimation)
 #undef FONCNUM_FIGURE
 
 }  // namespace scilab

@@ -1,0 +1,34 @@
+// What an animation shows: fields of x and time, played state by state,
+// and its texts. Knows nothing of Scilab.
+#ifndef FONCNUM_MODELE_ANIMATIONS_H
+#define FONCNUM_MODELE_ANIMATIONS_H
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "modele/Champs.h"
+
+namespace modele {
+
+// Each field's y holds the times; z[i + nx*j] = u(x_i, t_j).
+struct FigureAnimation {
+    std::vector<Champ> champs;
+    std::string titre;
+    std::string axeX;
+    std::string axeY;
+    double duree = 4;  // seconds, the whole play
+    bool dessin = true;
+};
+
+// The most frames a second the play shows.
+inline constexpr double kImagesParSeconde = 25;
+
+// The states shown, 0-based, in order: every state when the duration
+// allows as many frames, otherwise that many spread evenly, the first and
+// the last among them.
+std::vector<std::size_t> etatsJoues(std::size_t etats, double duree);
+
+}  // namespace modele
+
+#endif
