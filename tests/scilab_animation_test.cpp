@@ -17,8 +17,9 @@
 
 namespace {
 
-// A bump moving right: u(x, t) = exp(-50 (x - t)^2), with NaN and an
-// infinity in the last state, which the structs keep.
+// A bump moving right and growing: u(x, t) = (1 + t) exp(-50 (x - t)^2),
+// so that no single state spans the others' values; NaN and an infinity in
+// the last state, which the structs keep.
 struct Bosse {
     Grille1D x{0.0, 1.0, 21};
     Grille1D t;
@@ -26,7 +27,8 @@ struct Bosse {
     explicit Bosse(int etats) : t(0.0, 1.0, etats) {
         for (double tj : t.getPoints()) {
             for (double xi : x.getPoints()) {
-                vals.push_back(std::exp(-50 * (xi - tj) * (xi - tj)));
+                vals.push_back((1 + tj) *
+                               std::exp(-50 * (xi - tj) * (xi - tj)));
             }
         }
         vals[vals.size() - 1] = std::numeric_limits<double>::quiet_NaN();
@@ -169,13 +171,17 @@ TEST_F(ScilabGraphique, ChaqueEtatJoueDansLOrdre) {
     }
     EXPECT_EQ(j.attentes, attentes);
     EXPECT_EQ(j.bornes, bornes);
-    // x's extent, then the finite values' (xmin, xmax, umin, umax).
-    double umin = 1;
+    // x's extent, then every state's finite values' (xmin, xmax, umin,
+    // umax).
+    double umin = 1, umax = 0;
     for (double v : b.vals) {
-        if (std::isfinite(v)) umin = std::fmin(umin, v);
+        if (std::isfinite(v)) {
+            umin = std::fmin(umin, v);
+            umax = std::fmax(umax, v);
+        }
     }
     char attendues[128];
-    std::snprintf(attendues, sizeof attendues, "0,1,%.17g,1;", umin);
+    std::snprintf(attendues, sizeof attendues, "0,1,%.17g,%.17g;", umin, umax);
     EXPECT_EQ(premieres, attendues);
     EXPECT_EQ(j.fin.size(), 21u);
     EXPECT_EQ(j.fin[0], b.vals[21 * 10]) << "the last state stays";
