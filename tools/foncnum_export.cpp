@@ -1,16 +1,21 @@
 // Usage: foncnum-export [--bin | --figure | --figure-bin | --champ |
-//                        --champ-bin | --surface-bin | --niveaux-bin] N FILE
+//                        --champ-bin | --surface-bin | --niveaux-bin |
+//                        --animation | --animation-bin] N FILE
 // Samples x*x on N points of [-1, 1] and exports it to FILE: as the
 // three-line script, the binary export, or a figure of that one curve
 // (named f), as text or with its data in binary; or x*y on N x N points of
 // [-1, 1]^2 as a figure of one field (named u): a map, text or binary, a
-// surface or contour lines, binary. One whole run, for /usr/bin/time -v to
+// surface or contour lines, binary; or a bump exp(-50 (x - t)^2) moving
+// across [0, 1] on 101 points in N states as an animation (named u) of
+// the default duration, text or binary. One whole run, for /usr/bin/time -v to
 // report its peak memory, for Scilab to load and to draw.
+#include <foncnum/Animation1D.h>
 #include <foncnum/Figure1D.h>
 #include <foncnum/Figure2D.h>
 #include <foncnum/FoncNum1D.h>
 #include <foncnum/Grille1D.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -26,7 +31,8 @@ int main(int argc, char** argv) {
           (argc == 4 &&
            (mode == "--bin" || mode == "--figure" || mode == "--figure-bin" ||
             mode == "--champ" || mode == "--champ-bin" ||
-            mode == "--surface-bin" || mode == "--niveaux-bin")))) {
+            mode == "--surface-bin" || mode == "--niveaux-bin" ||
+            mode == "--animation" || mode == "--animation-bin")))) {
         return EXIT_FAILURE;
     }
     const auto grille =
@@ -34,8 +40,19 @@ int main(int argc, char** argv) {
     const auto fonction = std::make_unique<FoncNum1D>(grille.get(), carre);
     const char* nom = argv[argc - 1];
     bool ok = false;
-    if (mode.rfind("--champ", 0) == 0 || mode == "--surface-bin" ||
-        mode == "--niveaux-bin") {
+    if (mode.rfind("--animation", 0) == 0) {
+        const Grille1D x(0.0, 1.0, 101);
+        const Grille1D t(0.0, 1.0, std::atoi(argv[argc - 2]));
+        const FoncNum2D u(&x, &t, [](double a, double b) {
+            return std::exp(-50 * (a - b) * (a - b));
+        });
+        Animation1D animation;
+        animation.titre("Bosse");
+        animation.ajouter(u, "u", "");
+        ok = mode == "--animation" ? animation.exportScilab(nom)
+                                   : animation.exportScilabBin(nom);
+    } else if (mode.rfind("--champ", 0) == 0 || mode == "--surface-bin" ||
+               mode == "--niveaux-bin") {
         const FoncNum2D champ(grille.get(), grille.get(),
                               [](double x, double y) { return x * y; });
         Figure2D figure;

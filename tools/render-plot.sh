@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Usage: tools/render-plot.sh [--delai SECONDS] SCRIPT.sci OUT.png
+# Usage: tools/render-plot.sh [--delai SECONDS] SCRIPT.sci OUT.png|OUT.gif
 # (installed as foncnum-rendu)
 # Runs a Scilab script in the graphical Scilab, headless, and saves the plot
-# it draws as a PNG. Needs scilab, xvfb-run and xauth
-# (apt-get install scilab xvfb xauth). Scilab is stopped after SECONDS
+# it draws as a PNG (an animation's last state). An OUT ending in .gif is
+# an animated GIF instead: one frame per frame the script plays (each wait
+# of an animation), each held as long, looping; a script that plays
+# nothing gives one frame. Needs scilab, xvfb-run and xauth (apt-get
+# install scilab xvfb xauth), and for a GIF ImageMagick's convert (apt-get
+# install imagemagick). Scilab is stopped after SECONDS
 # (--delai, or FONCNUM_RENDU_DELAI, 600 by default). OUT.png is written,
 # whole, only when the script ran to its end and drew: when it fails or
 # runs out of time no file is created and a previous one is left as it
@@ -11,7 +15,7 @@
 # Scilab's output on standard error.
 set -euo pipefail
 nom=$(basename "$0")
-usage="usage: $nom [--delai SECONDS] SCRIPT.sci OUT.png"
+usage="usage: $nom [--delai SECONDS] SCRIPT.sci OUT.png|OUT.gif"
 
 delai=${FONCNUM_RENDU_DELAI:-600}
 if [[ ${1:-} == --delai ]]; then
@@ -36,6 +40,15 @@ for commande in scilab xvfb-run xauth; do
         exit 3
     fi
 done
+gif=0
+if [[ $2 == *.gif ]]; then
+    gif=1
+    if ! command -v convert >/dev/null || ! convert -version 2>/dev/null |
+        grep -q ImageMagick; then
+        echo "$nom: ImageMagick's convert not found (apt-get install imagemagick)" >&2
+        exit 3
+    fi
+fi
 if [[ ! -f $1 ]]; then
     echo "$nom: no such script: $1" >&2
     exit 2
@@ -49,7 +62,37 @@ trap 'rm -rf "$temporaire" ${cible:+"$cible"}' EXIT
 
 # The paths reach Scilab through the environment, never as code. The
 # picture is drawn aside, and put in place only once the script succeeded.
-cat >"$temporaire/render.sce" <<'SCE'
+if ((gif)); then
+    # In a window, whose every state at a wait is one frame: the script's
+    # sleep is replaced by one that saves the frame and its length.
+    mkdir "$temporaire/images"
+    cat >"$temporaire/render.sce" <<'SCE'
+funcprot(0);
+global FONCNUM_RENDU_ATTENTES;
+FONCNUM_RENDU_ATTENTES = [];
+function sleep(ms)
+    global FONCNUM_RENDU_ATTENTES;
+    FONCNUM_RENDU_ATTENTES($ + 1) = ms;
+    xs2png(gcf(), getenv("RENDER_PLOT_IMAGES") + msprintf("/%06d.png", ..
+        size(FONCNUM_RENDU_ATTENTES, "*")));
+endfunction
+ierr = exec(getenv("RENDER_PLOT_SCRIPT"), "errcatch", -1);
+if ierr <> 0 then
+    mprintf("the script failed: %s\n", lasterror());
+    exit(1);
+end
+if winsid() == [] then
+    mprintf("the script drew nothing\n");
+    exit(1);
+end
+if FONCNUM_RENDU_ATTENTES == [] then
+    sleep(0);
+end
+mputl(string(FONCNUM_RENDU_ATTENTES), getenv("RENDER_PLOT_IMAGES") + "/attentes");
+exit(0);
+SCE
+else
+    cat >"$temporaire/render.sce" <<'SCE'
 driver("png");
 xinit(getenv("RENDER_PLOT_OUT"));
 ierr = exec(getenv("RENDER_PLOT_SCRIPT"), "errcatch", -1);
@@ -60,6 +103,7 @@ if ierr <> 0 then
 end
 exit(0);
 SCE
+fi
 
 # Without the two Mesa variables Java's OpenGL layer hangs: hence the
 # time limit as well. xvfb-run -a takes the first display it finds free;
@@ -69,6 +113,7 @@ SCE
 for essai in 1 2 3 4 5 6 7 8 9 10; do
     statut=0
     RENDER_PLOT_SCRIPT=$script RENDER_PLOT_OUT=$temporaire/plot.png \
+        RENDER_PLOT_IMAGES=$temporaire/images \
         timeout "$delai" xvfb-run -a -s "-screen 0 1280x1024x24" \
         env LIBGL_ALWAYS_SOFTWARE=1 MESA_GL_VERSION_OVERRIDE=3.0 \
         scilab -nw -nb -quit -f "$temporaire/render.sce" </dev/null >"$temporaire/log" 2>&1 ||
@@ -81,6 +126,18 @@ if ((statut == 124)); then
     raison="Scilab ran out of time after $delai s (--delai, FONCNUM_RENDU_DELAI)"
 elif ((statut != 0)); then
     raison="Scilab failed (status $statut)"
+elif ((gif)); then
+    # One frame per wait, each held as long, in hundredths of a second.
+    arguments=()
+    k=0
+    while read -r ms; do
+        k=$((k + 1))
+        arguments+=(-delay "$(((ms + 5) / 10))" "$temporaire/images/$(printf %06d "$k").png")
+    done <"$temporaire/images/attentes"
+    if ((k == 0)) || ! convert -loop 0 "${arguments[@]}" "$temporaire/plot.gif" \
+        >>"$temporaire/log" 2>&1; then
+        raison="the frames could not be joined"
+    fi
 elif [[ ! -s $temporaire/plot.png ]]; then
     raison="Scilab drew nothing"
 fi
@@ -93,7 +150,7 @@ if [[ -n $raison ]]; then
 fi
 # Beside the target first, so that the rename puts it in place whole.
 cible=$(mktemp "$(dirname "$sortie")/.foncnum-rendu-XXXXXX")
-cp "$temporaire/plot.png" "$cible"
+cp "$temporaire/plot.$( ((gif)) && echo gif || echo png)" "$cible"
 chmod 644 "$cible"
 mv -f "$cible" "$sortie"
 cible=""

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Usage: rendu_animation_test.sh RENDER-PLOT FONCNUM-EXPORT
+# An animation of a bump moving right across 10 states, rendered as a GIF:
+# one frame per state, each held 4 s / 10, looping, and its first and last
+# frames differ where the bump was and where it went (the left and the
+# right of the plot). Exit 77 (skipped) when Scilab, Xvfb or ImageMagick
+# is missing, unless FONCNUM_REQUIRE_SCILAB=1.
+set -euo pipefail
+rendu=$1
+exporter=$2
+
+# shellcheck source=support/scilab_graphique.sh
+source "$(dirname "$0")/support/scilab_graphique.sh"
+if ! convert -version 2>/dev/null | grep -q ImageMagick ||
+    ! command -v identify >/dev/null; then
+    if [[ ${FONCNUM_REQUIRE_SCILAB:-} == 1 ]]; then
+        echo "ImageMagick not found, and FONCNUM_REQUIRE_SCILAB=1" >&2
+        exit 1
+    fi
+    echo "skipped: ImageMagick not found (apt-get install imagemagick)"
+    exit 77
+fi
+
+dossier=$(mktemp -d)
+trap 'rm -rf "$dossier"' EXIT
+(cd "$dossier" && "$exporter" --animation-bin 10 bosse.sci >/dev/null)
+"$rendu" "$dossier/bosse.sci" "$dossier/bosse.gif"
+
+echec() {
+    echo "$1" >&2
+    exit 1
+}
+images=$(identify "$dossier/bosse.gif" | wc -l)
+((images == 10)) || echec "$images frames, not 10"
+delais=$(identify -format "%T," "$dossier/bosse.gif")
+[[ $delais == "40,40,40,40,40,40,40,40,40,40," ]] ||
+    echec "delays (hundredths of a second): $delais"
+identify -verbose "$dossier/bosse.gif" >"$dossier/details"
+grep -q "Iterations: 0" "$dossier/details" || echec "the GIF does not loop"
+
+# Where the first and the last frames differ: both ends of the plot.
+convert "$dossier/bosse.gif[0]" "$dossier/premiere.png"
+convert "$dossier/bosse.gif[9]" "$dossier/derniere.png"
+largeur=$(identify -format "%w" "$dossier/premiere.png")
+zone=$(convert "$dossier/premiere.png" "$dossier/derniere.png" \
+    -compose difference -composite -threshold 10% -trim -format "%w %X" info:)
+read -r large gauche <<<"$zone"
+gauche=${gauche#+}
+((gauche < largeur / 4 && gauche + large > 3 * largeur / 4)) ||
+    echec "the frames differ only at x = $gauche..$((gauche + large)) of $largeur"
+echo "rendered $images frames of $delais hundredths, looping; changed from x = $gauche to $((gauche + large)) of $largeur"
