@@ -2,7 +2,8 @@
 # Usage: rendu_echecs_test.sh RENDER-PLOT
 # The render command's failures: a script that draws then fails, and one
 # that outlives the time limit, leave no picture (nor change a previous
-# one) and say why, with status 1; a bad time limit is a usage error. Exit
+# one) and say why, with status 1; a bad time limit is a usage error; a GIF
+# without ImageMagick is status 3, as a missing Scilab is. Exit
 # 77 (skipped) when Scilab or Xvfb is missing, unless FONCNUM_REQUIRE_SCILAB=1.
 set -euo pipefail
 rendu=$1
@@ -41,8 +42,17 @@ verifier "out of time, from the environment" 1 "ran out of time after 6 s" \
     env FONCNUM_RENDU_DELAI=6 "$rendu" lent.sci lent.png
 verifier "no time limit" 2 "whole number of seconds" \
     "$rendu" --delai 0 lent.sci lent.png
+# An animated picture: the same failures, and a clear status without
+# ImageMagick (a convert that is not its own stands in for none).
+verifier "a script that fails, as a GIF" 1 "the script failed: boum" \
+    "$rendu" echec.sci echec.gif
+mkdir sans-imagemagick
+printf '#!/bin/sh\nexit 1\n' >sans-imagemagick/convert
+chmod +x sans-imagemagick/convert
+verifier "no ImageMagick" 3 "ImageMagick's convert not found (apt-get install imagemagick)" \
+    env PATH="$PWD/sans-imagemagick:$PATH" "$rendu" echec.sci echec.gif
 
-for f in echec.png lent.png; do
+for f in echec.png lent.png echec.gif; do
     if [[ -e $f ]]; then
         echo "$f was left behind"
         echec=1
