@@ -38,8 +38,13 @@ if(TOOLCHAIN)
     list(APPEND options -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}
         -DCMAKE_FIND_ROOT_PATH=${prefixe})
 endif()
-# Builds and runs one example; it must print "fichier fini" only.
+# Builds and runs one example; it must print "fichier fini" only, once per
+# script it writes (the second argument, 1 unless given).
 function(exemple nom)
+    set(fini "fichier fini\n")
+    if(ARGC GREATER 1)
+        string(REPEAT "fichier fini\n" ${ARGV1} fini)
+    endif()
     lancer(${CMAKE_COMMAND} -S "${SOURCE}/examples/${nom}"
         -B "${WORK}/build-${nom}" ${options})
     lancer(${CMAKE_COMMAND} --build "${WORK}/build-${nom}" ${configuration})
@@ -53,7 +58,7 @@ function(exemple nom)
         message(FATAL_ERROR "${nom} exited with ${statut}: ${sortie}${erreurs}")
     endif()
     string(REPLACE "\r" "" sortie "${sortie}")
-    if(NOT sortie STREQUAL "fichier fini\n")
+    if(NOT sortie STREQUAL fini)
         message(FATAL_ERROR "${nom}: unexpected output: [${sortie}]")
     endif()
 endfunction()
@@ -64,6 +69,7 @@ exemple(convergence)
 exemple(tchebychev)
 exemple(chaleur)
 exemple(difference)
+exemple(corde 2)
 
 # The figures: the data read, then drawn, then every curve's struct.
 foreach(figure "runge:f,P5,P11,P21,noeuds" "convergence:trapezes,simpson"
@@ -154,7 +160,7 @@ if(NOT EMULATOR)
     execute_process(COMMAND "${rendu}" RESULT_VARIABLE statut
         ERROR_VARIABLE erreurs)
     if(NOT statut EQUAL 2 OR NOT erreurs STREQUAL
-       "usage: foncnum-rendu [--delai SECONDS] SCRIPT.sci OUT.png\n")
+       "usage: foncnum-rendu [--delai SECONDS] SCRIPT.sci OUT.png|OUT.gif\n")
         message(FATAL_ERROR "${rendu}: ${statut} ${erreurs}")
     endif()
 endif()

@@ -2,7 +2,7 @@
 # Usage: tools/docs-pictures.sh [--check] [BUILD-DIR]
 # Draws every picture of docs/ from the program that writes its script: the
 # demonstration (demo-plot.png) and each example of examples/ that draws one
-# (NAME-plot.png), built against the library of BUILD-DIR (build/default by
+# (NAME-plot.png, or as listed below; corde.gif is animated), built against the library of BUILD-DIR (build/default by
 # default, built first), run in a fresh directory, rendered headless by
 # tools/render-plot.sh. With --check, nothing in docs/ changes: each picture
 # is drawn aside and compared with docs/ byte for byte, and the status is 1
@@ -20,16 +20,17 @@ cmake --build "$construction" --target foncnum foncnum-demo >/dev/null
 dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT
 
-# Each picture: the program that writes the script, the script's name.
+# Each picture: the program that writes the script, the script's name,
+# and the picture's when it is not PROGRAM-plot.png.
 images=(demo:test.sci runge:runge.sci convergence:convergence.sci
-    tchebychev:tchebychev.sci chaleur:chaleur.sci difference:difference.sci)
-# The one whose picture is not named after its program.
-declare -A nomImage=([demo]=demo [difference]=erreur)
+    tchebychev:tchebychev.sci chaleur:chaleur.sci
+    difference:difference.sci:erreur-plot.png corde:corde.sci:corde.gif
+    corde:corde-carte.sci:corde-carte.png)
 
 perimees=0
 for image in "${images[@]}"; do
-    programme=${image%%:*}
-    script=${image#*:}
+    IFS=: read -r programme script nom <<<"$image"
+    nom=${nom:-$programme-plot.png}
     mkdir -p "$dossier/run-$programme"
     if [[ $programme == demo ]]; then
         executable=$construction/foncnum-demo
@@ -40,7 +41,6 @@ for image in "${images[@]}"; do
         executable=$dossier/build-$programme/$programme
     fi
     (cd "$dossier/run-$programme" && "$executable" </dev/null >/dev/null)
-    nom=${nomImage[$programme]:-$programme}-plot.png
     "$rendu" "$dossier/run-$programme/$script" "$dossier/$nom"
     if $verifier; then
         if cmp -s "$dossier/$nom" "$racine/docs/$nom"; then
