@@ -1,6 +1,7 @@
 // Cost of each step of a run, per point, from 10^3 to 10^7 points, beside
 // baselines that write the same bytes as the exports.
 #include <benchmark/benchmark.h>
+#include <foncnum/Animation1D.h>
 #include <foncnum/Figure1D.h>
 #include <foncnum/Figure2D.h>
 #include <foncnum/FoncNum1D.h>
@@ -144,6 +145,28 @@ BENCHMARK(ChampScilab)->Apply(cotes);
 
 void ChampScilabBin(benchmark::State& state) { mesurerChamp(state, true); }
 BENCHMARK(ChampScilabBin)->Apply(cotes);
+
+// An animation of N states of N points (a bump moving across [0, 1]):
+// items are values, as for a field, which it writes the same way.
+void mesurerAnimation(benchmark::State& state, bool binaire) {
+    const Grille1D x(0.0, 1.0, static_cast<int>(state.range(0)));
+    const FoncNum2D u(&x, &x,
+                      [](double a, double t) { return (a - t) * (a - t); });
+    Animation1D animation;
+    animation.ajouter(u, "u", "");
+    exporterEnBoucle(state, animation, binaire,
+                     state.range(0) * state.range(0));
+}
+
+void AnimationScilab(benchmark::State& state) {
+    mesurerAnimation(state, false);
+}
+BENCHMARK(AnimationScilab)->Apply(cotes);
+
+void AnimationScilabBin(benchmark::State& state) {
+    mesurerAnimation(state, true);
+}
+BENCHMARK(AnimationScilabBin)->Apply(cotes);
 
 // Baseline for the binary export: the same bytes, already in memory, in two
 // plain writes; what the disk allows.

@@ -6,8 +6,10 @@
 // (named f), as text or with its data in binary; or x*y on N x N points of
 // [-1, 1]^2 as a figure of one field (named u): a map, text or binary, a
 // surface or contour lines, binary; or a bump exp(-50 (x - t)^2) moving
-// across [0, 1] on 101 points in N states as an animation (named u) of
-// the default duration, text or binary. One whole run, for /usr/bin/time -v to
+// across [0, 1] in N states as an animation (named u), text or binary, on
+// 101 points or, with N given as NxM, on M, lasting 4 s or, beyond 100
+// states, N/25 s, so that each state is a frame.
+// One whole run, for /usr/bin/time -v to
 // report its peak memory, for Scilab to load and to draw.
 #include <foncnum/Animation1D.h>
 #include <foncnum/Figure1D.h>
@@ -41,13 +43,16 @@ int main(int argc, char** argv) {
     const char* nom = argv[argc - 1];
     bool ok = false;
     if (mode.rfind("--animation", 0) == 0) {
-        const Grille1D x(0.0, 1.0, 101);
+        const char* fois = std::strchr(argv[argc - 2], 'x');
+        const Grille1D x(0.0, 1.0, fois ? std::atoi(fois + 1) : 101);
         const Grille1D t(0.0, 1.0, std::atoi(argv[argc - 2]));
         const FoncNum2D u(&x, &t, [](double a, double b) {
             return std::exp(-50 * (a - b) * (a - b));
         });
         Animation1D animation;
         animation.titre("Bosse");
+        // Beyond 100 states, 25 a second: each one a frame.
+        if (t.getNbPoints() > 100) animation.duree(t.getNbPoints() / 25.0);
         animation.ajouter(u, "u", "");
         ok = mode == "--animation" ? animation.exportScilab(nom)
                                    : animation.exportScilabBin(nom);

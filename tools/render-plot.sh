@@ -43,8 +43,8 @@ done
 gif=0
 if [[ $2 == *.gif ]]; then
     gif=1
-    if ! command -v convert >/dev/null || ! convert -version 2>/dev/null |
-        grep -q ImageMagick; then
+    if ! command -v convert >/dev/null || ! command -v mogrify >/dev/null ||
+        ! convert -version 2>/dev/null | grep -q ImageMagick; then
         echo "$nom: ImageMagick's convert not found (apt-get install imagemagick)" >&2
         exit 3
     fi
@@ -127,15 +127,22 @@ if ((statut == 124)); then
 elif ((statut != 0)); then
     raison="Scilab failed (status $statut)"
 elif ((gif)); then
-    # One frame per wait, each held as long, in hundredths of a second.
+    # Each frame made a GIF of its own, on every processor at once (one
+    # ImageMagick process reading them all takes ten times as long), then
+    # joined: one frame per wait, each held as long, in hundredths of a
+    # second.
     arguments=()
     k=0
     while read -r ms; do
         k=$((k + 1))
-        arguments+=(-delay "$(((ms + 5) / 10))" "$temporaire/images/$(printf %06d "$k").png")
+        arguments+=(-delay "$(((ms + 5) / 10))" "$temporaire/images/$(printf %06d "$k").gif")
     done <"$temporaire/images/attentes"
-    if ((k == 0)) || ! convert -loop 0 "${arguments[@]}" "$temporaire/plot.gif" \
-        >>"$temporaire/log" 2>&1; then
+    if ((k == 0)) ||
+        ! (cd "$temporaire/images" && printf '%s\n' ./*.png |
+            MAGICK_THREAD_LIMIT=1 xargs -P "$(nproc)" -n 8 mogrify -format gif) \
+            >>"$temporaire/log" 2>&1 ||
+        ! convert -loop 0 "${arguments[@]}" "$temporaire/plot.gif" \
+            >>"$temporaire/log" 2>&1; then
         raison="the frames could not be joined"
     fi
 elif [[ ! -s $temporaire/plot.png ]]; then

@@ -3,9 +3,10 @@
 # Seconds scilab-cli takes to run each kind of script foncnum writes, for
 # grids of growing size (x*x on [-1, 1]): the three-line script, the binary
 # export's loader, and a figure of that one curve, exact text or binary;
-# then a figure of one field of 10^4 to 10^6 values, text or binary; then
-# the seconds the graphical Scilab takes to draw figures of curves, maps,
-# surfaces and contour lines of growing size, beside the smallest.
+# then a figure of one field of 10^4 to 10^6 values, text or binary, and an
+# animation of as many; then the seconds the graphical Scilab takes to draw
+# figures of curves, maps, surfaces and contour lines of growing size, and
+# to render animations as GIFs, beside the smallest.
 # The three-line script stops at 2e5 points: Scilab builds a long literal
 # row column by column, so it grows quadratically (10 minutes at 1e6); the
 # figure's rows of 1,000 numbers load in linear time.
@@ -64,6 +65,16 @@ for cote in 100 316 1000; do
     echo "| $cote × $cote | $(duree champ.sci u.z "$n") | $(duree champb.sci u.z "$n") |"
 done
 
+echo
+echo "| animation (states × points) | exact text (s) | binary (s) |"
+echo "|---:|---:|---:|"
+for cote in 100 316 1000; do
+    "$export_" --animation "${cote}x$cote" anim.sci >/dev/null
+    "$export_" --animation-bin "${cote}x$cote" animb.sci >/dev/null
+    n=$((cote * cote))
+    echo "| $cote × $cote | $(duree anim.sci u.z "$n") | $(duree animb.sci u.z "$n") |"
+done
+
 # Seconds the graphical Scilab takes, headless, to run and draw a figure
 # into a PNG (tools/render-plot.sh, Scilab's start-up included), each
 # beside the smallest figure of its kind. Needs scilab, xvfb-run, xauth.
@@ -100,3 +111,23 @@ tableau --figure-bin 10 10000 100000 1000000
 tableau --champ-bin 10 100 316 1000
 tableau --surface-bin 10 100 316 1000
 tableau --niveaux-bin 10 100 316 1000
+
+# An animation as a GIF, one frame per state of 101 points, beside 10.
+gif() {
+    local debut fin
+    debut=$(date +%s.%N)
+    "$rendu" "$1" dessin.gif >/dev/null
+    fin=$(date +%s.%N)
+    echo "$debut $fin" | awk '{printf "%.2f", $2 - $1}'
+}
+if convert -version 2>/dev/null | grep -q ImageMagick; then
+    "$export_" --animation-bin 10 petit.sci >/dev/null
+    reference=$(gif petit.sci)
+    for n in 100 200; do
+        "$export_" --animation-bin "$n" grand.sci >/dev/null
+        t=$(gif grand.sci)
+        echo "| animation, GIF | $n frames | $t | $reference | $(echo "$t $reference" | awk '{printf "%.2f", $1 / $2}') |"
+    done
+else
+    echo "animated GIF not timed: ImageMagick not found (apt-get install imagemagick)"
+fi
