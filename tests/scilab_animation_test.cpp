@@ -213,4 +213,40 @@ TEST_F(ScilabGraphique, EtatsSautesQuandIlsSontTropNombreux) {
     EXPECT_EQ(j.attentes.substr(0, 3), "40,");
 }
 
+// With dessin(false), and in scilab-cli, nothing is played: no frame,
+// no window; the structs all the same.
+TEST_F(ScilabGraphique, SansDessinRienNEstJoue) {
+    const Bosse b(5);
+    const FoncNum2D u(&b.x, &b.t, b.vals);
+    Animation1D a;
+    a.ajouter(u, "u", "");
+    a.dessin(false);
+    const std::string script = dossier / "muet.sci";
+    capturer([&] { ASSERT_TRUE(a.exportScilab(script)); });
+    const auto lu =
+        executer(std::string(kEnregistreur) + "exec(" + litteral(script) +
+                 ", -1);\n"
+                 "mprintf(\"IMAGES %d\\n\", size(IMAGES));\n"
+                 "mprintf(\"FENETRES %d\\n\", size(winsid(), \"*\"));\n"
+                 "mprintf(\"Z %d\\n\", size(u.z, \"*\"));\n");
+    EXPECT_EQ(lu.at("IMAGES"), "0");
+    EXPECT_EQ(lu.at("FENETRES"), "0");
+    EXPECT_EQ(lu.at("Z"), "105");
+}
+
+TEST_F(ScilabCli, RienNEstJoueDansScilabCli) {
+    const Bosse b(5);
+    const FoncNum2D u(&b.x, &b.t, b.vals);
+    Animation1D a;
+    a.ajouter(u, "u", "");
+    const std::string script = dossier / "cli.sci";
+    capturer([&] { ASSERT_TRUE(a.exportScilabBin(script)); });
+    const std::string sortie =
+        executerCode(std::string(kEnregistreur) + "exec(" + litteral(script) +
+                     ", -1);\n"
+                     "mprintf(\"IMAGES %d Z %d\\n\", size(IMAGES), "
+                     "size(u.z, \"*\"));\n");
+    EXPECT_NE(sortie.find("IMAGES 0 Z 105\n"), std::string::npos) << sortie;
+}
+
 }  // namespace
