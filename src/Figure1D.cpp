@@ -73,7 +73,8 @@ void Figure1D::ajouter(const FoncNum1D& courbe, std::string nom,
     modele::Courbe c;
     c.nom = std::move(nom);
     c.legende = std::move(legende);
-    c.marqueurs = trace == Trace::points;
+    c.marqueurs = trace != Trace::ligne;
+    c.ligne = trace != Trace::points;
     c.x = courbe.grille->getPoints();
     c.y = courbe.getVals();
     modifiable().figure.courbes.push_back(std::move(c));
@@ -84,7 +85,8 @@ void Figure1D::ajouter(std::vector<double> x, std::vector<double> y,
     modele::Courbe c;
     c.nom = std::move(nom);
     c.legende = std::move(legende);
-    c.marqueurs = trace == Trace::points;
+    c.marqueurs = trace != Trace::ligne;
+    c.ligne = trace != Trace::points;
     c.sansGrille = true;
     c.x = std::move(x);
     c.y = std::move(y);

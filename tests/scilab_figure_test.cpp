@@ -159,7 +159,7 @@ TEST_F(ScilabGraphique, FigureDessineeCommeDemandee) {
     figure.echelleLog(false, true);
     figure.cadre(-1, 1, 1e-3, 10);
     figure.ajouter(f, "f", "exacte");
-    figure.ajouter(p3, "p3", piege);
+    figure.ajouter(p3, "p3", piege, Trace::ligneEtPoints);
     figure.ajouter(n, "noeuds", "n\xC5\x93uds", Trace::points);
     const std::string script = dossier / "runge.sci";
     capturer([&] { ASSERT_TRUE(figure.exportScilab(script)); });
@@ -220,7 +220,7 @@ TEST_F(ScilabGraphique, FigureDessineeCommeDemandee) {
     ASSERT_EQ(lignes.size(), 3u) << courbes;
     std::vector<std::string> couleurs;
     const char* attendus[][2] = {{"Polyline on off", " 101"},
-                                 {"Polyline on off", " 1"},
+                                 {"Polyline on on", " 1"},
                                  {"Polyline off on", " 5"}};
     for (std::size_t k = 0; k < 3; ++k) {
         SCOPED_TRACE(lignes[k]);

@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-// How a curve is drawn: a line through its points, or a marker at each.
-enum class Trace { ligne, points };
+// How a curve is drawn: a line through its points, a marker at each, or
+// both.
+enum class Trace { ligne, points, ligneEtPoints };
 
 // Where the legend goes: automatique puts it in the inside corner that holds
 // the fewest drawn points; dehors beside the axes, at the upper right;

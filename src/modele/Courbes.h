@@ -19,7 +19,8 @@ struct Bornes {
 struct Courbe {
     std::string nom;
     std::string legende;
-    bool marqueurs = false;   // a marker at each point instead of a line
+    bool marqueurs = false;   // a marker at each point
+    bool ligne = true;        // a line through the points
     bool sansGrille = false;  // given as x and y: at least one point needed
     std::vector<double> x;
     std::vector<double> y;

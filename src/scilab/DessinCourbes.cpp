@@ -81,10 +81,12 @@ void dessinerCourbe(EcrivainScilab& e, const modele::FigureCourbes& f,
     e.ligne("end");
     e.ligne(h + "=gce().children(1);");
     e.ligne(h + ".foreground=" + couleur(k) + ";");
-    if (!f.courbes[k].marqueurs) {
+    if (f.courbes[k].ligne) {
         e.ligne(h + ".thickness=" + std::to_string(trait.epaisseur) + ";");
     } else {
         e.ligne(h + ".line_mode=\"off\";");
+    }
+    if (f.courbes[k].marqueurs) {
         e.ligne(h + ".mark_mode=\"on\";");
         // A circle, or a dot for many points.
         e.ligne(h + ".mark_style=" +
