@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,6 +15,7 @@
 
 #include "fichiers/Restes.h"
 #include "fichiers/Verrou.h"
+#include "support/console.h"
 #include "support/fichiers.h"
 #include "support/tables.h"
 #include "support/textes_attendus.h"
@@ -183,10 +183,8 @@ class ExportTue : public testing::TestWithParam<CasTue> {};
 void exporterPetit(const DossierTemporaire& d, double v) {
     const Grille1D grille(0.0, 1.0, 3);
     const FoncNum1D f(&grille, std::vector<double>(3, v));
-    std::ostringstream ignore;
-    std::streambuf* sortie = std::cout.rdbuf(ignore.rdbuf());
-    const bool ok = f.exportScilabBin(d / "p.sci");
-    std::cout.rdbuf(sortie);
+    bool ok = false;
+    capturer([&] { ok = f.exportScilabBin(d / "p.sci"); });
     ASSERT_TRUE(ok);
 }
 
@@ -335,10 +333,11 @@ TEST(Modes, NouveauSelonLUmaskRemplaceGardeLeSien) {
                0777u;
     };
     const mode_t avant = umask(027);
-    std::ostringstream ignore;
-    std::streambuf* sortie = std::cout.rdbuf(ignore.rdbuf());
-    const bool nouveaux = f.exportScilab(dossier / "t.sci") &&
-                          f.exportScilabBin(dossier / "p.sci");
+    bool nouveaux = false;
+    capturer([&] {
+        nouveaux = f.exportScilab(dossier / "t.sci") &&
+                   f.exportScilabBin(dossier / "p.sci");
+    });
     umask(avant);
     EXPECT_TRUE(nouveaux);
     EXPECT_EQ(mode("t.sci"), 0640u);
@@ -346,9 +345,11 @@ TEST(Modes, NouveauSelonLUmaskRemplaceGardeLeSien) {
     EXPECT_EQ(mode("p.bin"), 0640u);
     fs::permissions(dossier.chemin() / "t.sci", fs::perms(0754));
     fs::permissions(dossier.chemin() / "p.bin", fs::perms(0604));
-    const bool remplaces = f.exportScilab(dossier / "t.sci") &&
-                           f.exportScilabBin(dossier / "p.sci");
-    std::cout.rdbuf(sortie);
+    bool remplaces = false;
+    capturer([&] {
+        remplaces = f.exportScilab(dossier / "t.sci") &&
+                    f.exportScilabBin(dossier / "p.sci");
+    });
     EXPECT_TRUE(remplaces);
     EXPECT_EQ(mode("t.sci"), 0754u);
     EXPECT_EQ(mode("p.bin"), 0604u);
@@ -364,10 +365,8 @@ TEST(Lien, CibleRelativeAilleursQueLeDossierCourant) {
     fs::create_symlink("../scripts/vrai.sci", dossier.chemin() / "liens/l.sci");
     const Grille1D grille(0.0, 1.0, 3);
     const FoncNum1D f(&grille, std::vector<double>(3, 1.0));
-    std::ostringstream ignore;
-    std::streambuf* sortie = std::cout.rdbuf(ignore.rdbuf());
-    const bool ok = f.exportScilab(dossier / "liens/l.sci");
-    std::cout.rdbuf(sortie);
+    bool ok = false;
+    capturer([&] { ok = f.exportScilab(dossier / "liens/l.sci"); });
     EXPECT_TRUE(ok);
     EXPECT_TRUE(fs::is_symlink(dossier.chemin() / "liens/l.sci"));
     EXPECT_EQ(fs::read_symlink(dossier.chemin() / "liens/l.sci"),
@@ -389,13 +388,10 @@ TEST(Immuable, RefuseEtLaisse) {
     const Grille1D grille(0.0, 1.0, 3);
     const FoncNum1D f(&grille, std::vector<double>(3, 1.0));
     bool texte = true, binaire = true;
-    std::ostringstream ignore, erreurs;
-    std::streambuf* sortie = std::cout.rdbuf(ignore.rdbuf());
-    std::streambuf* err = std::cerr.rdbuf(erreurs.rdbuf());
-    texte = f.exportScilab(nom);
-    binaire = f.exportScilabBin(nom);
-    std::cout.rdbuf(sortie);
-    std::cerr.rdbuf(err);
+    capturer([&] {
+        texte = f.exportScilab(nom);
+        binaire = f.exportScilabBin(nom);
+    });
     std::system(("chattr -i '" + nom + "'").c_str());
     EXPECT_FALSE(texte);
     EXPECT_FALSE(binaire);
@@ -420,10 +416,7 @@ TEST(Restes, EnlevesSaufCeuxQuUnProcessusAOuverts) {
     const Grille1D grille(0.0, 1.0, 3);
     const FoncNum1D f(&grille, std::vector<double>(3, 1.0));
     bool ok = false;
-    std::ostringstream ignore;
-    std::streambuf* sortie = std::cout.rdbuf(ignore.rdbuf());
-    ok = f.exportScilabBin(dossier / "p.sci");
-    std::cout.rdbuf(sortie);
+    capturer([&] { ok = f.exportScilabBin(dossier / "p.sci"); });
     EXPECT_TRUE(ok);
     std::set<std::string> tous;
     for (const auto& e :

@@ -84,10 +84,10 @@ if ! command -v xvfb-run >/dev/null || ! command -v scilab >/dev/null; then
     exit 0
 fi
 rendu=$racine/tools/render-plot.sh
-dessin() {
+dessin() {  # script, picture (dessin.png unless given)
     local debut fin
     debut=$(date +%s.%N)
-    "$rendu" "$1" dessin.png >/dev/null
+    "$rendu" "$1" "${2:-dessin.png}" >/dev/null
     fin=$(date +%s.%N)
     echo "$debut $fin" | awk '{printf "%.2f", $2 - $1}'
 }
@@ -113,19 +113,12 @@ tableau --surface-bin 10 100 316 1000
 tableau --niveaux-bin 10 100 316 1000
 
 # An animation as a GIF, one frame per state of 101 points, beside 10.
-gif() {
-    local debut fin
-    debut=$(date +%s.%N)
-    "$rendu" "$1" dessin.gif >/dev/null
-    fin=$(date +%s.%N)
-    echo "$debut $fin" | awk '{printf "%.2f", $2 - $1}'
-}
 if convert -version 2>/dev/null | grep -q ImageMagick; then
     "$export_" --animation-bin 10 petit.sci >/dev/null
-    reference=$(gif petit.sci)
+    reference=$(dessin petit.sci dessin.gif)
     for n in 100 200; do
         "$export_" --animation-bin "$n" grand.sci >/dev/null
-        t=$(gif grand.sci)
+        t=$(dessin grand.sci dessin.gif)
         echo "| animation, GIF | $n frames | $t | $reference | $(echo "$t $reference" | awk '{printf "%.2f", $1 / $2}') |"
     done
 else

@@ -47,9 +47,10 @@ int main() {
     for (int n = 1; n < pas; ++n) {
         std::vector<double> apres(avant.size(), 0.0);
         for (int i = 1; i < m; ++i) {
-            apres[i] = 2 * maintenant[i] - avant[i] +
-                       r * r * (maintenant[i + 1] - 2 * maintenant[i] +
-                                maintenant[i - 1]);
+            apres[i] =
+                2 * maintenant[i] - avant[i] +
+                r * r *
+                    (maintenant[i + 1] - 2 * maintenant[i] + maintenant[i - 1]);
         }
         avant = maintenant;
         maintenant = apres;
