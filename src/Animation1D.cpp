@@ -63,8 +63,8 @@ void Animation1D::ajouter(const FoncNum2D& u, std::string nom,
     modele::Champ c;
     c.nom = std::move(nom);
     c.legende = std::move(legende);
-    c.x = u.grilleX->getPoints();
-    c.y = u.grilleY->getPoints();
+    c.x = u.pointsX;
+    c.y = u.pointsY;
     c.z = u.vals;
     modifiable().animation.champs.push_back(std::move(c));
 }

@@ -60,8 +60,8 @@ void Figure2D::ajouter(const FoncNum2D& champ, std::string nom,
     c.nom = std::move(nom);
     c.legende = std::move(legende);
     c.rendu = rendu;
-    c.x = champ.grilleX->getPoints();
-    c.y = champ.grilleY->getPoints();
+    c.x = champ.pointsX;
+    c.y = champ.pointsY;
     c.z = champ.vals;
     modifiable().figure.champs.push_back(std::move(c));
 }

@@ -41,6 +41,28 @@ TEST_F(DeuxGrilles, LignesEtAppelableDansLOrdreDesColonnes) {
               std::atan2(1.0, 10.0));
 }
 
+// Nodes given as vectors: kept as given, increasing or decreasing, in the
+// same three forms.
+TEST(FoncNum2D, NoeudsQuelconques) {
+    const std::vector<double> x = {-1, -0.5, 0.5, 1};  // Chebyshev's, n = 4
+    const std::vector<double> y = {1, 0.25, -3};
+    std::vector<double> attendu;
+    for (double yj : y) {
+        for (double xi : x) attendu.push_back(10 * xi + yj);
+    }
+    const auto u = [](double a, double b) { return 10 * a + b; };
+    EXPECT_EQ(FoncNum2D(x, y, attendu).getVals(), attendu);
+    EXPECT_EQ(FoncNum2D(x, y, u).getVals(), attendu);
+    EXPECT_EQ(
+        FoncNum2D(
+            x, y,
+            {{-9, -4, 6, 11}, {-9.75, -4.75, 5.25, 10.25}, {-13, -8, 2, 7}})
+            .getVals(),
+        attendu);
+    // An empty or one-node axis is monotone.
+    EXPECT_TRUE(FoncNum2D({}, {2.0}, std::vector<double>{}).getVals().empty());
+}
+
 // What is neither values nor a function of two numbers giving a number
 // does not compile.
 TEST(FoncNum2D, AppelablesRefusesALaCompilation) {
@@ -118,7 +140,55 @@ INSTANTIATE_TEST_SUITE_P(
                      FoncNum2D(&x, &vide(),
                                std::vector<std::vector<double>>{{}});
                  },
-                 kDonneesIncompatibles}),
+                 kDonneesIncompatibles},
+        CasFatal{"vecteursTropPeu",
+                 [](const Grille1D&, const Grille1D&) {
+                     FoncNum2D({0, 1, 3}, {0, 1}, std::vector<double>(5, 1.0));
+                 },
+                 kDonneesIncompatibles},
+        CasFatal{"vecteursLigneTropCourte",
+                 [](const Grille1D&, const Grille1D&) {
+                     FoncNum2D({0, 1, 3}, {0, 1}, {{1, 2, 3}, {4, 5}});
+                 },
+                 kDonneesIncompatibles},
+        // Nodes: finite and strictly monotone, checked before the values.
+        CasFatal{"xNonMonotone",
+                 [](const Grille1D&, const Grille1D&) {
+                     FoncNum2D({0, 2, 1}, {0, 1}, std::vector<double>(1));
+                 },
+                 kPointsXInvalides},
+        CasFatal{"xRepete",
+                 [](const Grille1D&, const Grille1D&) {
+                     FoncNum2D({0, 1, 1}, {0, 1}, std::vector<double>(6));
+                 },
+                 kPointsXInvalides},
+        CasFatal{"xDecroissantPuisRepete",
+                 [](const Grille1D&, const Grille1D&) {
+                     FoncNum2D({3, 2, 2}, {0, 1}, std::vector<double>(6));
+                 },
+                 kPointsXInvalides},
+        CasFatal{"xNaN",
+                 [](const Grille1D&, const Grille1D&) {
+                     FoncNum2D({0, NAN, 2}, {0, 1}, std::vector<double>(6));
+                 },
+                 kPointsXInvalides},
+        CasFatal{"xNaNSeul",
+                 [](const Grille1D&, const Grille1D&) {
+                     FoncNum2D({NAN}, {0, 1}, std::vector<double>(2));
+                 },
+                 kPointsXInvalides},
+        CasFatal{"yInfini",
+                 [](const Grille1D&, const Grille1D&) {
+                     FoncNum2D({0, 1, 2}, {0, INFINITY},
+                               [](double, double) { return 0.0; });
+                 },
+                 kPointsYInvalides},
+        CasFatal{
+            "yMoinsInfiniEnLignes",
+            [](const Grille1D&, const Grille1D&) {
+                FoncNum2D({0, 1, 2}, {-INFINITY, 0}, {{1, 2, 3}, {4, 5, 6}});
+            },
+            kPointsYInvalides}),
     tables::NomDuCas());
 
 // 65,536 x 65,537 values: on a 32-bit system the product wraps to 65,536,

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "modele/Bornes.h"
@@ -377,6 +378,50 @@ TEST(Cellules, CentreesSurLesNoeuds) {
     EXPECT_EQ(b.xmax, 2.5);
     EXPECT_EQ(b.ymin, 1.75);
     EXPECT_EQ(b.ymax, 3.25);
+}
+
+// Nodes not evenly spaced: each node's own sample holds it, whichever way
+// the nodes run; so many that samples would pass the cap, as many samples as
+// nodes.
+TEST(Cellules, EchantillonsDesNoeudsQuelconques) {
+    const double pi = std::acos(-1.0);
+    for (const std::size_t n : {4, 10, 60}) {
+        std::vector<double> x;  // Chebyshev's, decreasing
+        for (std::size_t k = 0; k < n; ++k) {
+            x.push_back(std::cos(pi * (2.0 * k + 1) / (2.0 * n)));
+        }
+        EXPECT_FALSE(modele::uniforme(x));
+        for (const bool inverse : {false, true}) {
+            if (inverse) std::reverse(x.begin(), x.end());
+            SCOPED_TRACE(std::to_string(n) + (inverse ? " up" : " down"));
+            modele::Champ c;
+            c.x = x;
+            c.y = x;
+            const modele::Bornes b = modele::cellules(c);
+            const std::vector<double> e = modele::echantillons(x);
+            ASSERT_LE(e.size(), modele::kEchantillonsMax);
+            for (std::size_t i = 0; i < n; ++i) {
+                const auto k = static_cast<std::size_t>(
+                    (x[i] - b.xmin) / (b.xmax - b.xmin) *
+                    static_cast<double>(e.size()));
+                EXPECT_EQ(e[k], static_cast<double>(i + 1)) << "node " << i;
+            }
+        }
+    }
+    std::vector<double> serres = {0};
+    for (int k = 0; k < 3000; ++k) serres.push_back(1 + k * 1e-6);
+    EXPECT_EQ(modele::echantillons(serres).size(), serres.size());
+}
+
+// Evenly spaced to a thousandth of a step: the uniform grids' points, far
+// from 0 too, not a step moved by a hundredth.
+TEST(Cellules, Uniformes) {
+    EXPECT_TRUE(modele::uniforme({1e6, 1e6 + 0.1, 1e6 + 0.2, 1e6 + 0.3}));
+    EXPECT_TRUE(modele::uniforme({3, 2.5, 2}));
+    EXPECT_TRUE(modele::uniforme({0, 1}));
+    EXPECT_FALSE(modele::uniforme({0, 1.01, 2, 3}));
+    EXPECT_FALSE(modele::uniforme({-1e308, 0, 1e308, 1.7e308}));
+    EXPECT_TRUE(modele::uniforme({-1e308, 0, 1e308}));
 }
 
 // Spans the graphical Scilab draws: finite, and 0 or at least DBL_MIN

@@ -330,3 +330,72 @@ TEST_F(ScilabGraphique, SurfaceDUnSousEnsemble) {
 }
 
 }  // namespace
+
+// Nodes not evenly spaced, x increasing and y decreasing: each node's
+// value is drawn at the node's place (the map's sample there holds its
+// colour), and contour lines and surfaces are drawn at the nodes.
+TEST_F(ScilabGraphique, NoeudsQuelconquesALeurPlace) {
+    const std::vector<double> x = {0, 1, 3, 7}, y = {10, 9, 5};
+    std::vector<double> vals;
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 4; ++i) vals.push_back(i + 4 * j);
+    }
+    Figure2D figure;
+    figure.ajouter(FoncNum2D(x, y, vals), "u", "");
+    // Its lines at x = 0.5, 1, ..., 6.5, where an index grid puts them
+    // elsewhere.
+    figure.ajouter(FoncNum2D(x, y, [](double a, double) { return a; }), "v", "",
+                   Rendu2D::niveaux);
+    figure.ajouter(FoncNum2D(x, y, vals), "s", "", Rendu2D::surface);
+    const std::string script = dossier / "noeuds.sci";
+    capturer([&] { ASSERT_TRUE(figure.exportScilab(script)); });
+    const auto lu = executer(
+        "exec(" + litteral(script) +
+        ", -1);\n"
+        "f = gcf(); m = f.children($).children(1);\n"
+        "mprintf(\"TAILLE %d %d\\n\", size(m.data, 1), size(m.data, 2));\n"
+        "mprintf(\"CELLULES %s\\n\", strcat(string(m.data(:)'), \" \"));\n"
+        "mprintf(\"RECT %s\\n\", strcat(string(m.rect), \" \"));\n"
+        "l = [];\n"
+        "for e = [f.children($ - 2).children; "
+        "f.children($ - 2).children.children]'\n"
+        "  if e.type == \"Polyline\" then\n"
+        "    l = [l, msprintf(\"%g:%g\", min(e.data(:, 1)), max(e.data(:, "
+        "1)))];\n"
+        "  end\n"
+        "end\n"
+        "mprintf(\"LIGNES %s\\n\", strcat(gsort(l, \"g\", \"i\"), \" \"));\n"
+        "s = f.children(1).children(1);\n"
+        "mprintf(\"SURFACE %s / %s\\n\", strcat(string(s.data.x'), \" \"), "
+        "strcat(string(s.data.y'), \" \"));\n");
+    EXPECT_EQ(lu.at("RECT"), "-0.5 3 9 10.5") << "half the end gaps beyond";
+    EXPECT_EQ(lu.at("LIGNES"),
+              "0.5:0.5 1.5:1.5 1:1 2.5:2.5 2:2 3.5:3.5 3:3 4.5:4.5 4:4 "
+              "5.5:5.5 5:5 6.5:6.5 6:6")
+        << "sorted as texts";
+    EXPECT_EQ(lu.at("SURFACE"), "0 1 3 7 / 10 9 5");
+    std::istringstream taille(lu.at("TAILLE"));
+    std::size_t lignes = 0, colonnes = 0;
+    taille >> lignes >> colonnes;
+    ASSERT_GE(colonnes, 4u);
+    ASSERT_GE(lignes, 3u);
+    std::istringstream cellules(lu.at("CELLULES"));
+    std::vector<int> couleurs;
+    for (int c; cellules >> c;) couleurs.push_back(c);
+    ASSERT_EQ(couleurs.size(), lignes * colonnes);
+    const double bande = 11.0 / 128;
+    for (int j = 0; j < 3; ++j) {
+        for (int i = 0; i < 4; ++i) {
+            // The sample holding the node, row 1 at the top (y = 10.5).
+            const auto colonne = static_cast<std::size_t>(
+                (x[static_cast<std::size_t>(i)] + 0.5) / 9.5 * colonnes);
+            const auto ligne = static_cast<std::size_t>(
+                (10.5 - y[static_cast<std::size_t>(j)]) / 7.5 * lignes);
+            const int c = couleurs[ligne + lignes * colonne];
+            const double z = i + 4 * j;
+            SCOPED_TRACE("x_" + std::to_string(i) + ", y_" + std::to_string(j));
+            EXPECT_LE((c - 1) * bande, z + 1e-12);
+            EXPECT_GE(c * bande, z - 1e-12);
+        }
+    }
+}

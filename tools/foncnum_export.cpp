@@ -1,11 +1,13 @@
 // Usage: foncnum-export [--bin | --figure | --figure-bin | --champ |
 //                        --champ-bin | --surface-bin | --niveaux-bin |
-//                        --animation | --animation-bin] N FILE
+//                        --tchebychev-bin | --animation | --animation-bin]
+//                        N FILE
 // Samples x*x on N points of [-1, 1] and exports it to FILE: as the
 // three-line script, the binary export, or a figure of that one curve
 // (named f), as text or with its data in binary; or x*y on N x N points of
 // [-1, 1]^2 as a figure of one field (named u): a map, text or binary, a
-// surface or contour lines, binary; or a bump exp(-50 (x - t)^2) moving
+// surface or contour lines, binary, or a map on N x N Chebyshev nodes,
+// binary; or a bump exp(-50 (x - t)^2) moving
 // across [0, 1] in N states as an animation (named u), text or binary, on
 // 101 points or, with N given as NxM, on M, lasting 4 s or, beyond 100
 // states, N/25 s, so that each state is a frame.
@@ -22,6 +24,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 double carre(double x) { return x * x; }
@@ -34,7 +37,8 @@ int main(int argc, char** argv) {
            (mode == "--bin" || mode == "--figure" || mode == "--figure-bin" ||
             mode == "--champ" || mode == "--champ-bin" ||
             mode == "--surface-bin" || mode == "--niveaux-bin" ||
-            mode == "--animation" || mode == "--animation-bin")))) {
+            mode == "--tchebychev-bin" || mode == "--animation" ||
+            mode == "--animation-bin")))) {
         return EXIT_FAILURE;
     }
     const auto grille =
@@ -56,6 +60,17 @@ int main(int argc, char** argv) {
         animation.ajouter(u, "u", "");
         ok = mode == "--animation" ? animation.exportScilab(nom)
                                    : animation.exportScilabBin(nom);
+    } else if (mode == "--tchebychev-bin") {
+        const int n = grille->getNbPoints();
+        std::vector<double> noeuds;
+        for (int k = 0; k < n; ++k) {
+            noeuds.push_back(std::cos(std::acos(-1.0) * (2 * k + 1) / (2 * n)));
+        }
+        Figure2D figure;
+        figure.ajouter(
+            FoncNum2D(noeuds, noeuds, [](double x, double y) { return x * y; }),
+            "u", "x*y");
+        ok = figure.exportScilabBin(nom);
     } else if (mode.rfind("--champ", 0) == 0 || mode == "--surface-bin" ||
                mode == "--niveaux-bin") {
         const FoncNum2D champ(grille.get(), grille.get(),

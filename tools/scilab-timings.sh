@@ -109,6 +109,7 @@ tableau() {  # mode, smallest size, sizes...
 }
 tableau --figure-bin 10 10000 100000 1000000
 tableau --champ-bin 10 100 316 1000
+tableau --tchebychev-bin 10 100 316 1000
 tableau --surface-bin 10 100 316 1000
 tableau --niveaux-bin 10 100 316 1000
 

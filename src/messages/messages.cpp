@@ -57,6 +57,12 @@ void donneesIncompatibles() {
 
 void nombreDePointsInvalide() { rapportFatal("nombre de points invalide!\n"); }
 
+void pointsInvalides(char axe) {
+    const std::string texte = std::string("points ") + axe +
+                              " invalides (finis, strictement monotones)!\n";
+    rapportFatal(texte.c_str());
+}
+
 void erreurOuverture() { erreurExport("Erreur \xE0 l'ouverture !"); }
 
 void erreurEcriture() {

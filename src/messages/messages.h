@@ -15,6 +15,8 @@ enum class Element { courbe, champ };
 // Fatal reports: the text on standard output, then exit status 1.
 [[noreturn]] void donneesIncompatibles();
 [[noreturn]] void nombreDePointsInvalide();
+// Nodes of a field's axis ('x' or 'y') not finite or not strictly monotone.
+[[noreturn]] void pointsInvalides(char axe);
 
 // Export errors: the text and a line end on standard error, in one write.
 void erreurOuverture();

@@ -1,16 +1,19 @@
 // A map's cells and a surface's drawn rows.
 #include "modele/Carte.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace modele {
 namespace {
 
-// From the first node half a step back to the last half a step on.
+// From the first node half a step back to the last half a step on: the
+// first step at both ends of a uniform grid, whose steps differ by ulps.
 void etendue(const std::vector<double>& v, double& min, double& max) {
-    const double demiPas = (v[1] - v[0]) / 2;
-    min = v.front() - demiPas;
-    max = v.back() + demiPas;
+    const std::size_t n = v.size();
+    min = v.front() - (v[1] - v[0]) / 2;
+    max = v.back() + (uniforme(v) ? v[1] - v[0] : v[n - 1] - v[n - 2]) / 2;
     if (max < min) {  // a decreasing grid
         const double t = min;
         min = max;
@@ -25,6 +28,58 @@ Bornes cellules(const Champ& c) {
     etendue(c.x, b.xmin, b.xmax);
     etendue(c.y, b.ymin, b.ymax);
     return b;
+}
+
+bool uniforme(const std::vector<double>& v) {
+    const std::size_t n = v.size();
+    if (n < 3) return true;
+    // Halves, so that no span overflows.
+    const double pas =
+        (v.back() / 2 - v.front() / 2) / static_cast<double>(n - 1);
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        const double ecart =
+            v[i] / 2 - (v.front() / 2 + static_cast<double>(i) * pas);
+        if (!(std::fabs(ecart) <= std::fabs(pas) / 1000)) return false;
+    }
+    return true;
+}
+
+std::vector<double> echantillons(const std::vector<double>& v) {
+    // Increasing, from the least end.
+    std::vector<double> noeuds(v);
+    const bool decroissant = v[1] < v[0];
+    if (decroissant) std::reverse(noeuds.begin(), noeuds.end());
+    const std::size_t n = noeuds.size();
+    // The cells' bounds, halved: b[i] / 2 .. b[i + 1] / 2 is node i's cell.
+    std::vector<double> bornes(n + 1);
+    bornes[0] = noeuds[0] / 2 - (noeuds[1] / 2 - noeuds[0] / 2) / 2;
+    for (std::size_t i = 1; i < n; ++i) {
+        bornes[i] = noeuds[i - 1] / 4 + noeuds[i] / 4;
+    }
+    bornes[n] = noeuds[n - 1] / 2 + (noeuds[n - 1] / 2 - noeuds[n - 2] / 2) / 2;
+    double ecartMin = bornes[n] - bornes[0];
+    for (std::size_t i = 1; i < n; ++i) {
+        ecartMin = std::min(ecartMin, noeuds[i] / 2 - noeuds[i - 1] / 2);
+    }
+    // A sample narrower than the least gap between nodes has its centre
+    // within half that gap of each node: in the node's own cell.
+    const double voulus = std::floor((bornes[n] - bornes[0]) / ecartMin) + 1;
+    const std::size_t m =
+        std::max(n, voulus < static_cast<double>(kEchantillonsMax)
+                        ? static_cast<std::size_t>(voulus)
+                        : kEchantillonsMax);
+    std::vector<double> indices;
+    indices.reserve(m);
+    const double largeur = (bornes[n] - bornes[0]) / static_cast<double>(m);
+    std::size_t i = 0;
+    for (std::size_t k = 0; k < m; ++k) {
+        const double centre =
+            bornes[0] + (static_cast<double>(k) + 0.5) * largeur;
+        while (i + 1 < n && bornes[i + 1] <= centre) ++i;
+        // Node i from the least end is node n - i of a decreasing grid.
+        indices.push_back(static_cast<double>(decroissant ? n - i : i + 1));
+    }
+    return indices;
 }
 
 std::vector<std::size_t> lignesTracees(std::size_t n) {

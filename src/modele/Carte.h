@@ -12,9 +12,25 @@
 namespace modele {
 
 // The rectangle a map's cells cover: the value at (x_i, y_j) fills the cell
-// centred there, half a step beyond the first and last nodes of each
-// uniform grid.
+// around its node, from halfway to the previous node to halfway to the
+// next, and half a step beyond the first and last nodes.
 Bornes cellules(const Champ& c);
+
+// Whether a grid's nodes are evenly spaced to a thousandth of a step, so
+// that one cell per value, all of one width, puts each at its place.
+bool uniforme(const std::vector<double>& v);
+
+// At most this many samples across a map's side of nodes not evenly
+// spaced (or as many as its nodes, when more): a cell narrower than one
+// of them is narrower than a pixel of any picture Scilab draws.
+inline constexpr std::size_t kEchantillonsMax = 2048;
+
+// For nodes not evenly spaced (at least two), the node (from 1) whose cell
+// holds each of m equal samples of the span the cells cover, from its
+// least end to its greatest: enough samples (up to kEchantillonsMax) for
+// each node's sample to be its own, so drawn one value per sample, each
+// value's cell is at its node's place to within half a sample.
+std::vector<double> echantillons(const std::vector<double>& v);
 
 // At most this many rows and columns of a surface are drawn: a denser one
 // takes minutes in software OpenGL and shows no more.

@@ -1,6 +1,7 @@
 // The Scilab of a figure of fields: its arrays, its panels, its structs.
 #include "scilab/DessinChamps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -46,9 +47,20 @@ void dessinerCarte(EcrivainScilab& e, const modele::Champ& c, double min,
     e.ligne("_c(_c>" + n + ")=" + n + ";");
     e.ligne("_c(_c<1)=1;");
     e.ligne("_c(isnan(_z))=" + std::to_string(modele::kCouleurs + 2) + ";");
-    // Matplot draws row 1 at the top, columns from the left.
-    const std::string colonnes = c.x[1] < c.x[0] ? "$:-1:1" : ":";
-    const std::string lignes = c.y[1] < c.y[0] ? ":" : "$:-1:1";
+    // Matplot draws row 1 at the top, columns from the left: one cell per
+    // value of a uniform grid, otherwise the value of each sample's node.
+    std::string colonnes = c.x[1] < c.x[0] ? "$:-1:1" : ":";
+    if (!modele::uniforme(c.x)) {
+        e.vecteurExact("_ix", modele::echantillons(c.x));
+        colonnes = "_ix";
+    }
+    std::string lignes = c.y[1] < c.y[0] ? ":" : "$:-1:1";
+    if (!modele::uniforme(c.y)) {
+        std::vector<double> iy = modele::echantillons(c.y);
+        std::reverse(iy.begin(), iy.end());
+        e.vecteurExact("_iy", iy);
+        lignes = "_iy";
+    }
     const modele::Bornes b = modele::cellules(c);
     const std::string xmin = EcrivainScilab::exact(b.xmin),
                       xmax = EcrivainScilab::exact(b.xmax),

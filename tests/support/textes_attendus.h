@@ -17,6 +17,10 @@ inline constexpr char kPointsInvalides[] = "nombre de points invalide!\n";
 inline constexpr char kDonneesIncompatibles[] =
     "donn\xE9"
     "es incopatibles!\n";
+inline constexpr char kPointsXInvalides[] =
+    "points x invalides (finis, strictement monotones)!\n";
+inline constexpr char kPointsYInvalides[] =
+    "points y invalides (finis, strictement monotones)!\n";
 
 // The errors that stop a binary script, as Scilab shows them (UTF-8),
 // before the data file's path.
