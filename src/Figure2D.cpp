@@ -54,9 +54,12 @@ void Figure2D::etiquettes(std::string axeX, std::string axeY,
 
 void Figure2D::dessin(bool afficher) { modifiable().figure.dessin = afficher; }
 
+void Figure2D::divergente(bool oui) { modifiable().figure.divergente = oui; }
+
 void Figure2D::ajouter(const FoncNum2D& champ, std::string nom,
-                       std::string legende, Rendu2D rendu) {
+                       std::string legende, Rendu2D rendu, Echelle2D echelle) {
     modele::Champ c;
+    c.echelle = echelle;
     c.nom = std::move(nom);
     c.legende = std::move(legende);
     c.rendu = rendu;

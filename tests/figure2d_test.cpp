@@ -42,6 +42,16 @@ TEST(Figure2D, DonneesEnOrdreDesColonnesEchelleCommuneNiveaux) {
     figure.ajouter(u, "u", "u");
     figure.ajouter(v, "v", "v");
     figure.ajouter(u, "n", "niveaux", Rendu2D::niveaux);
+    // A scale over both signs is diverging by default: symmetric, in the
+    // second half of the colour map, holes past both halves and black.
+    const std::string divergent = scriptDe(figure);
+    EXPECT_TRUE(contient(divergent, "_c=floor((_z/2-(-15))/0.234375)+1;"))
+        << divergent;
+    EXPECT_TRUE(contient(divergent, "_c=_c+128;"));
+    EXPECT_TRUE(contient(divergent, "_c(isnan(_z))=258;"));
+    EXPECT_TRUE(contient(divergent, "colorbar(-30,30,[129,256]);"));
+    EXPECT_TRUE(contient(divergent, "_fig.color_map=[parulacolormap(128);"));
+    figure.divergente(false);
     const std::string script = scriptDe(figure);
     EXPECT_TRUE(contient(
         script, natif("  _z1=zeros(3,2);\n  _z1(1:6)=[ 1 2 3 4 5 6 ];\n")));
@@ -57,6 +67,8 @@ TEST(Figure2D, DonneesEnOrdreDesColonnesEchelleCommuneNiveaux) {
     }
     EXPECT_EQ(cartes, 2u) << script;
     EXPECT_TRUE(contient(script, "colorbar(-7,30,[1,128]);"));
+    EXPECT_TRUE(contient(script, "_c(isnan(_z))=130;"));
+    EXPECT_FALSE(contient(script, "_c=_c+"));
     // The cells centred on the nodes: x from 0 to 2 by 1, y 0 and 1.
     EXPECT_TRUE(
         contient(script, "Matplot1(_c(:,$:-1:1)',[-0.5,-0.5,2.5,1.5]);"));

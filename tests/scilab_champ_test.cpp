@@ -197,6 +197,48 @@ TEST_F(ScilabGraphique, PanneauxCoteACoteEtEchelleDesCartes) {
         << lu.at("AXES");
 }
 
+// A map of its own scale beside two sharing theirs: each colour bar on its
+// map's scale, the shared one over both signs diverging, the own one
+// sequential, in one figure.
+TEST_F(ScilabGraphique, EchellesPropresEtPartagees) {
+    const Grille1D x(0.0, 1.0, 5), y(0.0, 1.0, 4);
+    const FoncNum2D u(&x, &y, [](double a, double b) { return a * b; });
+    const FoncNum2D e(&x, &y, [](double a, double b) { return 2e-4 * a * b; });
+    const FoncNum2D v(&x, &y, [](double a, double b) { return 3 * a * b - 1; });
+    Figure2D figure;
+    figure.ajouter(u, "u", "u");
+    figure.ajouter(e, "e", "e", Rendu2D::carte, Echelle2D::propre);
+    figure.ajouter(v, "v", "v");
+    // Its colours in the sequential half, which plot3d1 would not keep to.
+    figure.ajouter(v, "s", "s", Rendu2D::surface);
+    const std::string script = dossier / "echelles.sci";
+    capturer([&] { ASSERT_TRUE(figure.exportScilab(script)); });
+    const auto lu = executer(
+        "exec(" + litteral(script) +
+        ", -1);\n"
+        "f = gcf();\n"
+        "for i = size(f.children, \"*\"):-1:1\n"
+        "  m = f.children(i).children(1);\n"
+        "  if m.type == \"Fac3d\" then\n"
+        "    mprintf(\"SURFACE %s\\n\", strcat(string([min(m.data.color), "
+        "max(m.data.color)]), \",\"));\n"
+        "  elseif f.children(i).title.text == \"\" then\n"
+        "    mprintf(\"BARRE %s;\\n\", "
+        "strcat(string(f.children(i).data_bounds(:, "
+        "2)'), \",\"));\n"
+        "  else\n"
+        "    mprintf(\"CARTE %s;\\n\", strcat(string([min(m.data), "
+        "max(m.data)]), \",\"));\n"
+        "  end\n"
+        "end\n");
+    EXPECT_EQ(lu.at("BARRE"), "-2,2;0,0.0002;-2,2;");
+    // Bands of 4/128 from -2, past the sequential 128: u's 0 and 1 in
+    // bands 65 and 97, v's -1 and 2 in 33 and 128; e's 0 and 2e-4 in 1
+    // and 128 of its own.
+    EXPECT_EQ(lu.at("CARTE"), "193,225;1,128;161,256;");
+    EXPECT_EQ(lu.at("SURFACE"), "1,128");
+}
+
 // A title reaches the window's name as typed, % and %d included, where
 // Scilab would put the window's number for the first %d. The names are
 // read from the X server (xwininfo); the word joiner shows nothing.
@@ -272,15 +314,25 @@ TEST_F(ScilabGraphique, CarteCelluleParCellule) {
         "mprintf(\"RECT %s\\n\", strcat(string(m.rect), \" \"));\n"
         "b = f.children($ - 1).children(1);\n"
         "mprintf(\"BARRE %s\\n\", strcat(string(f.children($ - "
-        "1).data_bounds(:)'), \" \"));\n");
+        "1).data_bounds(:)'), \" \"));\n"
+        "mprintf(\"BANDES %s\\n\", strcat(string([min(b.data), "
+        "max(b.data)]), \" \"));\n"
+        "c = f.color_map;\n"
+        "mprintf(\"COULEURS %d %s\\n\", size(c, 1), strcat(string(round(100 * "
+        "[c(192, :), c(193, :), c(129, :), c(256, :)])), \" \"));\n");
     ASSERT_EQ(lu.at("TAILLE"), "7 4") << "rows are y, columns x";
     EXPECT_EQ(lu.at("RECT"), "-1.5 -0.25 2.5 3.25");
-    EXPECT_EQ(lu.at("BARRE"), "0.5 1.5 -2 3") << "the colour bar's scale";
+    // Values over both signs: a diverging scale symmetric about 0, in the
+    // colour map's second half.
+    EXPECT_EQ(lu.at("BARRE"), "0.5 1.5 -3 3") << "the colour bar's scale";
+    EXPECT_EQ(lu.at("BANDES"), "129 256");
+    // White on both sides of 0, blue below and red above.
+    EXPECT_EQ(lu.at("COULEURS"), "256 96 96 97 97 96 96 13 30 66 70 7 15");
     std::istringstream cellules(lu.at("CELLULES"));
     std::vector<int> couleurs;
     for (int c; cellules >> c;) couleurs.push_back(c);
     ASSERT_EQ(couleurs.size(), 28u);
-    const double min = -2, max = 3, bande = (max - min) / 128;
+    const double min = -3, max = 3, bande = (max - min) / 128;
     for (int ligne = 0; ligne < 7; ++ligne) {
         for (int colonne = 0; colonne < 4; ++colonne) {
             // Row 1 at the top: the greatest y, which is y_1 here.
@@ -291,13 +343,13 @@ TEST_F(ScilabGraphique, CarteCelluleParCellule) {
                 couleurs[static_cast<std::size_t>(ligne + 7 * colonne)];
             SCOPED_TRACE("x_" + std::to_string(i) + ", y_" + std::to_string(j));
             if (!std::isfinite(z)) {
-                EXPECT_EQ(c, 130) << "a hole";
+                EXPECT_EQ(c, 258) << "a hole";
                 continue;
             }
-            ASSERT_GE(c, 1);
-            ASSERT_LE(c, 128);
-            EXPECT_LE(min + (c - 1) * bande, z + 1e-12);
-            EXPECT_GE(min + c * bande, z - 1e-12);
+            ASSERT_GE(c, 129);
+            ASSERT_LE(c, 256);
+            EXPECT_LE(min + (c - 129) * bande, z + 1e-12);
+            EXPECT_GE(min + (c - 128) * bande, z - 1e-12);
         }
     }
 }

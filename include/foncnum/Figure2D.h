@@ -18,6 +18,12 @@
 // labelled contour lines at about ten round levels of its own range.
 enum class Rendu2D { carte, surface, niveaux };
 
+// The value scale a map is coloured by: the one the figure's maps share
+// (commune, so that their colours compare), or its own, with its own colour
+// bar (propre: an error map beside the solution). Surfaces and contour
+// lines always follow their own range.
+enum class Echelle2D { commune, propre };
+
 // Fields, each a copy of a FoncNum2D's grids and values, each in its own
 // panel side by side, titled by its legend, in a perceptually ordered
 // colour map of 128 colours. NaN and infinite values are left undrawn. A
@@ -47,10 +53,16 @@ class Figure2D {
     void titre(std::string texte);
     void etiquettes(std::string axeX, std::string axeY, std::string axeZ);
     void dessin(bool afficher);
+    // A map whose scale spans both signs is drawn in a diverging colour map,
+    // white at 0 and blue to red, on bounds symmetric about 0, unless
+    // divergente(false) asks for the sequential one; one figure may hold
+    // maps of both kinds.
+    void divergente(bool oui);
     // nom follows Figure1D's rules (the same names are refused). A field
     // with fewer than two points along either axis is refused at export.
     void ajouter(const FoncNum2D& champ, std::string nom, std::string legende,
-                 Rendu2D rendu = Rendu2D::carte);
+                 Rendu2D rendu = Rendu2D::carte,
+                 Echelle2D echelle = Echelle2D::commune);
 
     // As Figure1D's exports: true, and "fichier fini", only when written;
     // one message on standard error, false and nothing written for a

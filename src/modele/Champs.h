@@ -16,6 +16,7 @@ struct Champ {
     std::string nom;
     std::string legende;
     Rendu2D rendu = Rendu2D::carte;
+    Echelle2D echelle = Echelle2D::commune;
     std::vector<double> x;
     std::vector<double> y;
     std::vector<double> z;
@@ -28,6 +29,7 @@ struct FigureChamps {
     std::string axeY;
     std::string axeZ;
     bool dessin = true;
+    bool divergente = true;
 };
 
 }  // namespace modele

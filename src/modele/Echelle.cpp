@@ -6,6 +6,7 @@
 #include <string>
 
 #include "modele/Bornes.h"
+#include "modele/Tracable.h"
 
 namespace modele {
 
@@ -29,6 +30,34 @@ void echelleCommune(const std::vector<const std::vector<double>*>& valeurs,
     } else if (!(min < max)) {
         elargir(min, max);
     }
+}
+
+std::vector<EchelleDeCouleurs> echelles(const FigureChamps& f) {
+    const auto commune = [](const Champ& c) {
+        return c.rendu != Rendu2D::surface && c.rendu != Rendu2D::niveaux &&
+               c.echelle == Echelle2D::commune;
+    };
+    std::vector<const std::vector<double>*> partagees;
+    for (const Champ& c : f.champs) {
+        if (commune(c)) partagees.push_back(&c.z);
+    }
+    EchelleDeCouleurs partagee;
+    echelleCommune(partagees, partagee.min, partagee.max);
+    std::vector<EchelleDeCouleurs> liste;
+    for (const Champ& c : f.champs) {
+        EchelleDeCouleurs e = partagee;
+        if (!commune(c)) echelleCommune({&c.z}, e.min, e.max);
+        const double m = std::fmax(-e.min, e.max);
+        if (f.divergente && c.rendu != Rendu2D::surface &&
+            c.rendu != Rendu2D::niveaux && e.min < 0 && e.max > 0 &&
+            etendueTracable(-m, m)) {
+            e.min = -m;
+            e.max = m;
+            e.divergente = true;
+        }
+        liste.push_back(e);
+    }
+    return liste;
 }
 
 namespace {

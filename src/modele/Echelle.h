@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "modele/Champs.h"
+
 namespace modele {
 
 // The colours of the scale, from its least value to its greatest.
@@ -14,6 +16,22 @@ inline constexpr int kCouleurs = 128;
 // they are equal; [0, 1] when no value is finite.
 void echelleCommune(const std::vector<const std::vector<double>*>& valeurs,
                     double& min, double& max);
+
+// What colours a map: the least and greatest values of its scale, and
+// whether they are drawn in the diverging colour map.
+struct EchelleDeCouleurs {
+    double min = 0;
+    double max = 1;
+    bool divergente = false;
+};
+
+// The scale of each field of the figure, in order: for the maps sharing
+// the figure's scale, echelleCommune of all of them; for a map of its own
+// scale, or any other field, echelleCommune of its values. A scale that
+// spans both signs becomes, when the figure asks for diverging maps and
+// Scilab can draw it, [-m, m] with m the greater of -min and max, drawn in
+// the diverging map.
+std::vector<EchelleDeCouleurs> echelles(const FigureChamps& f);
 
 // About ten contour levels at round values (1, 2 or 5 times a power of
 // ten apart, the step nearest to a tenth of the range) strictly inside

@@ -33,20 +33,39 @@ std::string indices(const std::vector<std::size_t>& liste) {
     return "[" + texte + " ]";
 }
 
-// One cell per value, coloured by its band of the shared scale: a few
-// seconds at 1000 x 1000, where an interpolated map takes half a minute.
-// NaN (and infinities, made NaN) take the background's colour: holes.
-void dessinerCarte(EcrivainScilab& e, const modele::Champ& c, double min,
-                   double max) {
+// _c, the band (from 1, of kCouleurs) of each value of _z on its scale.
+// NaN stays NaN.
+void bandes(EcrivainScilab& e, const modele::EchelleDeCouleurs& echelle) {
     const std::string n = std::to_string(modele::kCouleurs);
     // Halves, so that no span overflows.
     // A band's width divides, which cannot overflow as its inverse can.
-    e.ligne("_c=floor((_z/2-(" + EcrivainScilab::exact(min / 2) + "))/" +
-            EcrivainScilab::exact((max / 2 - min / 2) / modele::kCouleurs) +
+    e.ligne("_c=floor((_z/2-(" + EcrivainScilab::exact(echelle.min / 2) +
+            "))/" +
+            EcrivainScilab::exact((echelle.max / 2 - echelle.min / 2) /
+                                  modele::kCouleurs) +
             ")+1;");
     e.ligne("_c(_c>" + n + ")=" + n + ";");
     e.ligne("_c(_c<1)=1;");
-    e.ligne("_c(isnan(_z))=" + std::to_string(modele::kCouleurs + 2) + ";");
+}
+
+// The colour map's first colours are the sequential map's, then, in a
+// figure that has diverging maps, the diverging map's.
+int premiereCouleur(const modele::EchelleDeCouleurs& echelle) {
+    return echelle.divergente ? modele::kCouleurs + 1 : 1;
+}
+
+// One cell per value, coloured by its band of the scale: a few seconds at
+// 1000 x 1000, where an interpolated map takes half a minute. NaN (and
+// infinities, made NaN) take the background's colour: holes.
+void dessinerCarte(EcrivainScilab& e, const modele::Champ& c,
+                   const modele::EchelleDeCouleurs& echelle, int couleurs) {
+    bandes(e, echelle);
+    const int premiere = premiereCouleur(echelle);
+    if (premiere != 1) {
+        e.ligne("_c=_c+" + std::to_string(premiere - 1) + ";");
+    }
+    // The background's colour, past the map's and black.
+    e.ligne("_c(isnan(_z))=" + std::to_string(couleurs + 2) + ";");
     // Matplot draws row 1 at the top, columns from the left: one cell per
     // value of a uniform grid, otherwise the value of each sample's node.
     std::string colonnes = c.x[1] < c.x[0] ? "$:-1:1" : ":";
@@ -73,19 +92,31 @@ void dessinerCarte(EcrivainScilab& e, const modele::Champ& c, double min,
     e.ligne("_a.tight_limits=\"on\";");
     e.ligne("_a.axes_visible=\"on\";");
     e.ligne("_a.box=\"on\";");
-    const std::string echelle =
-        EcrivainScilab::exact(min) + "," + EcrivainScilab::exact(max);
-    e.ligne("colorbar(" + echelle + ",[1," + n + "]);");
+    e.ligne("colorbar(" + EcrivainScilab::exact(echelle.min) + "," +
+            EcrivainScilab::exact(echelle.max) + ",[" +
+            std::to_string(premiere) + "," +
+            std::to_string(premiere + modele::kCouleurs - 1) + "]);");
 }
 
 // A regular subset of the rows and columns, the first and last among them;
 // without mesh lines once they would blacken it.
-void dessinerSurface(EcrivainScilab& e, const modele::Champ& c) {
+// Beside diverging maps, whose colours share the figure's colour map, its
+// facets are coloured by its bands of the sequential map.
+void dessinerSurface(EcrivainScilab& e, const modele::Champ& c,
+                     const modele::EchelleDeCouleurs& echelle, int couleurs) {
     const std::vector<std::size_t> i = modele::lignesTracees(c.x.size());
     const std::vector<std::size_t> j = modele::lignesTracees(c.y.size());
     e.ligne("_i=" + indices(i) + ";");
     e.ligne("_j=" + indices(j) + ";");
-    e.ligne("plot3d1(_x(_i),_y(_j),_z(_i,_j));");
+    if (couleurs == modele::kCouleurs) {
+        e.ligne("plot3d1(_x(_i),_y(_j),_z(_i,_j));");
+    } else {
+        bandes(e, echelle);
+        e.ligne("_c(isnan(_c))=1;");
+        e.ligne("[_fx,_fy,_fz]=genfac3d(_x(_i),_y(_j),_z(_i,_j));");
+        e.ligne("[_fx,_fy,_fc]=genfac3d(_x(_i),_y(_j),_c(_i,_j));");
+        e.ligne("plot3d(_fx,_fy,list(_fz,_fc));");
+    }
     if (i.size() > modele::kLignesMaillees ||
         j.size() > modele::kLignesMaillees) {
         e.ligne("gce().color_mode=-2;");
@@ -93,8 +124,9 @@ void dessinerSurface(EcrivainScilab& e, const modele::Champ& c) {
 }
 
 // Whether Scilab can draw the field's panel: its grids, and the scale it
-// is coloured by (the shared one for a map, its own for a surface).
-bool tracable(const modele::Champ& c, double min, double max) {
+// is coloured by.
+bool tracable(const modele::Champ& c,
+              const modele::EchelleDeCouleurs& echelle) {
     // A grid may run downward.
     const auto grille = [](const std::vector<double>& v) {
         return modele::etendueTracable(std::fmin(v.front(), v.back()),
@@ -103,14 +135,13 @@ bool tracable(const modele::Champ& c, double min, double max) {
     if (!grille(c.x) || !grille(c.y)) {
         return false;
     }
-    if (c.rendu == Rendu2D::surface) {
-        modele::echelleCommune({&c.z}, min, max);
-    }
-    return c.rendu == Rendu2D::niveaux || modele::etendueTracable(min, max);
+    return c.rendu == Rendu2D::niveaux ||
+           modele::etendueTracable(echelle.min, echelle.max);
 }
 
 void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
-                   std::size_t k, double min, double max) {
+                   std::size_t k, const modele::EchelleDeCouleurs& echelle,
+                   int couleurs) {
     const modele::Champ& c = f.champs[k];
     e.ligne("subplot(1," + std::to_string(f.champs.size()) + "," +
             std::to_string(k + 1) + ");");
@@ -120,7 +151,7 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
     e.ligne("_z=" + indice(3 * k + 3) + ";");
     // Infinities cannot be drawn: holes, as NaN.
     e.ligne("_z(isinf(_z))=%nan;");
-    if (!tracable(c, min, max)) {
+    if (!tracable(c, echelle)) {
         e.ligne(panneau::horsDePortee("le champ " + c.nom +
                                       " n'est pas dessin\xC3\xA9"));
         panneau::textes(e, c.legende, f.axeX, f.axeY, f.axeZ);
@@ -131,10 +162,10 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
     e.entrer();
     switch (c.rendu) {
         case Rendu2D::carte:
-            dessinerCarte(e, c, min, max);
+            dessinerCarte(e, c, echelle, couleurs);
             break;
         case Rendu2D::surface:
-            dessinerSurface(e, c);
+            dessinerSurface(e, c, echelle, couleurs);
             break;
         case Rendu2D::niveaux: {
             double bas, haut;
@@ -157,25 +188,35 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
 }  // namespace
 
 void dessiner(EcrivainScilab& e, const modele::FigureChamps& f) {
-    // The maps share one colour scale, so that their colours compare.
-    std::vector<const std::vector<double>*> cartes;
-    for (const modele::Champ& c : f.champs) {
-        if (c.rendu == Rendu2D::carte) cartes.push_back(&c.z);
+    const std::vector<modele::EchelleDeCouleurs> echelles = modele::echelles(f);
+    int couleurs = modele::kCouleurs;
+    for (const modele::EchelleDeCouleurs& echelle : echelles) {
+        if (echelle.divergente) couleurs = 2 * modele::kCouleurs;
     }
-    double min = 0, max = 1;
-    modele::echelleCommune(cartes, min, max);
     e.ligne("if getscilabmode()<>\"NWNI\" then");
     e.entrer();
     e.ligne("_fig=scf();");
     // Perceptually ordered, rising steadily in lightness: never the
     // default map of 32 colours.
-    e.ligne("_fig.color_map=parulacolormap(" +
-            std::to_string(modele::kCouleurs) + ");");
+    const std::string n = std::to_string(modele::kCouleurs);
+    if (couleurs == modele::kCouleurs) {
+        e.ligne("_fig.color_map=parulacolormap(" + n + ");");
+    } else {
+        // Then blue, lightening to white at the middle, then darkening to
+        // red: as light on both sides at equal distances from 0.
+        e.ligne("_rang=((1:" + n + ")'-" +
+                EcrivainScilab::exact((modele::kCouleurs + 1) / 2.0) + ")/" +
+                EcrivainScilab::exact((modele::kCouleurs - 1) / 2.0) + ";");
+        e.ligne("_blanc=ones(" + n + ",1)*[0.97,0.97,0.97];");
+        e.ligne("_fig.color_map=[parulacolormap(" + n +
+                ");_blanc+max(-_rang,0)*([0.13,0.3,0.66]-0.97)+max(_rang,0)*([0.7,"
+                "0.07,0.15]-0.97)];");
+    }
     if (!f.titre.empty()) {
         e.affecterPropriete("_fig.figure_name", panneau::nomDeFenetre(f.titre));
     }
     for (std::size_t k = 0; k < f.champs.size(); ++k) {
-        dessinerChamp(e, f, k, min, max);
+        dessinerChamp(e, f, k, echelles[k], couleurs);
     }
     e.sortir();
     e.ligne("end");
