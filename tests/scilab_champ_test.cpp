@@ -239,6 +239,65 @@ TEST_F(ScilabGraphique, EchellesPropresEtPartagees) {
     EXPECT_EQ(lu.at("SURFACE"), "1,128");
 }
 
+// Contour lines of a 50 x 50 wave, alone and over its map: no two labels
+// overlap; over the map, each line is black over a wider white one, and
+// the labels are on white boxes.
+TEST_F(ScilabGraphique, NiveauxLisiblesSurLaCarte) {
+    const Grille1D x(0.0, 1.0, 50), y(0.0, 1.0, 50);
+    const FoncNum2D u(&x, &y, [](double a, double b) {
+        return std::sin(6 * a) * std::cos(6 * b) + 0.3 * a;
+    });
+    Figure2D figure;
+    figure.ajouter(u, "n", "n", Rendu2D::niveaux);
+    figure.ajouter(u, "c", "c", Rendu2D::carteEtNiveaux);
+    const std::string script = dossier / "niveaux.sci";
+    capturer([&] { ASSERT_TRUE(figure.exportScilab(script)); });
+    const auto lu = executer(
+        "exec(" + litteral(script) +
+        ", -1);\n"
+        "f = gcf(); n = size(f.color_map, 1);\n"
+        "for a = f.children'\n"
+        "  if a.title.text == \"\" then continue; end\n"
+        "  b = zeros(0, 4); p = []; remplies = 0;\n"
+        "  for e = [a.children; a.children.children]'\n"
+        "    if e.type == \"Text\" then\n"
+        "      r = stringbox(e);\n"
+        "      b = [b; min(r(1, :)), min(r(2, :)), max(r(1, :)), max(r(2, "
+        ":))];\n"
+        "      remplies = remplies + bool2s(e.fill_mode == \"on\");\n"
+        "    elseif e.type == \"Polyline\" then\n"
+        "      p = [p; e.thickness, e.foreground];\n"
+        "    end\n"
+        "  end\n"
+        "  k = 0;\n"
+        "  for i = 1:size(b, 1)\n"
+        "    for j = i + 1:size(b, 1)\n"
+        "      k = k + bool2s(b(i, 1) < b(j, 3) & b(j, 1) < b(i, 3) & b(i, 2) "
+        "< "
+        "b(j, 4) & b(j, 2) < b(i, 4));\n"
+        "    end\n"
+        "  end\n"
+        "  mprintf(\"%s %d %d %d %d %d\\n\", a.title.text, size(b, 1), k, "
+        "remplies, size(find(p(:, 1) == 3 & p(:, 2) == n + 2), \"*\"), "
+        "size(find(p(:, 1) == 1 & p(:, 2) == n + 1), \"*\"));\n"
+        "end\n");
+    // labels, overlapping pairs, filled labels, white wide and black lines
+    for (const char* panneau : {"n", "c"}) {
+        SCOPED_TRACE(panneau);
+        std::istringstream l(lu.at(panneau));
+        int etiquettes = 0, chevauchements = -1, remplies = 0, blanches = 0,
+            noires = 0;
+        l >> etiquettes >> chevauchements >> remplies >> blanches >> noires;
+        EXPECT_GE(etiquettes, 8) << lu.at(panneau);
+        EXPECT_EQ(chevauchements, 0) << lu.at(panneau);
+        if (std::string(panneau) == "c") {
+            EXPECT_EQ(remplies, etiquettes);
+            EXPECT_GE(blanches, 10);
+            EXPECT_EQ(blanches, noires);
+        }
+    }
+}
+
 // A title reaches the window's name as typed, % and %d included, where
 // Scilab would put the window's number for the first %d. The names are
 // read from the X server (xwininfo); the word joiner shows nothing.

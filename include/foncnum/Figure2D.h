@@ -14,9 +14,11 @@
 // node and coloured by its band (of 128) of the value scale, with a colour
 // bar (the maps of one figure share one scale, so their colours compare); a
 // shaded 3-D surface, drawn from at most 60 of its rows and 60 of its
-// columns, the first and last among them, with mesh lines up to 20; or
-// labelled contour lines at about ten round levels of its own range.
-enum class Rendu2D { carte, surface, niveaux };
+// columns, the first and last among them, with mesh lines up to 20;
+// labelled contour lines at about ten round levels of its own range, the
+// labels that would overlap another left out; or a map with those contour
+// lines over it, black on a white halo, readable on every colour.
+enum class Rendu2D { carte, surface, niveaux, carteEtNiveaux };
 
 // The value scale a map is coloured by: the one the figure's maps share
 // (commune, so that their colours compare), or its own, with its own colour

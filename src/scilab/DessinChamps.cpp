@@ -92,10 +92,75 @@ void dessinerCarte(EcrivainScilab& e, const modele::Champ& c,
     e.ligne("_a.tight_limits=\"on\";");
     e.ligne("_a.axes_visible=\"on\";");
     e.ligne("_a.box=\"on\";");
+}
+
+// The colour bar of a map's scale, an axes of its own (the current one
+// after it).
+void dessinerBarre(EcrivainScilab& e,
+                   const modele::EchelleDeCouleurs& echelle) {
+    const int premiere = premiereCouleur(echelle);
     e.ligne("colorbar(" + EcrivainScilab::exact(echelle.min) + "," +
             EcrivainScilab::exact(echelle.max) + ",[" +
             std::to_string(premiere) + "," +
             std::to_string(premiere + modele::kCouleurs - 1) + "]);");
+}
+
+// Contour lines at round levels of the field's own range, each label that
+// would overlap one kept (by a quarter of its height) left out, the others
+// on a white box. Over a map, each line is drawn black over a white one
+// three pixels wide, so that it shows on every colour.
+void dessinerNiveaux(EcrivainScilab& e, const modele::Champ& c, int couleurs,
+                     bool halo) {
+    double bas, haut;
+    modele::echelleCommune({&c.z}, bas, haut);
+    const std::vector<double> lignes = modele::niveaux(bas, haut);
+    if (lignes.empty()) return;
+    const std::string niveaux = "[" + liste(lignes) + " ]";
+    const std::string noir = std::to_string(couleurs + 1);
+    const std::string blanc = std::to_string(couleurs + 2);
+    // Each line a compound of its polyline and its label, put first among
+    // the axes' children.
+    if (halo) {
+        e.ligne("_n=size(_a.children,\"*\");");
+        e.ligne("contour2d(_x,_y,_z," + niveaux + ",style=" + blanc +
+                "*ones(1," + std::to_string(lignes.size()) + "));");
+        e.ligne("for _h=_a.children(1:$-_n)'");
+        e.ligne("  for _p=_h.children'");
+        e.ligne("    if _p.type==\"Text\" then");
+        e.ligne("      delete(_p);");
+        e.ligne("    else");
+        e.ligne("      _p.thickness=3;");
+        e.ligne("    end");
+        e.ligne("  end");
+        e.ligne("end");
+        e.ligne("_n=size(_a.children,\"*\");");
+        e.ligne("contour2d(_x,_y,_z," + niveaux + ",style=" + noir +
+                "*ones(1," + std::to_string(lignes.size()) + "));");
+    } else {
+        e.ligne("_n=size(_a.children,\"*\");");
+        e.ligne("contour2d(_x,_y,_z," + niveaux + ");");
+    }
+    e.ligne("_b=zeros(0,4);");
+    e.ligne("for _h=_a.children(1:$-_n)'");
+    e.ligne("  for _p=_h.children'");
+    e.ligne("    if _p.type==\"Text\" then");
+    e.ligne("      _r=stringbox(_p);");
+    e.ligne("      _q=[min(_r(1,:)),min(_r(2,:)),max(_r(1,:)),max(_r(2,:))];");
+    e.ligne("      _q=_q+[-1,-1,1,1]*(_q(4)-_q(2))/4;");
+    e.ligne(
+        "      if or(_b(:,1)<_q(3)&_b(:,3)>_q(1)&_b(:,2)<_q(4)&_b(:,4)>_q(2)) "
+        "then");
+    e.ligne("        delete(_p);");
+    e.ligne("      else");
+    e.ligne("        _b=[_b;_q];");
+    e.ligne("        _p.box=\"on\";");
+    e.ligne("        _p.foreground=" + blanc + ";");
+    e.ligne("        _p.background=" + blanc + ";");
+    e.ligne("        _p.fill_mode=\"on\";");
+    e.ligne("      end");
+    e.ligne("    end");
+    e.ligne("  end");
+    e.ligne("end");
 }
 
 // A regular subset of the rows and columns, the first and last among them;
@@ -163,19 +228,19 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
     switch (c.rendu) {
         case Rendu2D::carte:
             dessinerCarte(e, c, echelle, couleurs);
+            dessinerBarre(e, echelle);
+            break;
+        case Rendu2D::carteEtNiveaux:
+            dessinerCarte(e, c, echelle, couleurs);
+            dessinerNiveaux(e, c, couleurs, true);
+            dessinerBarre(e, echelle);
             break;
         case Rendu2D::surface:
             dessinerSurface(e, c, echelle, couleurs);
             break;
-        case Rendu2D::niveaux: {
-            double bas, haut;
-            modele::echelleCommune({&c.z}, bas, haut);
-            const std::vector<double> lignes = modele::niveaux(bas, haut);
-            if (!lignes.empty()) {
-                e.ligne("contour2d(_x,_y,_z,[" + liste(lignes) + " ]);");
-            }
+        case Rendu2D::niveaux:
+            dessinerNiveaux(e, c, couleurs, false);
             break;
-        }
     }
     panneau::textes(e, c.legende, f.axeX, f.axeY, f.axeZ);
     e.sortir();
@@ -208,9 +273,10 @@ void dessiner(EcrivainScilab& e, const modele::FigureChamps& f) {
                 EcrivainScilab::exact((modele::kCouleurs + 1) / 2.0) + ")/" +
                 EcrivainScilab::exact((modele::kCouleurs - 1) / 2.0) + ";");
         e.ligne("_blanc=ones(" + n + ",1)*[0.97,0.97,0.97];");
-        e.ligne("_fig.color_map=[parulacolormap(" + n +
-                ");_blanc+max(-_rang,0)*([0.13,0.3,0.66]-0.97)+max(_rang,0)*([0.7,"
-                "0.07,0.15]-0.97)];");
+        e.ligne(
+            "_fig.color_map=[parulacolormap(" + n +
+            ");_blanc+max(-_rang,0)*([0.13,0.3,0.66]-0.97)+max(_rang,0)*([0.7,"
+            "0.07,0.15]-0.97)];");
     }
     if (!f.titre.empty()) {
         e.affecterPropriete("_fig.figure_name", panneau::nomDeFenetre(f.titre));
