@@ -68,6 +68,10 @@ void Figure1D::legende(Legende position) {
 
 void Figure1D::dessin(bool afficher) { modifiable().figure.dessin = afficher; }
 
+void Figure1D::taille(int largeur, int hauteur) {
+    modifiable().figure.taille = {true, largeur, hauteur};
+}
+
 void Figure1D::ajouter(const FoncNum1D& courbe, std::string nom,
                        std::string legende, Trace trace) {
     modele::Courbe c;

@@ -54,6 +54,10 @@ void Figure2D::etiquettes(std::string axeX, std::string axeY,
 
 void Figure2D::dessin(bool afficher) { modifiable().figure.dessin = afficher; }
 
+void Figure2D::taille(int largeur, int hauteur) {
+    modifiable().figure.taille = {true, largeur, hauteur};
+}
+
 void Figure2D::divergente(bool oui) { modifiable().figure.divergente = oui; }
 
 void Figure2D::ajouter(const FoncNum2D& champ, std::string nom,

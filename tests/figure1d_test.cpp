@@ -59,6 +59,7 @@ const char kDessin[] =
     "function _s=%foncnum_figure(_d)\n"
     "  if getscilabmode()<>\"NWNI\" then\n"
     "    scf();\n"
+    "    gcf().anti_aliasing=\"4x\";\n"
     "    _a=gca();\n"
     "    try\n"
     "      _x=_d(1);\n"
@@ -388,6 +389,27 @@ INSTANTIATE_TEST_SUITE_P(
                      g.cadre(0, 1, 2, 2);
                  },
                  kCadreInvalide},
+        CasRefus{"largeurNulle",
+                 [](Figure1D& g, const FoncNum1D& f) {
+                     g.ajouter(f, "p", "");
+                     g.taille(0, 460);
+                 },
+                 "taille invalide : 0 x 460 pixels (de 1 \xE0 10000 sur "
+                 "chaque c\xF4t\xE9) !"},
+        CasRefus{"hauteurNegative",
+                 [](Figure1D& g, const FoncNum1D& f) {
+                     g.ajouter(f, "p", "");
+                     g.taille(610, -1);
+                 },
+                 "taille invalide : 610 x -1 pixels (de 1 \xE0 10000 sur "
+                 "chaque c\xF4t\xE9) !"},
+        CasRefus{"tropLarge",
+                 [](Figure1D& g, const FoncNum1D& f) {
+                     g.ajouter(f, "p", "");
+                     g.taille(10001, 10000);
+                 },
+                 "taille invalide : 10001 x 10000 pixels (de 1 \xE0 10000 sur "
+                 "chaque c\xF4t\xE9) !"},
         CasRefus{"borneSuperieureInfinie",
                  [](Figure1D& g, const FoncNum1D& f) {
                      g.ajouter(f, "p", "");
@@ -540,10 +562,11 @@ TEST(Figure1D, CeQuiEstDessine) {
     EXPECT_NE(script.find("_x1(1:3)=[ 3 1 2 ];"), std::string::npos)
         << "x kept in the order given";
     EXPECT_NE(script.find("_m=~isinf(_x)&~isinf(_y);"), std::string::npos);
-    for (const char* absent :
-         {".title.", ".x_label.", ".y_label.", "data_bounds"}) {
+    for (const char* absent : {".title.", ".x_label.", ".y_label."}) {
         EXPECT_EQ(script.find(absent), std::string::npos) << absent;
     }
+    // The data's own extent, not Scilab's rounded one.
+    EXPECT_NE(script.find("_a.data_bounds=[1,1;3,3];"), std::string::npos);
     figure.echelleLog(true, false);
     script = scriptDe(figure);
     EXPECT_NE(script.find("_m=~isinf(_x)&~isinf(_y)&_x>0;"), std::string::npos);

@@ -219,6 +219,13 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "champ trop petit : \"m\" a 3 x 1 points (il en faut au "
                  "moins 2 sur chaque axe) !"},
+        CasRefus{"tropHaute",
+                 [](Figure2D& f, const FoncNum2D& c, const FoncNum2D&) {
+                     f.ajouter(c, "u", "");
+                     f.taille(1, 10001);
+                 },
+                 "taille invalide : 1 x 10001 pixels (de 1 \xE0 10000 sur "
+                 "chaque c\xF4t\xE9) !"},
         CasRefus{"etiquetteZAvecNul",
                  [](Figure2D& f, const FoncNum2D& c, const FoncNum2D&) {
                      f.ajouter(c, "u", "");

@@ -45,14 +45,23 @@ struct CasLegende {
 
 class PlaceDeLaLegende : public testing::TestWithParam<CasLegende> {};
 
-// A frame of [0, 10] x [0, 10] (or [1, 1e10] on log axes) around a cloud
-// that leaves one corner free.
+// A cloud of markers in a frame of its extent ([0, 10] x [0, 10], or
+// [1, 1e10] on log axes) that leaves one corner free.
 TEST_P(PlaceDeLaLegende, CoinLeMoinsCharge) {
     const CasLegende& c = GetParam();
     modele::FigureCourbes f;
     f.logX = c.logX;
     f.logY = c.logY;
-    f.courbes.push_back(courbe(c.x, c.y));
+    f.courbes.push_back(courbe(c.x, c.y, true));
+    f.courbes.back().ligne = false;
+    modele::Bornes e;
+    ASSERT_TRUE(modele::etendueDe(f, f.courbes.back(), e));
+    const auto reel = [](double u, bool log) {
+        return log ? std::pow(10.0, u) : u;
+    };
+    f.avecCadre = true;
+    f.cadre = {reel(e.xmin, c.logX), reel(e.xmax, c.logX), reel(e.ymin, c.logY),
+               reel(e.ymax, c.logY)};
     EXPECT_EQ(modele::coinDeLegende(f), c.attendue);
 }
 
@@ -65,10 +74,17 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    false,
                    Legende::hautDroite},
-        // Upper right first when no corner is less busy.
-        CasLegende{"egalite",
+        // Outside when every corner holds a marker.
+        CasLegende{"chaqueCoinOccupe",
                    {0, 10, 0, 10},
                    {0, 10, 10, 0},
+                   false,
+                   false,
+                   Legende::dehors},
+        // Upper right first when no corner is busier.
+        CasLegende{"egalite",
+                   {0, 10, 5, 5},
+                   {5, 5, 0, 10},
                    false,
                    false,
                    Legende::hautDroite},
@@ -114,14 +130,59 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    Legende::hautGauche},
         // A point exactly on the upper right box's edges (6, 6 of 0..10)
-        // is inside it: the other corners, one point each, are freer.
+        // is inside it: no corner is free.
         CasLegende{"pointSurLeBordDuCoin",
-                   {0, 10, 0, 10, 6},
-                   {0, 10, 10, 0, 6},
+                   {0, 0, 10, 6},
+                   {0, 10, 0, 6},
                    false,
                    false,
-                   Legende::hautGauche}),
+                   Legende::dehors}),
     tables::NomDuCas());
+
+// Lines count where they cross, not only at their points: in [0, 10]^2,
+// the segment from (5, 10) to (10, 5) crosses the upper right box with
+// neither end in it.
+TEST(PlaceDeLaLegende, SegmentsQuiTraversent) {
+    const double kInf = std::numeric_limits<double>::infinity();
+    struct Cas {
+        const char* nom;
+        std::vector<double> x, y;
+        bool ligne, marqueurs;
+        Legende attendue;
+    } cas[] = {
+        {"ligne", {5, 10}, {10, 5}, true, false, Legende::hautGauche},
+        {"marqueursSeuls", {5, 10}, {10, 5}, false, true, Legende::hautDroite},
+        {"coupeeParNaN",
+         {5, kNaN, 10},
+         {10, 0, 5},
+         true,
+         false,
+         Legende::hautDroite},
+        // An infinite point is left out: its neighbours are joined.
+        {"jointeParDessusLInfini",
+         {5, kInf, 10},
+         {10, 0, 5},
+         true,
+         false,
+         Legende::hautGauche},
+        // Around the frame: every box crossed, none holding a point.
+        {"autourDuCadre",
+         {5, 10, 5, 0, 5},
+         {10, 5, 0, 5, 10},
+         true,
+         false,
+         Legende::dehors},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        modele::FigureCourbes f;
+        f.avecCadre = true;
+        f.cadre = {0, 10, 0, 10};
+        f.courbes.push_back(courbe(c.x, c.y, c.marqueurs));
+        f.courbes.back().ligne = c.ligne;
+        EXPECT_EQ(modele::coinDeLegende(f), c.attendue);
+    }
+}
 
 TEST(PlaceDeLaLegende, ChoixExplicitesGardes) {
     modele::FigureCourbes f;
@@ -174,9 +235,26 @@ TEST(Bornes, CadreExpliciteGardeTelQuel) {
 // side, in the axes' scale.
 TEST(Bornes, MargePourLesMarqueurs) {
     modele::FigureCourbes f;
-    f.courbes.push_back(courbe({0, 10}, {-1, 1}));
+    // Lines only: the data's extent, never Scilab's next ticks (the square
+    // wave on [-pi, pi] is not drawn on [-4, 4]); a lone value widened.
+    const double pi = std::acos(-1.0);
+    f.courbes.push_back(courbe({-pi, 0, pi}, {-1, 1, -1}));
     modele::Bornes b{};
-    EXPECT_FALSE(modele::bornesTracees(f, b)) << "lines only: Scilab's own";
+    ASSERT_TRUE(modele::bornesTracees(f, b));
+    EXPECT_EQ(b.xmin, -pi);
+    EXPECT_EQ(b.xmax, pi);
+    EXPECT_EQ(b.ymin, -1);
+    EXPECT_EQ(b.ymax, 1);
+    f.courbes = {courbe({0, 10}, {2, 2})};
+    ASSERT_TRUE(modele::bornesTracees(f, b));
+    EXPECT_EQ(b.xmin, 0);
+    EXPECT_EQ(b.xmax, 10);
+    EXPECT_LT(b.ymin, 2);
+    EXPECT_GT(b.ymax, 2);
+    f.courbes = {courbe({kNaN}, {kNaN})};
+    EXPECT_FALSE(modele::bornesTracees(f, b)) << "nothing drawn: Scilab's own";
+
+    f.courbes = {courbe({0, 10}, {-1, 1})};
     f.courbes.push_back(courbe({2, 4}, {3, kNaN}, true));
     ASSERT_TRUE(modele::bornesTracees(f, b));
     EXPECT_DOUBLE_EQ(b.xmin, -0.5);

@@ -236,6 +236,71 @@ TEST_F(ScilabGraphique, FigureDessineeCommeDemandee) {
     EXPECT_FALSE(std::filesystem::exists(dossier / "PIRATE"));
 }
 
+// The size asked for, smooth lines, the data's own bounds and a legend in
+// the corner no line crosses; a cloud past 10^5 points in dots, not
+// smoothed. The corner: the line from (0, 0) to (5, 10) to (10, 5) crosses
+// the upper boxes and the lower left one with no point in two of them.
+TEST_F(ScilabGraphique, TailleBornesLegendeEtNuage) {
+    const double pi = std::acos(-1.0);
+    Figure1D figure;
+    figure.taille(800, 300);
+    figure.ajouter({-pi, 0, 0, pi}, {-1, -1, 1, 1}, "creneau", "");
+    figure.ajouter({-pi, 0, pi}, {-1, 1, 0.5}, "l", "l");
+    Figure1D nuage;
+    std::vector<double> x, y;
+    for (int k = 0; k <= 100000; ++k) {
+        x.push_back(k);
+        y.push_back(std::sin(k));
+    }
+    nuage.ajouter(x, y, "n", "", Trace::points);
+    Figure2D champs;
+    champs.taille(900, 400);
+    const Grille1D g(0.0, 1.0, 3);
+    champs.ajouter(FoncNum2D(&g, &g, [](double a, double b) { return a + b; }),
+                   "u", "u");
+    const std::string s1 = dossier / "taille.sci", s2 = dossier / "nuage.sci",
+                      s3 = dossier / "champs.sci";
+    capturer([&] {
+        ASSERT_TRUE(figure.exportScilab(s1));
+        ASSERT_TRUE(nuage.exportScilabBin(s2));
+        ASSERT_TRUE(champs.exportScilab(s3));
+    });
+    const auto lu = executer(
+        "exec(" + litteral(s1) +
+        ", -1);\n"
+        "f = gcf(); a = f.children(1);\n"
+        "mprintf(\"TAILLE %s %s\\n\", strcat(string(f.axes_size), \" \"), "
+        "f.anti_aliasing);\n"
+        "mprintf(\"BORNES %.17g %.17g %.17g %.17g\\n\", a.data_bounds(1, 1), "
+        "a.data_bounds(2, 1), a.data_bounds(1, 2), a.data_bounds(2, 2));\n"
+        "for c = a.children'\n"
+        "  if c.type == \"Legend\" then\n"
+        "    mprintf(\"LEGENDE %s\\n\", c.legend_location);\n"
+        "  end\n"
+        "end\n"
+        "exec(" +
+        litteral(s2) +
+        ", -1);\n"
+        "f = gcf();\n"
+        "for c = f.children(1).children'\n"
+        "  if c.type == \"Compound\" then p = c.children(1); end\n"
+        "end\n"
+        "mprintf(\"NUAGE %d %d %s %s %s\\n\", p.mark_style, p.mark_size, "
+        "p.mark_size_unit, p.line_mode, f.anti_aliasing);\n"
+        "exec(" +
+        litteral(s3) +
+        ", -1);\n"
+        "mprintf(\"CHAMPS %s %s\\n\", strcat(string(gcf().axes_size), \" \"), "
+        "gcf().anti_aliasing);\n");
+    EXPECT_EQ(lu.at("TAILLE"), "800 300 4x");
+    EXPECT_EQ(lu.at("BORNES"), "-3.1415926535897931 3.1415926535897931 -1 1")
+        << "the data's extent, not [-4, 4]";
+    EXPECT_EQ(lu.at("LEGENDE"), "in_lower_right");
+    EXPECT_EQ(lu.at("NUAGE"), "0 0 tabulated off off")
+        << "dots of the least size";
+    EXPECT_EQ(lu.at("CHAMPS"), "900 400 4x");
+}
+
 // Texts as the figure writes them, read back in scilab-cli byte for byte:
 // any length, every control character, quotes, UTF-8.
 TEST_F(ScilabCli, TextesExactsQuelleQueSoitLeurTaille) {
@@ -439,8 +504,8 @@ TEST_F(ScilabGraphique, NomsDeFonctionsTextesEtMiseEnPage) {
     EXPECT_EQ(lu.at("SANSDESSIN"), "2 st 4");
     EXPECT_EQ(lu.at("STRUCTS"), "st st 3 9 13");
     EXPECT_EQ(lu.at("POLYLIGNES"), "14");
-    // The upper left corner holds two drawn points, the others four or more.
-    EXPECT_EQ(lu.at("LEGENDE"), "in_upper_left in_upper_left|min");
+    // Lines cross every corner: the legend goes outside.
+    EXPECT_EQ(lu.at("LEGENDE"), "out_upper_right in_upper_left|min");
     EXPECT_EQ(lu.at("FINDELIGNE"), "1");
     EXPECT_EQ(lu.at("DEDANS"), "1");
     EXPECT_TRUE(lireFichier(dossier / "titre") == titre);

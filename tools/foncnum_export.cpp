@@ -1,4 +1,5 @@
-// Usage: foncnum-export [--bin | --figure | --figure-bin | --champ |
+// Usage: foncnum-export [--taille WxH]
+//                       [--bin | --figure | --figure-bin | --champ |
 //                        --champ-bin | --surface-bin | --niveaux-bin |
 //                        --tchebychev-bin | --animation | --animation-bin]
 //                        N FILE
@@ -10,7 +11,8 @@
 // binary; or a bump exp(-50 (x - t)^2) moving
 // across [0, 1] in N states as an animation (named u), text or binary, on
 // 101 points or, with N given as NxM, on M, lasting 4 s or, beyond 100
-// states, N/25 s, so that each state is a frame.
+// states, N/25 s, so that each state is a frame. --taille gives a figure
+// of curves or fields that picture size, in pixels.
 // One whole run, for /usr/bin/time -v to
 // report its peak memory, for Scilab to load and to draw.
 #include <foncnum/Animation1D.h>
@@ -31,6 +33,15 @@ double carre(double x) { return x * x; }
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --taille WxH first: the figure's picture size.
+    int largeur = 0, hauteur = 0;
+    if (argc > 2 && std::strcmp(argv[1], "--taille") == 0) {
+        largeur = std::atoi(argv[2]);
+        const char* fois = std::strchr(argv[2], 'x');
+        hauteur = fois ? std::atoi(fois + 1) : 0;
+        argc -= 2;
+        argv += 2;
+    }
     const std::string mode = argc == 4 ? argv[1] : "";
     if (!(argc == 3 ||
           (argc == 4 &&
@@ -76,6 +87,7 @@ int main(int argc, char** argv) {
         const FoncNum2D champ(grille.get(), grille.get(),
                               [](double x, double y) { return x * y; });
         Figure2D figure;
+        if (largeur) figure.taille(largeur, hauteur);
         figure.ajouter(champ, "u", "x*y",
                        mode == "--surface-bin"   ? Rendu2D::surface
                        : mode == "--niveaux-bin" ? Rendu2D::niveaux
@@ -84,6 +96,7 @@ int main(int argc, char** argv) {
                                : figure.exportScilabBin(nom);
     } else if (mode.rfind("--figure", 0) == 0) {
         Figure1D figure;
+        if (largeur) figure.taille(largeur, hauteur);
         figure.ajouter(*fonction, "f", "x*x");
         ok = mode == "--figure" ? figure.exportScilab(nom)
                                 : figure.exportScilabBin(nom);

@@ -2,7 +2,8 @@
 # Usage: tools/render-plot.sh [--delai SECONDS] SCRIPT.sci OUT.png|OUT.gif
 # (installed as foncnum-rendu)
 # Runs a Scilab script in the graphical Scilab, headless, and saves the plot
-# it draws as a PNG (an animation's last state). An OUT ending in .gif is
+# it draws as a PNG (an animation's last state), at the figure's size
+# (Figure1D::taille, Figure2D::taille; Scilab's 610 x 460 otherwise). An OUT ending in .gif is
 # an animated GIF instead: one frame per frame the script plays (each wait
 # of an animation), each held as long, looping; a script that plays
 # nothing gives one frame. Needs scilab, xvfb-run and xauth (apt-get

@@ -66,6 +66,11 @@ class Figure1D {
     void legende(Legende position);
     // With false, the script defines the structs and draws nothing.
     void dessin(bool afficher);
+    // The picture's size in pixels: the drawing area of the figure's window
+    // and of the PNG the render command writes; Scilab's 610 x 460 unless
+    // set. Each side from 1 to 10,000 (16,385 x 16,385 aborts Scilab), or
+    // the export is refused.
+    void taille(int largeur, int hauteur);
     // nom is the curve's Scilab variable: an ASCII letter, then letters,
     // digits or _. Refused at export: Scilab's keywords (break case catch
     // continue do else elseif end endfunction for function if otherwise
@@ -92,10 +97,10 @@ class Figure1D {
     // as itself. Returns true, and prints "fichier fini", only when the whole
     // file was written. A figure with no curve, a bad or duplicate name, a
     // curve of data whose lengths differ or that is empty, a text holding a
-    // NUL byte or bad bounds is refused with one message on standard error
-    // (ISO 8859-1), false, and nothing is written. A
-    // failure to write leaves the previous file as it was, as
-    // FoncNum1D::exportScilab does, with the same messages.
+    // NUL byte, bad bounds or a bad size is refused with one message on
+    // standard error (ISO 8859-1), false, and nothing is written. A failure to
+    // write leaves the previous file as it was, as FoncNum1D::exportScilab
+    // does, with the same messages.
     [[nodiscard]] bool exportScilab(const std::string& nomFichier) const;
     // The same figure, its doubles in a .bin file beside the script, named,
     // marked, checked and replaced as FoncNum1D::exportScilabBin does: for

@@ -55,6 +55,8 @@ class Figure2D {
     void titre(std::string texte);
     void etiquettes(std::string axeX, std::string axeY, std::string axeZ);
     void dessin(bool afficher);
+    // The picture's size in pixels, as Figure1D::taille.
+    void taille(int largeur, int hauteur);
     // A map whose scale spans both signs is drawn in a diverging colour map,
     // white at 0 and blue to red, on bounds symmetric about 0, unless
     // divergente(false) asks for the sequential one; one figure may hold
@@ -68,8 +70,8 @@ class Figure2D {
 
     // As Figure1D's exports: true, and "fichier fini", only when written;
     // one message on standard error, false and nothing written for a
-    // figure with no field, a bad or duplicate name, a field too small or
-    // a text holding NUL; the previous file kept on any failure.
+    // figure with no field, a bad or duplicate name, a field too small, a
+    // text holding NUL or a bad size; the previous file kept on any failure.
     [[nodiscard]] bool exportScilab(const std::string& nomFichier) const;
     // The doubles in a .bin file beside the script, named, marked and
     // checked as FoncNum1D::exportScilabBin does: for large fields.

@@ -165,6 +165,12 @@ void cadreInvalide() {
         "positifs sur un axe logarithmique !");
 }
 
+void tailleInvalide(int largeur, int hauteur, int coteMax) {
+    erreurExport("taille invalide : " + std::to_string(largeur) + " x " +
+                 std::to_string(hauteur) + " pixels (de 1 \xE0 " +
+                 std::to_string(coteMax) + " sur chaque c\xF4t\xE9) !");
+}
+
 void courbeInvalide(const std::string& nom, std::size_t abscisses,
                     std::size_t ordonnees) {
     erreurExport("courbe invalide : " + cite(nom) + " a " +

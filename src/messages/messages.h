@@ -48,6 +48,8 @@ void nomTropLong(Element element, const std::string& nom,
                  std::size_t longueurMax);
 void nomEnDouble(Element element, const std::string& nom);
 void cadreInvalide();
+// A picture's size outside 1 to coteMax pixels on either side.
+void tailleInvalide(int largeur, int hauteur, int coteMax);
 void champTropPetit(const std::string& nom, std::size_t nx, std::size_t ny);
 // Animations refused: a field with no point or no time, on other times or
 // of another length in x than the first one (premier), a duration that is

@@ -77,12 +77,14 @@ bool bornesTracees(const FigureCourbes& f, const CourbesTracees& tracees,
     for (std::size_t k = 0; k < f.courbes.size(); ++k) {
         marqueurs |= tracees.tracees[k] && f.courbes[k].marqueurs;
     }
-    if (!marqueurs || !tracees.avecPoints) {
+    if (!tracees.avecPoints) {
         return false;
     }
+    // The data's extent, not Scilab's next ticks; a margin for markers, or
+    // for a single value.
     Bornes e = tracees.etendue;
-    elargir(e.xmin, e.xmax);
-    elargir(e.ymin, e.ymax);
+    if (marqueurs || !(e.xmin < e.xmax)) elargir(e.xmin, e.xmax);
+    if (marqueurs || !(e.ymin < e.ymax)) elargir(e.ymin, e.ymax);
     b = {reel(e.xmin, f.logX), reel(e.xmax, f.logX), reel(e.ymin, f.logY),
          reel(e.ymax, f.logY)};
     return std::isfinite(b.xmin) && std::isfinite(b.xmax) &&

@@ -24,10 +24,12 @@ bool etendueDe(const FigureCourbes& f, const Courbe& c, Bornes& b);
 // and never past the finite doubles, so that Scilab can draw the result.
 void elargir(double& min, double& max);
 
-// The bounds to set: the figure's own frame when it has one; otherwise,
-// when a curve has markers, the drawn points' extent widened by elargir on
-// each side (in the axes' scale, log or linear). False when Scilab's
-// automatic bounds serve. Only the curves that tracees draws count.
+// The bounds to set: the figure's own frame when it has one; otherwise the
+// drawn points' extent (in the axes' scale, log or linear), never rounded
+// out to Scilab's next ticks, widened by elargir on each side when a curve
+// has markers, and on an axis where it is a single value. False when no
+// point is drawn (Scilab's automatic bounds serve) or the widened bounds
+// are not finite. Only the curves that tracees draws count.
 bool bornesTracees(const FigureCourbes& f, const CourbesTracees& tracees,
                    Bornes& b);
 // The same, for the curves that courbesTracees(f) draws.

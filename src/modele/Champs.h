@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "modele/Taille.h"
+
 namespace modele {
 
 // One field: the name of its struct, its panel's title, its grids and
@@ -28,6 +30,7 @@ struct FigureChamps {
     std::string axeX;
     std::string axeY;
     std::string axeZ;
+    Taille taille;
     bool dessin = true;
     bool divergente = true;
 };

@@ -9,9 +9,11 @@
 
 namespace modele {
 
-// As asked, or for automatique the inside corner whose quarter of the axes
-// (40 % of each side) holds the fewest points that tracees draws, counted
-// in the axes' scale; upper right first on a tie. The axes are bornes, as
+// As asked, or for automatique the inside corner whose box (40 % of each
+// side of the axes) holds the least of what tracees draws, counted in the
+// axes' scale: the segments of a curve's line that cross the box, the
+// markers in it; upper right first on a tie, and outside the axes
+// (dehors) when every box holds something. The axes are bornes, as
 // bornesTracees gave them, or the drawn points' extent when bornes is null.
 Legende coinDeLegende(const FigureCourbes& f, const CourbesTracees& tracees,
                       const Bornes* bornes);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "modele/Taille.h"
+
 namespace modele {
 
 // Least and greatest x and y of a figure's axes.
@@ -37,6 +39,7 @@ struct FigureCourbes {
     bool avecCadre = false;
     Bornes cadre;  // the user's frame, when avecCadre
     Legende coinLegende = Legende::automatique;
+    Taille taille;
     bool dessin = true;
 };
 

@@ -8,7 +8,7 @@ Trait trait(const FigureCourbes& f) {
     std::size_t points = 0;
     for (const Courbe& c : f.courbes) points += c.x.size();
     const bool longues = points > kPointsEnTraitEpais;
-    return {longues ? 1 : 2, longues};
+    return {longues ? 1 : 2, longues, points <= kPointsLisses};
 }
 
 }  // namespace modele

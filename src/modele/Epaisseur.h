@@ -14,6 +14,10 @@ namespace modele {
 // thick: a polyline of 10^5 points takes 16 s at 2 pixels and 2 s at 1.
 inline constexpr std::size_t kPointsEnTraitEpais = 10000;
 
+// Up to this many points in all, lines are anti-aliased: 10^6 points take
+// a quarter longer to draw so, 10^5 as long.
+inline constexpr std::size_t kPointsLisses = 100000;
+
 // How a figure's curves are drawn, from their number of points together.
 struct Trait {
     // 2, or 1 past kPointsEnTraitEpais.
@@ -21,6 +25,8 @@ struct Trait {
     // Markers as dots rather than circles, past the same count: 10^6
     // circles take Scilab 7 s more to draw than 10^6 dots.
     bool marqueursFins = false;
+    // Anti-aliased, up to kPointsLisses.
+    bool lisse = true;
 };
 Trait trait(const FigureCourbes& f);
 

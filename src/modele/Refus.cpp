@@ -93,6 +93,12 @@ bool intervalle(double min, double max, bool log) {
            (!log || min > 0);
 }
 
+// False, after its message.
+bool refuserTaille(const Taille& t) {
+    messages::tailleInvalide(t.largeur, t.hauteur, kCoteMax);
+    return false;
+}
+
 }  // namespace
 
 bool acceptable(const FigureCourbes& f,
@@ -116,7 +122,7 @@ bool acceptable(const FigureCourbes& f,
         messages::cadreInvalide();
         return false;
     }
-    return true;
+    return tailleAcceptable(f.taille) || refuserTaille(f.taille);
 }
 
 bool acceptable(const FigureChamps& f, const std::vector<std::string>& reserves,
@@ -130,8 +136,10 @@ bool acceptable(const FigureChamps& f, const std::vector<std::string>& reserves,
             return false;
         }
     }
-    return textesAcceptables(
-        f.titre, {{'x', &f.axeX}, {'y', &f.axeY}, {'z', &f.axeZ}}, f.champs);
+    return textesAcceptables(f.titre,
+                             {{'x', &f.axeX}, {'y', &f.axeY}, {'z', &f.axeZ}},
+                             f.champs) &&
+           (tailleAcceptable(f.taille) || refuserTaille(f.taille));
 }
 
 bool acceptable(const FigureAnimation& f,

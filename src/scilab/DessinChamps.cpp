@@ -261,6 +261,12 @@ void dessiner(EcrivainScilab& e, const modele::FigureChamps& f) {
     e.ligne("if getscilabmode()<>\"NWNI\" then");
     e.entrer();
     e.ligne("_fig=scf();");
+    if (f.taille.choisie) {
+        e.ligne("_fig.axes_size=[" + std::to_string(f.taille.largeur) + "," +
+                std::to_string(f.taille.hauteur) + "];");
+    }
+    // Smooth lines and text: nothing against the cost of a map's cells.
+    e.ligne("_fig.anti_aliasing=\"4x\";");
     // Perceptually ordered, rising steadily in lightness: never the
     // default map of 32 colours.
     const std::string n = std::to_string(modele::kCouleurs);
