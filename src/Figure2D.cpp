@@ -58,6 +58,11 @@ void Figure2D::taille(int largeur, int hauteur) {
     modifiable().figure.taille = {true, largeur, hauteur};
 }
 
+void Figure2D::memeEchelle(bool oui) {
+    modifiable().figure.memeEchelle =
+        oui ? modele::MemeEchelle::oui : modele::MemeEchelle::non;
+}
+
 void Figure2D::divergente(bool oui) { modifiable().figure.divergente = oui; }
 
 void Figure2D::ajouter(const FoncNum2D& champ, std::string nom,

@@ -15,6 +15,7 @@
 #include "modele/Bornes.h"
 #include "modele/Carte.h"
 #include "modele/CoinDeLegende.h"
+#include "modele/Disposition.h"
 #include "modele/Echelle.h"
 #include "modele/Epaisseur.h"
 #include "modele/Tracable.h"
@@ -500,6 +501,31 @@ TEST(Cellules, Uniformes) {
     EXPECT_FALSE(modele::uniforme({0, 1.01, 2, 3}));
     EXPECT_FALSE(modele::uniforme({-1e308, 0, 1e308, 1.7e308}));
     EXPECT_TRUE(modele::uniforme({-1e308, 0, 1e308}));
+}
+
+// Up to three panels in a row; beyond, rows and columns close to the
+// picture's shape, no row or column empty.
+TEST(Disposition, GrilleProcheDeLaForme) {
+    const modele::Taille defaut, haute{true, 400, 1200}, large{true, 2000, 300};
+    struct Cas {
+        std::size_t n;
+        modele::Taille taille;
+        std::size_t lignes, colonnes;
+    } cas[] = {{1, defaut, 1, 1}, {3, defaut, 1, 3},  {4, defaut, 2, 2},
+               {5, defaut, 2, 3}, {6, defaut, 2, 3},  {7, defaut, 3, 3},
+               {9, defaut, 3, 3}, {10, defaut, 3, 4}, {4, haute, 4, 1},
+               {6, haute, 6, 1},  {3, haute, 1, 3},   {8, large, 2, 4},
+               {4, large, 1, 4}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.n) + " in " +
+                     std::to_string(c.taille.largeur));
+        const modele::Disposition d = modele::disposition(c.n, c.taille);
+        EXPECT_EQ(d.lignes, c.lignes);
+        EXPECT_EQ(d.colonnes, c.colonnes);
+        EXPECT_GE(d.lignes * d.colonnes, c.n);
+        EXPECT_LT((d.lignes - 1) * d.colonnes, c.n) << "an empty row";
+        EXPECT_LT(d.lignes * (d.colonnes - 1), c.n) << "an empty column";
+    }
 }
 
 // Spans the graphical Scilab draws: finite, and 0 or at least DBL_MIN

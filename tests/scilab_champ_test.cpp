@@ -135,10 +135,12 @@ TEST_F(ScilabGraphique, PanneauxDUnChamp) {
         "niveaux|x|t|u|Polyline";
     EXPECT_EQ(axes.substr(0, attendu.size()), attendu)
         << "one panel a field, a colour bar beside each map";
-    // Nine levels, 0.2 apart, each its polyline.
+    // Nine levels, 0.2 apart, each its polyline; then the title's axes,
+    // which holds its text alone.
     EXPECT_EQ(
         axes.substr(attendu.size()),
-        "PolylinePolylinePolylinePolylinePolylinePolylinePolylinePolyline;");
+        "PolylinePolylinePolylinePolylinePolylinePolylinePolylinePolyline;"
+        "||||Text;");
 }
 
 // A map's colours, cell by cell: each finite value has the colour of its
@@ -298,6 +300,65 @@ TEST_F(ScilabGraphique, NiveauxLisiblesSurLaCarte) {
     }
 }
 
+// Four and five panels in a grid of two rows, below the figure's title,
+// itself a text in the picture; a square map in equal units, a wide one
+// not, unless the figure asks.
+TEST_F(ScilabGraphique, GrilleDePanneauxTitreEtUnites) {
+    const Grille1D x(0.0, 1.0, 5), large(0.0, 2.0, 9);
+    const FoncNum2D carre(&x, &x, [](double a, double b) { return a + b; });
+    const FoncNum2D rectangle(&large, &x,
+                              [](double a, double b) { return a + b; });
+    std::string code;
+    for (const int n : {4, 5}) {
+        for (const int unites : {-1, 0, 1}) {
+            Figure2D figure;
+            figure.titre("Titre " + std::to_string(n));
+            if (unites >= 0) figure.memeEchelle(unites == 1);
+            figure.ajouter(carre, "c", "c");
+            figure.ajouter(rectangle, "r", "r", Rendu2D::niveaux);
+            for (int k = 2; k < n; ++k) {
+                figure.ajouter(carre, "s" + std::to_string(k), "s",
+                               Rendu2D::surface);
+            }
+            const std::string script =
+                dossier /
+                ("g" + std::to_string(n) + std::to_string(unites + 1) + ".sci");
+            capturer([&] { ASSERT_TRUE(figure.exportScilab(script)); });
+            code +=
+                "exec(" + litteral(script) +
+                ", -1);\n"
+                "f = gcf(); l = \"\";\n"
+                "for a = f.children($:-1:1)'\n"
+                "  b = a.axes_bounds;\n"
+                "  if a.title.text <> \"\" then\n"
+                "    l = l + msprintf(\"%s:%g,%g,%s \", a.title.text, b(1), "
+                "b(2), a.isoview);\n"
+                "  elseif b(4) < 0.1 then\n"
+                "    l = l + msprintf(\"[%s]%g,%g,%g,%g \", "
+                "a.children(1).text, b(1), b(2), b(3), b(4));\n"
+                "  end\n"
+                "end\n"
+                "mprintf(\"G" +
+                std::to_string(n) + std::to_string(unites + 1) +
+                " %s\\n\", l);\n";
+        }
+    }
+    const auto lu = executer(code);
+    // title:left,top,isoview of each panel, then the title's own axes.
+    EXPECT_EQ(lu.at("G40"),
+              "c:0,0.08,on r:0.5,0.08,off s:0,0.54,off s:0.5,0.54,off "
+              "[Titre 4]0,0,1,0.08 ");
+    EXPECT_EQ(lu.at("G41"),
+              "c:0,0.08,off r:0.5,0.08,off s:0,0.54,off s:0.5,0.54,off "
+              "[Titre 4]0,0,1,0.08 ");
+    EXPECT_EQ(lu.at("G42"),
+              "c:0,0.08,on r:0.5,0.08,on s:0,0.54,off s:0.5,0.54,off "
+              "[Titre 4]0,0,1,0.08 ");
+    EXPECT_EQ(lu.at("G50"),
+              "c:0,0.08,on r:0.333333,0.08,off s:0.666667,0.08,off "
+              "s:0,0.54,off s:0.333333,0.54,off [Titre 5]0,0,1,0.08 ");
+}
+
 // A title reaches the window's name as typed, % and %d included, where
 // Scilab would put the window's number for the first %d. The names are
 // read from the X server (xwininfo); the word joiner shows nothing.
@@ -320,16 +381,24 @@ TEST_F(ScilabGraphique, TitreTelQuelDansLeNomDeLaFenetre) {
         capturer([&] { ASSERT_TRUE(figure.exportScilab(script)); });
         code += "exec(" + litteral(script) + ", -1);\n";
     }
-    const auto lu = executer(code +
-                             "sleep(1500);\n"
-                             "for l = unix_g(\"xwininfo -root -tree\")'\n"
-                             "  d = strindex(l, \"\"\"T\");\n"
-                             "  if d <> [] then\n"
-                             "    l = part(l, d(1)+1:length(l));\n"
-                             "    mprintf(\"FENETRE %s|\\n\", part(l, "
-                             "1:strindex(l, \"\"\"\")(1)-1));\n"
-                             "  end\n"
-                             "end\n");
+    // The windows are named a while after they are drawn, later under
+    // load: read until all four show, for at most 15 s.
+    const auto lu =
+        executer(code +
+                 "for essai = 1:30\n"
+                 "  sleep(500);\n"
+                 "  lignes = unix_g(\"xwininfo -root -tree\");\n"
+                 "  if size(grep(lignes, \"\"\"T\"), \"*\") >= 4 then "
+                 "break; end\n"
+                 "end\n"
+                 "for l = lignes'\n"
+                 "  d = strindex(l, \"\"\"T\");\n"
+                 "  if d <> [] then\n"
+                 "    l = part(l, d(1)+1:length(l));\n"
+                 "    mprintf(\"FENETRE %s|\\n\", part(l, "
+                 "1:strindex(l, \"\"\"\")(1)-1));\n"
+                 "  end\n"
+                 "end\n");
     std::set<std::string> noms;
     std::string tout = lu.count("FENETRE") ? lu.at("FENETRE") : "";
     for (std::size_t debut = 0, fin;

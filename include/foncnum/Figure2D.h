@@ -27,9 +27,10 @@ enum class Rendu2D { carte, surface, niveaux, carteEtNiveaux };
 enum class Echelle2D { commune, propre };
 
 // Fields, each a copy of a FoncNum2D's grids and values, each in its own
-// panel side by side, titled by its legend, in a perceptually ordered
-// colour map of 128 colours. NaN and infinite values are left undrawn. A
-// map or surface whose values span more than the graphical Scilab can draw
+// panel titled by its legend (up to three side by side, beyond in a grid
+// close to the picture's shape), below the figure's title, in a perceptually
+// ordered colour map of 128 colours. NaN and infinite values are left undrawn.
+// A map or surface whose values span more than the graphical Scilab can draw
 // (beyond DBL_MAX, or less than DBL_MIN but not 0) is not drawn: the script
 // prints one warning naming it; a panel whose drawing fails all the same is
 // reported the same way. Either way the structs are defined. The
@@ -57,6 +58,11 @@ class Figure2D {
     void dessin(bool afficher);
     // The picture's size in pixels, as Figure1D::taille.
     void taille(int largeur, int hauteur);
+    // Maps and contour lines are drawn with equal units on both axes (a
+    // square as a square) when their x and y spans are equal; true asks for
+    // equal units whatever the spans, false for none. Surfaces are not
+    // affected.
+    void memeEchelle(bool oui);
     // A map whose scale spans both signs is drawn in a diverging colour map,
     // white at 0 and blue to red, on bounds symmetric about 0, unless
     // divergente(false) asks for the sequential one; one figure may hold

@@ -24,6 +24,9 @@ struct Champ {
     std::vector<double> z;
 };
 
+// Equal units on both axes: when the spans are equal, always, or never.
+enum class MemeEchelle { automatique, oui, non };
+
 struct FigureChamps {
     std::vector<Champ> champs;
     std::string titre;
@@ -33,6 +36,7 @@ struct FigureChamps {
     Taille taille;
     bool dessin = true;
     bool divergente = true;
+    MemeEchelle memeEchelle = MemeEchelle::automatique;
 };
 
 }  // namespace modele

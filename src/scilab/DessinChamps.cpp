@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "modele/Carte.h"
+#include "modele/Disposition.h"
 #include "modele/Echelle.h"
 #include "modele/Tracable.h"
 #include "scilab/Noms.h"
@@ -208,9 +209,20 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
                    std::size_t k, const modele::EchelleDeCouleurs& echelle,
                    int couleurs) {
     const modele::Champ& c = f.champs[k];
-    e.ligne("subplot(1," + std::to_string(f.champs.size()) + "," +
-            std::to_string(k + 1) + ");");
+    const modele::Disposition d =
+        modele::disposition(f.champs.size(), f.taille);
+    e.ligne("subplot(" + std::to_string(d.lignes) + "," +
+            std::to_string(d.colonnes) + "," + std::to_string(k + 1) + ");");
     e.ligne("_a=gca();");
+    if (!f.titre.empty()) {
+        // Below the figure's title.
+        const std::string bande = EcrivainScilab::exact(modele::kBandeDuTitre);
+        const std::string reste =
+            EcrivainScilab::exact(1 - modele::kBandeDuTitre);
+        e.ligne("_a.axes_bounds=[_a.axes_bounds(1)," + bande +
+                "+_a.axes_bounds(2)*" + reste +
+                ",_a.axes_bounds(3),_a.axes_bounds(4)*" + reste + "];");
+    }
     e.ligne("_x=" + indice(3 * k + 1) + ";");
     e.ligne("_y=" + indice(3 * k + 2) + ";");
     e.ligne("_z=" + indice(3 * k + 3) + ";");
@@ -225,6 +237,9 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
     // A panel that fails to draw leaves the others and the structs.
     e.ligne("try");
     e.entrer();
+    // Before the drawing, which places the contour labels for the axes'
+    // final scale.
+    if (modele::memesUnites(f, c)) e.ligne("_a.isoview=\"on\";");
     switch (c.rendu) {
         case Rendu2D::carte:
             dessinerCarte(e, c, echelle, couleurs);
@@ -289,6 +304,21 @@ void dessiner(EcrivainScilab& e, const modele::FigureChamps& f) {
     }
     for (std::size_t k = 0; k < f.champs.size(); ++k) {
         dessinerChamp(e, f, k, echelles[k], couleurs);
+    }
+    if (!f.titre.empty()) {
+        // Above the panels, in every picture, centred in an axes of its own
+        // that shows nothing else.
+        e.ligne("_ta=newaxes();");
+        e.ligne("_ta.axes_bounds=[0,0,1," +
+                EcrivainScilab::exact(modele::kBandeDuTitre) + "];");
+        e.ligne("_ta.margins=[0,0,0,0];");
+        e.ligne("_ta.data_bounds=[0,0;1,1];");
+        e.ligne("_ta.axes_visible=\"off\";");
+        e.ligne("_ta.filled=\"off\";");
+        e.ligne("xstringb(0,0,\"\",1,1);");
+        e.ligne("_e=gce();");
+        e.affecterPropriete("_e.text", f.titre);
+        e.ligne("_e.font_size=3;");
     }
     e.sortir();
     e.ligne("end");

@@ -1,0 +1,45 @@
+// The panels' grid and their units.
+#include "modele/Disposition.h"
+
+#include <cmath>
+
+#include "modele/Carte.h"
+
+namespace modele {
+
+Disposition disposition(std::size_t panneaux, const Taille& taille) {
+    if (panneaux <= 3) return {1, panneaux == 0 ? 1 : panneaux};
+    const double largeur = taille.choisie ? taille.largeur : 610;
+    const double hauteur = taille.choisie ? taille.hauteur : 460;
+    // c columns of r rows hold square panels when c / r = largeur /
+    // hauteur, so c = sqrt(n largeur / hauteur).
+    const double n = static_cast<double>(panneaux);
+    double colonnes = std::round(std::sqrt(n * largeur / hauteur));
+    if (colonnes < 1) colonnes = 1;
+    if (colonnes > n) colonnes = n;
+    Disposition d;
+    d.lignes = static_cast<std::size_t>(std::ceil(n / colonnes));
+    d.colonnes = (panneaux + d.lignes - 1) / d.lignes;
+    return d;
+}
+
+bool memesUnites(const FigureChamps& f, const Champ& c) {
+    if (c.rendu == Rendu2D::surface) return false;
+    if (f.memeEchelle != MemeEchelle::automatique) {
+        return f.memeEchelle == MemeEchelle::oui;
+    }
+    Bornes b;
+    if (c.rendu == Rendu2D::niveaux) {
+        b = {std::fmin(c.x.front(), c.x.back()),
+             std::fmax(c.x.front(), c.x.back()),
+             std::fmin(c.y.front(), c.y.back()),
+             std::fmax(c.y.front(), c.y.back())};
+    } else {
+        b = cellules(c);
+    }
+    // Halves, so that no span overflows.
+    const double dx = b.xmax / 2 - b.xmin / 2, dy = b.ymax / 2 - b.ymin / 2;
+    return std::fabs(dx - dy) <= 1e-6 * std::fmax(dx, dy);
+}
+
+}  // namespace modele
