@@ -70,10 +70,13 @@ exemple(tchebychev)
 exemple(chaleur)
 exemple(difference)
 exemple(corde 2)
+exemple(poisson)
+exemple(onde)
 
 # The figures: the data read, then drawn, then every curve's struct.
 foreach(figure "runge:f,P5,P11,P21,noeuds" "convergence:trapezes,simpson"
-        "tchebychev:f,P,noeuds" "chaleur:u,exacte,surface" "difference:e")
+        "tchebychev:f,P,noeuds" "chaleur:u,exacte,surface" "difference:e"
+        "poisson:u,e" "onde:u,s")
     string(REGEX REPLACE ":.*" "" nom "${figure}")
     string(REGEX REPLACE ".*:" "" courbes "${figure}")
     file(READ "${WORK}/run/${nom}.sci" script)

@@ -23,7 +23,8 @@ trap 'rm -rf "$dossier"' EXIT
 # Each picture: the program that writes the script, the script's name,
 # and the picture's when it is not PROGRAM-plot.png.
 images=(demo:test.sci runge:runge.sci convergence:convergence.sci
-    tchebychev:tchebychev.sci chaleur:chaleur.sci
+    tchebychev:tchebychev.sci chaleur:chaleur.sci poisson:poisson.sci
+    onde:onde.sci
     difference:difference.sci:erreur-plot.png corde:corde.sci:corde.gif
     corde:corde-carte.sci:corde-carte.png)
 
