@@ -15,9 +15,10 @@
 // both.
 enum class Trace { ligne, points, ligneEtPoints };
 
-// Where the legend goes: automatique puts it in the inside corner that holds
-// the fewest drawn points; dehors beside the axes, at the upper right;
-// aucune draws none.
+// Where the legend goes: automatique puts it in the inside corner whose box
+// holds the least of what is drawn (line segments crossing it, markers in
+// it), or beside the axes when every corner holds something; dehors beside
+// the axes, at the upper right; aucune draws none.
 enum class Legende {
     automatique,
     hautDroite,
@@ -60,8 +61,9 @@ class Figure1D {
     void titre(std::string texte);
     void etiquettes(std::string axeX, std::string axeY);
     void echelleLog(bool axeX, bool axeY);
-    // The bounds, kept exactly. Without them Scilab chooses its own, widened
-    // when a curve has markers so that none is cut by the frame.
+    // The bounds, kept exactly. Without them the drawn data's extent, never
+    // rounded out to the next ticks, widened when a curve has markers so
+    // that none is cut by the frame.
     void cadre(double xmin, double xmax, double ymin, double ymax);
     void legende(Legende position);
     // With false, the script defines the structs and draws nothing.

@@ -49,10 +49,11 @@ class Figure2D {
     Figure2D& operator=(Figure2D&& autre) noexcept;
     virtual ~Figure2D();
 
-    // Texts as for Figure1D: UTF-8, any byte but NUL. The title names the
-    // figure's window as typed ("%d" included, which Scilab would replace
-    // by the window's number: an invisible word joiner, U+2060, keeps it);
-    // each panel is titled by its field's legend.
+    // Texts as for Figure1D: UTF-8, any byte but NUL. The title is drawn
+    // above the panels and names the figure's window as typed ("%d"
+    // included, which Scilab would replace by the window's number: an
+    // invisible word joiner, U+2060, keeps it); each panel is titled by its
+    // field's legend.
     void titre(std::string texte);
     void etiquettes(std::string axeX, std::string axeY, std::string axeZ);
     void dessin(bool afficher);
