@@ -23,7 +23,7 @@ int main() {
     figure.titre("Onde stationnaire sur les points de Tchebychev");
     figure.etiquettes("x", "y", "u");
     figure.taille(1000, 450);
-    figure.ajouter(onde, "u", "sin(2\u03c0x) sin(\u03c0y)");
+    figure.ajouter(onde, "u", "sin(2πx) sin(πy)");
     figure.ajouter(onde, "s", "surface", Rendu2D::surface);
     return figure.exportScilab("onde.sci") ? EXIT_SUCCESS : EXIT_FAILURE;
 }

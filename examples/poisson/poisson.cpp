@@ -49,8 +49,7 @@ int main() {
         return u[i + (n + 1) * j] - std::sin(pi * a) * std::sin(pi * b);
     });
     Figure2D figure;
-    figure.titre(
-        "Probl\u00e8me de Poisson sur le carr\u00e9 unit\u00e9, h = 1/40");
+    figure.titre("Problème de Poisson sur le carré unité, h = 1/40");
     figure.etiquettes("x", "y", "u");
     figure.taille(1000, 450);
     figure.ajouter(solution, "u", "solution u_h", Rendu2D::carteEtNiveaux);
