@@ -8,6 +8,7 @@
 #include <foncnum/Grille1D.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <vector>
 
