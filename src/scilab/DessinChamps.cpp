@@ -195,19 +195,28 @@ void dessinerSurface(EcrivainScilab& e, const modele::Champ& c,
     const std::vector<std::size_t> j = modele::lignesTracees(c.y.size());
     e.ligne("_i=" + indices(i) + ";");
     e.ligne("_j=" + indices(j) + ";");
+    const bool maillage = i.size() <= modele::kLignesMaillees &&
+                          j.size() <= modele::kLignesMaillees;
     if (couleurs == modele::kCouleurs) {
         e.ligne("plot3d1(_x(_i),_y(_j),_z(_i,_j));");
-    } else {
-        bandes(e, echelle);
-        e.ligne("_c(isnan(_c))=1;");
-        e.ligne("[_fx,_fy,_fz]=genfac3d(_x(_i),_y(_j),_z(_i,_j));");
-        e.ligne("[_fx,_fy,_fc]=genfac3d(_x(_i),_y(_j),_c(_i,_j));");
-        e.ligne("plot3d(_fx,_fy,list(_fz,_fc));");
+        if (!maillage) e.ligne("gce().color_mode=-2;");
+        return;
     }
-    if (i.size() > modele::kLignesMaillees ||
-        j.size() > modele::kLignesMaillees) {
-        e.ligne("gce().color_mode=-2;");
-    }
+    bandes(e, echelle);
+    e.ligne("_c(isnan(_c))=1;");
+    e.ligne("[_fx,_fy,_fz]=genfac3d(_x(_i),_y(_j),_z(_i,_j));");
+    e.ligne("[_fx,_fy,_fc]=genfac3d(_x(_i),_y(_j),_c(_i,_j));");
+    // Drawn once complete: Scilab's renderer, drawing such a surface while
+    // it is being made, was seen to crash (1 run in about 50, under load).
+    e.ligne("drawlater();");
+    e.ligne("try");
+    e.ligne("  plot3d(_fx,_fy,list(_fz,_fc));");
+    if (!maillage) e.ligne("  gce().color_mode=-2;");
+    e.ligne("catch");
+    e.ligne("  drawnow();");
+    e.ligne("  error(lasterror());");
+    e.ligne("end");
+    e.ligne("drawnow();");
 }
 
 // Whether Scilab can draw the field's panel: its grids, and the scale it
