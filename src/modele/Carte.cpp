@@ -30,6 +30,12 @@ Bornes cellules(const Champ& c) {
     return b;
 }
 
+Bornes noeuds(const Champ& c) {
+    return {
+        std::fmin(c.x.front(), c.x.back()), std::fmax(c.x.front(), c.x.back()),
+        std::fmin(c.y.front(), c.y.back()), std::fmax(c.y.front(), c.y.back())};
+}
+
 bool uniforme(const std::vector<double>& v) {
     const std::size_t n = v.size();
     if (n < 3) return true;

@@ -16,6 +16,10 @@ namespace modele {
 // next, and half a step beyond the first and last nodes.
 Bornes cellules(const Champ& c);
 
+// The rectangle the nodes span, from the first to the last, whichever way
+// the grids run.
+Bornes noeuds(const Champ& c);
+
 // Whether a grid's nodes are evenly spaced to a thousandth of a step, so
 // that one cell per value, all of one width, puts each at its place.
 bool uniforme(const std::vector<double>& v);

@@ -28,15 +28,7 @@ bool memesUnites(const FigureChamps& f, const Champ& c) {
     if (f.memeEchelle != MemeEchelle::automatique) {
         return f.memeEchelle == MemeEchelle::oui;
     }
-    Bornes b;
-    if (c.rendu == Rendu2D::niveaux) {
-        b = {std::fmin(c.x.front(), c.x.back()),
-             std::fmax(c.x.front(), c.x.back()),
-             std::fmin(c.y.front(), c.y.back()),
-             std::fmax(c.y.front(), c.y.back())};
-    } else {
-        b = cellules(c);
-    }
+    const Bornes b = c.rendu == Rendu2D::niveaux ? noeuds(c) : cellules(c);
     // Halves, so that no span overflows.
     const double dx = b.xmax / 2 - b.xmin / 2, dy = b.ymax / 2 - b.ymin / 2;
     return std::fabs(dx - dy) <= 1e-6 * std::fmax(dx, dy);

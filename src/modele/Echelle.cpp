@@ -33,9 +33,11 @@ void echelleCommune(const std::vector<const std::vector<double>*>& valeurs,
 }
 
 std::vector<EchelleDeCouleurs> echelles(const FigureChamps& f) {
-    const auto commune = [](const Champ& c) {
-        return c.rendu != Rendu2D::surface && c.rendu != Rendu2D::niveaux &&
-               c.echelle == Echelle2D::commune;
+    const auto carte = [](const Champ& c) {
+        return c.rendu == Rendu2D::carte || c.rendu == Rendu2D::carteEtNiveaux;
+    };
+    const auto commune = [&](const Champ& c) {
+        return carte(c) && c.echelle == Echelle2D::commune;
     };
     std::vector<const std::vector<double>*> partagees;
     for (const Champ& c : f.champs) {
@@ -48,8 +50,7 @@ std::vector<EchelleDeCouleurs> echelles(const FigureChamps& f) {
         EchelleDeCouleurs e = partagee;
         if (!commune(c)) echelleCommune({&c.z}, e.min, e.max);
         const double m = std::fmax(-e.min, e.max);
-        if (f.divergente && c.rendu != Rendu2D::surface &&
-            c.rendu != Rendu2D::niveaux && e.min < 0 && e.max > 0 &&
+        if (f.divergente && carte(c) && e.min < 0 && e.max > 0 &&
             etendueTracable(-m, m)) {
             e.min = -m;
             e.max = m;

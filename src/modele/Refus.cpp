@@ -93,8 +93,9 @@ bool intervalle(double min, double max, bool log) {
            (!log || min > 0);
 }
 
-// False, after its message.
-bool refuserTaille(const Taille& t) {
+// A size Scilab can draw, or false after its message.
+bool tailleAcceptee(const Taille& t) {
+    if (tailleAcceptable(t)) return true;
     messages::tailleInvalide(t.largeur, t.hauteur, kCoteMax);
     return false;
 }
@@ -122,7 +123,7 @@ bool acceptable(const FigureCourbes& f,
         messages::cadreInvalide();
         return false;
     }
-    return tailleAcceptable(f.taille) || refuserTaille(f.taille);
+    return tailleAcceptee(f.taille);
 }
 
 bool acceptable(const FigureChamps& f, const std::vector<std::string>& reserves,
@@ -139,7 +140,7 @@ bool acceptable(const FigureChamps& f, const std::vector<std::string>& reserves,
     return textesAcceptables(f.titre,
                              {{'x', &f.axeX}, {'y', &f.axeY}, {'z', &f.axeZ}},
                              f.champs) &&
-           (tailleAcceptable(f.taille) || refuserTaille(f.taille));
+           tailleAcceptee(f.taille);
 }
 
 bool acceptable(const FigureAnimation& f,

@@ -2,7 +2,6 @@
 #include "scilab/DessinChamps.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -134,13 +133,13 @@ void dessinerNiveaux(EcrivainScilab& e, const modele::Champ& c, int couleurs,
         e.ligne("    end");
         e.ligne("  end");
         e.ligne("end");
-        e.ligne("_n=size(_a.children,\"*\");");
-        e.ligne("contour2d(_x,_y,_z," + niveaux + ",style=" + noir +
-                "*ones(1," + std::to_string(lignes.size()) + "));");
-    } else {
-        e.ligne("_n=size(_a.children,\"*\");");
-        e.ligne("contour2d(_x,_y,_z," + niveaux + ");");
     }
+    e.ligne("_n=size(_a.children,\"*\");");
+    e.ligne("contour2d(_x,_y,_z," + niveaux +
+            (halo ? ",style=" + noir + "*ones(1," +
+                        std::to_string(lignes.size()) + ")"
+                  : std::string()) +
+            ");");
     // Each label tried where Scilab put it, then at points spread along its
     // level's lines, and left out when every place overlaps a label kept.
     e.ligne("_b=zeros(0,4);");
@@ -186,9 +185,9 @@ void dessinerNiveaux(EcrivainScilab& e, const modele::Champ& c, int couleurs,
 }
 
 // A regular subset of the rows and columns, the first and last among them;
-// without mesh lines once they would blacken it.
-// Beside diverging maps, whose colours share the figure's colour map, its
-// facets are coloured by its bands of the sequential map.
+// without mesh lines once they would blacken it. Beside diverging maps,
+// whose colours share the figure's colour map, its facets are coloured by
+// its bands of the sequential map.
 void dessinerSurface(EcrivainScilab& e, const modele::Champ& c,
                      const modele::EchelleDeCouleurs& echelle, int couleurs) {
     const std::vector<std::size_t> i = modele::lignesTracees(c.x.size());
@@ -223,12 +222,9 @@ void dessinerSurface(EcrivainScilab& e, const modele::Champ& c,
 // is coloured by.
 bool tracable(const modele::Champ& c,
               const modele::EchelleDeCouleurs& echelle) {
-    // A grid may run downward.
-    const auto grille = [](const std::vector<double>& v) {
-        return modele::etendueTracable(std::fmin(v.front(), v.back()),
-                                       std::fmax(v.front(), v.back()));
-    };
-    if (!grille(c.x) || !grille(c.y)) {
+    const modele::Bornes b = modele::noeuds(c);
+    if (!modele::etendueTracable(b.xmin, b.xmax) ||
+        !modele::etendueTracable(b.ymin, b.ymax)) {
         return false;
     }
     return c.rendu == Rendu2D::niveaux ||
@@ -236,11 +232,9 @@ bool tracable(const modele::Champ& c,
 }
 
 void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
-                   std::size_t k, const modele::EchelleDeCouleurs& echelle,
-                   int couleurs) {
+                   std::size_t k, const modele::Disposition& d,
+                   const modele::EchelleDeCouleurs& echelle, int couleurs) {
     const modele::Champ& c = f.champs[k];
-    const modele::Disposition d =
-        modele::disposition(f.champs.size(), f.taille);
     e.ligne("subplot(" + std::to_string(d.lignes) + "," +
             std::to_string(d.colonnes) + "," + std::to_string(k + 1) + ");");
     e.ligne("_a=gca();");
@@ -306,10 +300,7 @@ void dessiner(EcrivainScilab& e, const modele::FigureChamps& f) {
     e.ligne("if getscilabmode()<>\"NWNI\" then");
     e.entrer();
     e.ligne("_fig=scf();");
-    if (f.taille.choisie) {
-        e.ligne("_fig.axes_size=[" + std::to_string(f.taille.largeur) + "," +
-                std::to_string(f.taille.hauteur) + "];");
-    }
+    panneau::taille(e, "_fig", f.taille);
     // Smooth lines and text: nothing against the cost of a map's cells.
     e.ligne("_fig.anti_aliasing=\"4x\";");
     // Perceptually ordered, rising steadily in lightness: never the
@@ -332,8 +323,10 @@ void dessiner(EcrivainScilab& e, const modele::FigureChamps& f) {
     if (!f.titre.empty()) {
         e.affecterPropriete("_fig.figure_name", panneau::nomDeFenetre(f.titre));
     }
+    const modele::Disposition d =
+        modele::disposition(f.champs.size(), f.taille);
     for (std::size_t k = 0; k < f.champs.size(); ++k) {
-        dessinerChamp(e, f, k, echelles[k], couleurs);
+        dessinerChamp(e, f, k, d, echelles[k], couleurs);
     }
     if (!f.titre.empty()) {
         // Above the panels, in every picture, centred in an axes of its own

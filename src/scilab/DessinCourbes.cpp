@@ -103,10 +103,7 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f) {
     e.ligne("if getscilabmode()<>\"NWNI\" then");
     e.entrer();
     e.ligne("scf();");
-    if (f.taille.choisie) {
-        e.ligne("gcf().axes_size=[" + std::to_string(f.taille.largeur) + "," +
-                std::to_string(f.taille.hauteur) + "];");
-    }
+    panneau::taille(e, "gcf()", f.taille);
     // Smooth lines, which cost too much for long curves.
     if (modele::trait(f).lisse) e.ligne("gcf().anti_aliasing=\"4x\";");
     e.ligne("_a=gca();");

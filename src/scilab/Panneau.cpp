@@ -1,4 +1,4 @@
-// The texts of a panel, and its warnings.
+// The texts of a panel, its window's name and size, and its warnings.
 #include "scilab/Panneau.h"
 
 namespace scilab::panneau {
@@ -25,6 +25,13 @@ std::string nomDeFenetre(const std::string& titre) {
         i += 5;
     }
     return nom;
+}
+
+void taille(EcrivainScilab& e, const std::string& figure,
+            const modele::Taille& t) {
+    if (!t.choisie) return;
+    e.ligne(figure + ".axes_size=[" + std::to_string(t.largeur) + "," +
+            std::to_string(t.hauteur) + "];");
 }
 
 std::string horsDePortee(const std::string& sujet) {

@@ -1,10 +1,12 @@
-// The texts of a panel, the axes _a: its title and its axes' labels; and
-// the warnings for what a panel cannot draw.
+// The texts of a panel, the axes _a: its title and its axes' labels; the
+// figure's window, its name and size; and the warnings for what a panel
+// cannot draw.
 #ifndef FONCNUM_SCILAB_PANNEAU_H
 #define FONCNUM_SCILAB_PANNEAU_H
 
 #include <string>
 
+#include "modele/Taille.h"
 #include "scilab/EcrivainScilab.h"
 
 namespace scilab::panneau {
@@ -19,6 +21,11 @@ void textes(EcrivainScilab& e, const std::string& titre,
 // when the name is set again, so a word joiner (U+2060, which shows
 // nothing) is put between the % and the d of each.
 std::string nomDeFenetre(const std::string& titre);
+
+// The line that sets the picture's size on figure (gcf(), _fig), when one
+// was chosen.
+void taille(EcrivainScilab& e, const std::string& figure,
+            const modele::Taille& t);
 
 // The line warning that sujet ("la courbe c n'est pas dessin\xC3\xA9e", in
 // UTF-8) is left out, its values spanning more than Scilab draws.
