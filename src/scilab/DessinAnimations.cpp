@@ -15,8 +15,6 @@
 namespace scilab {
 namespace {
 
-std::string indice(std::size_t k) { return "_d(" + std::to_string(k) + ")"; }
-
 // Colours of the curves, in order: blue, red, green, magenta, cyan.
 const int kCouleurs[] = {2, 5, 3, 6, 4};
 
@@ -56,10 +54,10 @@ void dessiner(EcrivainScilab& e, const modele::FigureAnimation& f) {
     const std::size_t n = f.champs.size();
     for (std::size_t k = 0; k < n; ++k) {
         const std::string z = "_z" + std::to_string(k + 1);
-        e.ligne(z + "=" + indice(3 * k + 3) + ";");
+        e.ligne(z + "=" + tableauLu(3 * k + 3) + ";");
         // Infinities cannot be drawn: gaps, as NaN.
         e.ligne(z + "(isinf(" + z + "))=%nan;");
-        e.ligne("plot2d(" + indice(3 * k + 1) + "," + z + "(:,1)," +
+        e.ligne("plot2d(" + tableauLu(3 * k + 1) + "," + z + "(:,1)," +
                 std::to_string(kCouleurs[k % 5]) + ");");
         e.ligne("_p" + std::to_string(k + 1) + "=gce().children(1);");
     }
@@ -100,7 +98,7 @@ void dessiner(EcrivainScilab& e, const modele::FigureAnimation& f) {
         const std::string p = "_p" + std::to_string(k + 1);
         e.ligne(p + ".data(:,2)=_z" + std::to_string(k + 1) + "(:,_j);");
     }
-    e.ligne("_a.title.text=_titre+msprintf(\"%g\"," + indice(2) + "(_j));");
+    e.ligne("_a.title.text=_titre+msprintf(\"%g\"," + tableauLu(2) + "(_j));");
     e.ligne("sleep(_ms);");
     e.sortir();
     e.ligne("end");

@@ -16,8 +16,6 @@
 namespace scilab {
 namespace {
 
-std::string indice(std::size_t k) { return "_d(" + std::to_string(k) + ")"; }
-
 std::string liste(const std::vector<double>& valeurs) {
     std::string texte;
     for (double v : valeurs) {
@@ -247,9 +245,9 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
                 "+_a.axes_bounds(2)*" + reste +
                 ",_a.axes_bounds(3),_a.axes_bounds(4)*" + reste + "];");
     }
-    e.ligne("_x=" + indice(3 * k + 1) + ";");
-    e.ligne("_y=" + indice(3 * k + 2) + ";");
-    e.ligne("_z=" + indice(3 * k + 3) + ";");
+    e.ligne("_x=" + tableauLu(3 * k + 1) + ";");
+    e.ligne("_y=" + tableauLu(3 * k + 2) + ";");
+    e.ligne("_z=" + tableauLu(3 * k + 3) + ";");
     // Infinities cannot be drawn: holes, as NaN.
     e.ligne("_z(isinf(_z))=%nan;");
     if (!tracable(c, echelle)) {
@@ -362,9 +360,9 @@ Inventaire inventaireDeChamps(const std::vector<modele::Champ>& champs) {
         inventaire.tableaux.push_back(
             {auxiliaire("z", k), c.x.size(), c.y.size(), &c.z});
         inventaire.noms.push_back(c.nom);
-        inventaire.structs.push_back("struct(\"x\"," + indice(3 * k + 1) +
-                                     ",\"y\"," + indice(3 * k + 2) + ",\"z\"," +
-                                     indice(3 * k + 3) + ")");
+        inventaire.structs.push_back("struct(\"x\"," + tableauLu(3 * k + 1) +
+                                     ",\"y\"," + tableauLu(3 * k + 2) +
+                                     ",\"z\"," + tableauLu(3 * k + 3) + ")");
     }
     return inventaire;
 }

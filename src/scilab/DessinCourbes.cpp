@@ -71,8 +71,8 @@ void dessinerCourbe(EcrivainScilab& e, const modele::FigureCourbes& f,
     std::string masque = "~isinf(_x)&~isinf(_y)";
     if (f.logX) masque += "&_x>0";
     if (f.logY) masque += "&_y>0";
-    e.ligne("_x=_d(" + std::to_string(2 * k + 1) + ");");
-    e.ligne("_y=_d(" + std::to_string(2 * k + 2) + ");");
+    e.ligne("_x=" + tableauLu(2 * k + 1) + ";");
+    e.ligne("_y=" + tableauLu(2 * k + 2) + ";");
     e.ligne("_m=" + masque + ";");
     e.ligne("if or(_m) then");
     e.ligne("  plot2d(_x(_m),_y(_m),logflag=" + logflag + ");");
@@ -164,9 +164,8 @@ Inventaire inventaire(const modele::FigureCourbes& f) {
         inventaire.tableaux.push_back(
             {auxiliaire("y", k), 1, c.y.size(), &c.y});
         inventaire.noms.push_back(c.nom);
-        inventaire.structs.push_back("struct(\"x\",_d(" +
-                                     std::to_string(2 * k + 1) + "),\"y\",_d(" +
-                                     std::to_string(2 * k + 2) + "))");
+        inventaire.structs.push_back("struct(\"x\"," + tableauLu(2 * k + 1) +
+                                     ",\"y\"," + tableauLu(2 * k + 2) + ")");
     }
     return inventaire;
 }

@@ -20,6 +20,12 @@ struct Tableau {
     std::size_t taille() const { return lignes * colonnes; }
 };
 
+// The k-th array read (from 1), as the drawing and the structs name it:
+// an element of the list _d.
+inline std::string tableauLu(std::size_t k) {
+    return "_d(" + std::to_string(k) + ")";
+}
+
 struct Inventaire {
     std::vector<Tableau> tableaux;  // in the order they are read
     std::vector<std::string> noms;  // of the structs, in order
