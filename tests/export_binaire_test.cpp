@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <limits>
 #include <set>
 #include <sstream>
@@ -437,6 +438,12 @@ TEST_P(CibleQuiNEstPasUnFichier, RefuseeSansRienEcrire) {
         return tous;
     };
     const std::set<std::string> avant = noms();
+    // A target outside the directory (/dev/stdout) has its data name beside
+    // it for every run on the machine: one left there before this run is
+    // told apart from one this build writes, and only the latter removed.
+    const std::string donnees = cible + ".bin";
+    const bool laisse = std::filesystem::exists(donnees);
+    const std::string laisseOctets = laisse ? lireFichier(donnees) : "";
     const Grille1D grille(0.0, 1.0, 3);
     const FoncNum1D fonction(&grille, std::vector<double>{1, 2, 3});
     Figure1D figure;
@@ -456,7 +463,17 @@ TEST_P(CibleQuiNEstPasUnFichier, RefuseeSansRienEcrire) {
         EXPECT_EQ(console.erreurs, attendu);
     }
     EXPECT_EQ(noms(), avant);
-    EXPECT_FALSE(std::filesystem::exists(cible + ".bin"));
+    if (!laisse) {
+        EXPECT_FALSE(std::filesystem::exists(donnees))
+            << donnees << " written by this build";
+        std::error_code erreur;
+        std::filesystem::remove(donnees, erreur);
+    } else {
+        EXPECT_EQ(lireFichier(donnees), laisseOctets)
+            << donnees << ", left by an earlier run, written by this build";
+        std::cout << "note: " << donnees
+                  << " was left by an earlier run, and is left as it was\n";
+    }
 #endif
 }
 

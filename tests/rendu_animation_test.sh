@@ -11,6 +11,9 @@ exporter=$2
 
 # shellcheck source=support/scilab_graphique.sh
 source "$(dirname "$0")/support/scilab_graphique.sh"
+# The render's own limit below the test's, so that it reports a time-out.
+delai=$((${FONCNUM_DELAI_TEST:-300} - 40))
+((delai >= 30)) || delai=30
 if ! convert -version 2>/dev/null | grep -q ImageMagick ||
     ! command -v identify >/dev/null; then
     if [[ ${FONCNUM_REQUIRE_SCILAB:-} == 1 ]]; then
@@ -24,7 +27,7 @@ fi
 dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT
 (cd "$dossier" && "$exporter" --animation-bin 10 bosse.sci >/dev/null)
-"$rendu" "$dossier/bosse.sci" "$dossier/bosse.gif"
+"$rendu" --delai "$delai" "$dossier/bosse.sci" "$dossier/bosse.gif"
 
 echec() {
     echo "$1" >&2

@@ -2,8 +2,10 @@
 # Usage: rendu_echecs_test.sh RENDER-PLOT
 # The render command's failures: a script that draws then fails, and one
 # that outlives the time limit, leave no picture (nor change a previous
-# one) and say why, with status 1; a bad time limit is a usage error; a GIF
-# without ImageMagick is status 3, as a missing Scilab is. Exit
+# one) and say why, with status 1 and Scilab's last lines; a bad time
+# limit is a usage error; a GIF without ImageMagick is status 3, as a
+# missing Scilab is. A Scilab that has drawn and does not exit is ended
+# after a grace, the picture written, and nothing of it left running. Exit
 # 77 (skipped) when Scilab or Xvfb is missing, unless FONCNUM_REQUIRE_SCILAB=1.
 set -euo pipefail
 rendu=$1
@@ -20,7 +22,7 @@ verifier() {  # description, expected status, expected text, command...
     shift 3
     local statut=0
     "$@" 2>erreurs || statut=$?
-    if ((statut != attendu)) || ! grep -qF -- "$texte" erreurs; then
+    if ((statut != attendu)) || [[ $(<erreurs) != *"$texte"* ]]; then
         echo "$description: status $statut (expected $attendu), standard error:"
         cat erreurs
         echo "(expected to hold: $texte)"
@@ -29,7 +31,7 @@ verifier() {  # description, expected status, expected text, command...
 }
 
 printf 'plot2d(1:10, 1:10);\nerror("boum");\n' >echec.sci
-printf 'plot2d(1:10, 1:10);\nsleep(120000);\n' >lent.sci
+printf 'plot2d(1:10, 1:10);\nmprintf("avant le sommeil\\n");\nsleep(120000);\n' >lent.sci
 printf 'ancienne' >garde.png
 
 verifier "a script that fails" 1 "the script failed: boum" \
@@ -40,6 +42,39 @@ verifier "out of time" 1 "ran out of time after 6 s" \
     "$rendu" --delai 6 lent.sci lent.png
 verifier "out of time, from the environment" 1 "ran out of time after 6 s" \
     env FONCNUM_RENDU_DELAI=6 "$rendu" lent.sci lent.png
+verifier "out of time, Scilab's last lines" 1 "avant le sommeil" \
+    "$rendu" --delai 6 lent.sci lent.png
+
+# Scilab that never exits, stood in for by a program of the same name: once
+# it has drawn (the picture, then the status its script ends with), and
+# before. Each waits with a sleep of its own length, to be found if left.
+mkdir suspendu-apres suspendu-avant
+cat >suspendu-apres/scilab <<'SH'
+#!/bin/sh
+printf 'image' >"$RENDER_PLOT_OUT"
+echo 0 >"$RENDER_PLOT_FAIT"
+exec sleep 6011
+SH
+cat >suspendu-avant/scilab <<'SH'
+#!/bin/sh
+echo "dessin en cours"
+exec sleep 6012
+SH
+chmod +x suspendu-apres/scilab suspendu-avant/scilab
+verifier "drawn, then no exit" 0 "Scilab had not exited 10 s after its work was done: ended it" \
+    env PATH="$PWD/suspendu-apres:$PATH" "$rendu" echec.sci suspendu.png
+if [[ $(cat suspendu.png 2>/dev/null) != image ]]; then
+    echo "drawn, then no exit: the picture was not written"
+    echec=1
+fi
+rm -f suspendu.png
+verifier "no exit before drawing" 1 "ran out of time after 6 s (--delai, FONCNUM_RENDU_DELAI); $dossier/suspendu.png not written. Scilab's last lines:
+dessin en cours" \
+    env PATH="$PWD/suspendu-avant:$PATH" "$rendu" --delai 6 echec.sci suspendu.png
+if pgrep -f 'sleep 601[12]' >/dev/null; then
+    echo "a Scilab that did not exit was left running"
+    echec=1
+fi
 verifier "no time limit" 2 "whole number of seconds" \
     "$rendu" --delai 0 lent.sci lent.png
 # An animated picture: the same failures, and a clear status without
@@ -52,7 +87,7 @@ chmod +x sans-imagemagick/convert
 verifier "no ImageMagick" 3 "ImageMagick's convert not found (apt-get install imagemagick)" \
     env PATH="$PWD/sans-imagemagick:$PATH" "$rendu" echec.sci echec.gif
 
-for f in echec.png lent.png echec.gif; do
+for f in echec.png lent.png echec.gif suspendu.png; do
     if [[ -e $f ]]; then
         echo "$f was left behind"
         echec=1

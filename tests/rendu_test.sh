@@ -16,11 +16,14 @@ shift 2
 
 # shellcheck source=support/scilab_graphique.sh
 source "$(dirname "$0")/support/scilab_graphique.sh"
+# The render's own limit below the test's, so that it reports a time-out.
+delai=$((${FONCNUM_DELAI_TEST:-300} - 40))
+((delai >= 30)) || delai=30
 
 dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT
 (cd "$dossier" && "$@" </dev/null >/dev/null)
-"$rendu" "$dossier/$script" "$dossier/plot.png"
+"$rendu" --delai "$delai" "$dossier/$script" "$dossier/plot.png"
 
 signature=$(head -c 8 "$dossier/plot.png" | od -An -tx1 | tr -d ' \n')
 if [[ $signature != 89504e470d0a1a0a ]]; then

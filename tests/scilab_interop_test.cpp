@@ -6,6 +6,7 @@
 #include <foncnum/FoncNum1D.h>
 #include <foncnum/FoncNum2D.h>
 #include <foncnum/Grille1D.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -729,6 +730,39 @@ TEST_F(ScilabCli, TextesLongsRelusOctetPourOctet) {
                      "mclose(fd);\n");
         EXPECT_EQ(lireFichier(relu), texte);
     }
+}
+
+// Scilab that finished its work and does not exit (as the graphical one
+// sometimes does under load) is ended after a grace, its work counted; one
+// that never finishes is stopped at the time limit, the failure showing
+// what it printed last. An exit that never returns stands in for both.
+TEST_F(ScilabCli, FinieMaisSansSortirPuisHorsDelai) {
+    const std::string suspendu =
+        "funcprot(0);\n"
+        "function exit(n), sleep(600000), endfunction\n";
+    EXPECT_NE(executerCode(suspendu + "mprintf(\"TRAVAIL fait\\n\");", 60)
+                  .find("TRAVAIL fait"),
+              std::string::npos);
+
+    testing::TestPartResultArray echecs;
+    {
+        const testing::ScopedFakeTestPartResultReporter intercepteur(
+            testing::ScopedFakeTestPartResultReporter::
+                INTERCEPT_ONLY_CURRENT_THREAD,
+            &echecs);
+        executerCode(suspendu +
+                         "mprintf(\"AVANT l''attente\\n\");\n"
+                         "sleep(600000);",
+                     8);
+    }
+    std::string messages;
+    for (int k = 0; k < echecs.size(); ++k) {
+        messages += echecs.GetTestPartResult(k).message();
+    }
+    EXPECT_NE(messages.find("Scilab ran out of time after 8 s, its work not "
+                            "done; its last lines:\nAVANT l'attente"),
+              std::string::npos)
+        << messages;
 }
 
 }  // namespace

@@ -13,7 +13,9 @@
 # whole, only when the script ran to its end and drew: when it fails or
 # runs out of time no file is created and a previous one is left as it
 # was, and the status (1) comes with the reason and the last lines of
-# Scilab's output on standard error.
+# Scilab's output on standard error. A Scilab that has drawn but not
+# exited 10 s later (seen under load) is ended, and the picture written,
+# with a note on standard error.
 set -euo pipefail
 nom=$(basename "$0")
 usage="usage: $nom [--delai SECONDS] SCRIPT.sci OUT.png|OUT.gif"
@@ -35,7 +37,7 @@ if ! [[ $delai =~ ^[0-9]+$ ]] || ((delai == 0)); then
     echo "$nom: the time limit must be a whole number of seconds: $delai" >&2
     exit 2
 fi
-for commande in scilab xvfb-run xauth; do
+for commande in scilab xvfb-run xauth setsid; do
     if ! command -v "$commande" >/dev/null; then
         echo "$nom: $commande not found (apt-get install scilab xvfb xauth)" >&2
         exit 3
@@ -80,16 +82,19 @@ endfunction
 ierr = exec(getenv("RENDER_PLOT_SCRIPT"), "errcatch", -1);
 if ierr <> 0 then
     mprintf("the script failed: %s\n", lasterror());
+    mputl("1", getenv("RENDER_PLOT_FAIT"));
     exit(1);
 end
 if winsid() == [] then
     mprintf("the script drew nothing\n");
+    mputl("1", getenv("RENDER_PLOT_FAIT"));
     exit(1);
 end
 if FONCNUM_RENDU_ATTENTES == [] then
     sleep(0);
 end
 mputl(string(FONCNUM_RENDU_ATTENTES), getenv("RENDER_PLOT_IMAGES") + "/attentes");
+mputl("0", getenv("RENDER_PLOT_FAIT"));
 exit(0);
 SCE
 else
@@ -100,28 +105,71 @@ ierr = exec(getenv("RENDER_PLOT_SCRIPT"), "errcatch", -1);
 xend();
 if ierr <> 0 then
     mprintf("the script failed: %s\n", lasterror());
+    mputl("1", getenv("RENDER_PLOT_FAIT"));
     exit(1);
 end
+mputl("0", getenv("RENDER_PLOT_FAIT"));
 exit(0);
 SCE
 fi
+
+# Scilab runs in a session of its own, so that it, its Java and its Xvfb
+# end together. The script's last step writes the status it exits with
+# (RENDER_PLOT_FAIT): Scilab then has a grace to exit, after which it is
+# ended and that status taken.
+grace=10
+fin=$((SECONDS + delai))
+arreter() {
+    kill -TERM -- "-$1" 2>/dev/null || true
+    sleep 1
+    kill -KILL -- "-$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+lancer() {
+    rm -f "$temporaire/fait"
+    RENDER_PLOT_SCRIPT=$script RENDER_PLOT_OUT=$temporaire/plot.png \
+        RENDER_PLOT_IMAGES=$temporaire/images RENDER_PLOT_FAIT=$temporaire/fait \
+        setsid xvfb-run -a -s "-screen 0 1280x1024x24" \
+        env LIBGL_ALWAYS_SOFTWARE=1 MESA_GL_VERSION_OVERRIDE=3.0 \
+        scilab -nw -nb -quit -f "$temporaire/render.sce" </dev/null >"$temporaire/log" 2>&1 &
+    local pid=$! fait=""
+    while kill -0 "$pid" 2>/dev/null; do
+        if [[ -z $fait && -s $temporaire/fait ]]; then
+            fait=$SECONDS
+        fi
+        if [[ -n $fait ]] && ((SECONDS - fait >= grace)); then
+            arreter "$pid"
+            statut=$(tr -dc 0-9 <"$temporaire/fait")
+            statut=${statut:-1}
+            apresTravail=1
+            return
+        fi
+        if ((SECONDS >= fin)); then
+            arreter "$pid"
+            statut=124
+            return
+        fi
+        sleep 0.2
+    done
+    statut=0
+    wait "$pid" || statut=$?
+}
 
 # Without the two Mesa variables Java's OpenGL layer hangs: hence the
 # time limit as well. xvfb-run -a takes the first display it finds free;
 # another one started at the same moment (another render, another user)
 # may take it first, and then this Xvfb fails to start: no lock, start
-# again a little later.
+# again a little later, within the same time limit.
+apresTravail=0
 for essai in 1 2 3 4 5 6 7 8 9 10; do
-    statut=0
-    RENDER_PLOT_SCRIPT=$script RENDER_PLOT_OUT=$temporaire/plot.png \
-        RENDER_PLOT_IMAGES=$temporaire/images \
-        timeout "$delai" xvfb-run -a -s "-screen 0 1280x1024x24" \
-        env LIBGL_ALWAYS_SOFTWARE=1 MESA_GL_VERSION_OVERRIDE=3.0 \
-        scilab -nw -nb -quit -f "$temporaire/render.sce" </dev/null >"$temporaire/log" 2>&1 ||
-        statut=$?
+    lancer
     grep -q "Xvfb failed to start" "$temporaire/log" || break
+    ((SECONDS < fin)) || break
     sleep "0.$((RANDOM % 9 + 1))"
 done
+if ((apresTravail)); then
+    echo "$nom: Scilab had not exited $grace s after its work was done: ended it" >&2
+fi
 raison=""
 if ((statut == 124)); then
     raison="Scilab ran out of time after $delai s (--delai, FONCNUM_RENDU_DELAI)"

@@ -199,10 +199,13 @@ Resultat executer(const std::string& programme,
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -218,7 +221,8 @@ void fermer(int& fd) {
 SousProcessus::SousProcessus(const std::string& programme,
                              const std::vector<std::string>& arguments,
                              const std::string& dossier, Entree type,
-                             int descripteur) {
+                             int descripteur, bool groupe_)
+    : groupe(groupe_ && type != Entree::Descripteur) {
     int tubeEntree[2] = {-1, -1};
     int tubeSortie[2];
     int tubeErreurs[2];
@@ -234,6 +238,9 @@ SousProcessus::SousProcessus(const std::string& programme,
 
     pid = fork();
     if (pid < 0) std::abort();
+    // Set on both sides, so that a kill of the group right after the fork
+    // reaches the child.
+    if (pid > 0 && groupe) setpgid(pid, pid);
     if (pid == 0) {
         int in = -1;
         switch (type) {
@@ -250,6 +257,8 @@ SousProcessus::SousProcessus(const std::string& programme,
         if (type == Entree::Descripteur) {
             setsid();
             ioctl(in, TIOCSCTTY, 0);
+        } else if (groupe_) {
+            setpgid(0, 0);
         }
         if (dup2(in, STDIN_FILENO) < 0 ||
             dup2(tubeSortie[1], STDOUT_FILENO) < 0 ||
@@ -273,7 +282,7 @@ SousProcessus::SousProcessus(const std::string& programme,
 
 SousProcessus::~SousProcessus() {
     if (!fini) {
-        kill(pid, SIGKILL);
+        kill(groupe ? -pid : pid, SIGKILL);
         waitpid(pid, &etat, 0);
     }
     fermer(entree);
@@ -324,26 +333,61 @@ std::string SousProcessus::lireSortieJusqua(const std::string& attendu,
 }
 
 Resultat SousProcessus::attendre(int delaiSecondes) {
+    return attendre(delaiSecondes, nullptr, 0);
+}
+
+Resultat SousProcessus::attendre(int delaiSecondes,
+                                 const std::function<bool()>& fait,
+                                 int graceSecondes) {
+    using horloge = std::chrono::steady_clock;
     fermer(entree);
-    const auto limite =
-        std::chrono::steady_clock::now() + std::chrono::seconds(delaiSecondes);
-    while (sortie >= 0 || erreurs >= 0) {
+    const auto limite = horloge::now() + std::chrono::seconds(delaiSecondes);
+    std::optional<horloge::time_point> finDeGrace;
+    Resultat resultat;
+    // The output pipes close when the child and all it started have ended;
+    // the child itself may end first, its descendants still writing.
+    while (sortie >= 0 || erreurs >= 0 || !termine()) {
+        auto fin = limite;
+        if (fait && !finDeGrace && fait()) {
+            finDeGrace = horloge::now() + std::chrono::seconds(graceSecondes);
+        }
+        if (finDeGrace && *finDeGrace < fin) fin = *finDeGrace;
         const auto reste =
             std::chrono::duration_cast<std::chrono::milliseconds>(
-                limite - std::chrono::steady_clock::now());
+                fin - horloge::now());
         if (reste.count() <= 0) {
-            kill(pid, SIGKILL);
+            kill(groupe ? -pid : pid, SIGKILL);
+            if (fin == limite) {
+                resultat.horsDelai = true;
+            } else {
+                resultat.arreteApresTravail = true;
+            }
             break;
         }
-        recevoir(static_cast<int>(reste.count()));
+        if (sortie < 0 && erreurs < 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        } else {
+            // Short waits while the work may be done, to see it soon.
+            recevoir(
+                static_cast<int>(fait ? std::min<long long>(reste.count(), 200)
+                                      : static_cast<long long>(reste.count())));
+        }
     }
     if (!fini) {
         waitpid(pid, &etat, 0);
         fini = true;
     }
-    Resultat resultat;
-    resultat.statut = WIFEXITED(etat) ? WEXITSTATUS(etat) : -1;
-    resultat.signal = WIFSIGNALED(etat) ? WTERMSIG(etat) : 0;
+    // What was written before the kill, for a moment: a descendant outside
+    // the group may hold the pipes open.
+    const auto finLecture = horloge::now() + std::chrono::seconds(2);
+    while ((sortie >= 0 || erreurs >= 0) && horloge::now() < finLecture) {
+        recevoir(100);
+    }
+    resultat.statut = resultat.arreteApresTravail ? 0
+                      : WIFEXITED(etat) ? WEXITSTATUS(etat)
+                                        : -1;
+    resultat.signal =
+        !resultat.arreteApresTravail && WIFSIGNALED(etat) ? WTERMSIG(etat) : 0;
     resultat.sortie = recuSortie;
     resultat.erreurs = recuErreurs;
     return resultat;

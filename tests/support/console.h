@@ -47,6 +47,10 @@ struct Resultat {
     int signal = 0;   // the signal that ended it, if one did
     std::string sortie;
     std::string erreurs;
+    bool horsDelai = false;  // killed at the time limit
+    // Ended by the caller after its work was done (SousProcessus::attendre
+    // with fait): its statut is then 0.
+    bool arreteApresTravail = false;
 };
 
 // Runs the program in the directory, standard input at end of file, and
@@ -65,10 +69,12 @@ class SousProcessus {
   public:
     enum class Entree { Vide, Tube, Descripteur };
 
+    // With groupe, the child leads a process group of its own, and what it
+    // starts is killed with it (Entree::Vide and Entree::Tube only).
     SousProcessus(const std::string& programme,
                   const std::vector<std::string>& arguments,
                   const std::string& dossier, Entree entree = Entree::Vide,
-                  int descripteur = -1);
+                  int descripteur = -1, bool groupe = false);
     SousProcessus(const SousProcessus&) = delete;
     SousProcessus& operator=(const SousProcessus&) = delete;
     ~SousProcessus();
@@ -86,6 +92,11 @@ class SousProcessus {
     // Closes standard input, waits for the end and collects the output.
     // A child still running after delaiSecondes is killed (statut -1).
     Resultat attendre(int delaiSecondes = 30);
+    // The same, for a program that may not end once its work is done: when
+    // fait() holds and the child is still there graceSecondes later, it is
+    // killed and its work counted (arreteApresTravail, statut 0).
+    Resultat attendre(int delaiSecondes, const std::function<bool()>& fait,
+                      int graceSecondes);
 
   private:
     // Reads what is ready on the output pipes, for at most millisecondes.
@@ -98,6 +109,7 @@ class SousProcessus {
     int sortie = -1;
     int erreurs = -1;
     bool fini = false;
+    bool groupe = false;
     int etat = 0;
 };
 

@@ -2,6 +2,8 @@
 // destinations.
 #include "fichiers.h"
 
+#include <gtest/gtest.h>
+
 #ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,6 +11,8 @@
 #include <cerrno>
 #endif
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -18,15 +22,28 @@
 namespace fs = std::filesystem;
 
 DossierTemporaire::DossierTemporaire() {
+    std::error_code erreur;
+    const fs::path racine = fs::temp_directory_path(erreur);
+    if (erreur) {
+        std::fprintf(stderr,
+                     "no temporary directory for the tests (TMPDIR): %s\n",
+                     erreur.message().c_str());
+        std::exit(1);
+    }
     std::random_device alea;
     std::mt19937_64 generateur(alea());
+    // Only a name already taken is worth another try.
     for (;;) {
         std::ostringstream nom;
         nom << "foncnum-" << std::hex << generateur();
-        chemin_ = fs::temp_directory_path() / nom.str();
-        std::error_code erreur;
-        if (fs::create_directory(chemin_, erreur)) {
-            return;
+        chemin_ = racine / nom.str();
+        if (fs::create_directory(chemin_, erreur)) return;
+        if (erreur && erreur != std::errc::file_exists) {
+            std::fprintf(stderr,
+                         "cannot make a temporary directory for the tests, "
+                         "%s: %s\n",
+                         texteUtf8(chemin_).c_str(), erreur.message().c_str());
+            std::exit(1);
         }
     }
 }
@@ -115,17 +132,29 @@ std::string sansDisquePlein() {
 #ifdef _WIN32
     return "no /dev/full on Windows";
 #else
+    std::string raison;
     std::error_code erreur;
     if (!fs::is_character_file("/dev/full", erreur)) {
-        return "no /dev/full device on this system";
+        raison = fs::exists("/dev/full", erreur)
+                     ? "/dev/full is not a character device"
+                     : "no /dev/full device on this system";
+    } else if (const int fd = open("/dev/full", O_WRONLY); fd < 0) {
+        raison = "/dev/full cannot be opened for writing";
+    } else {
+        const bool refuse = write(fd, "x", 1) < 0 && errno == ENOSPC;
+        close(fd);
+        if (!refuse) raison = "/dev/full takes writes here";
     }
-    const int fd = open("/dev/full", O_WRONLY);
-    if (fd < 0) {
-        return "/dev/full cannot be opened for writing";
+#ifdef __linux__
+    // Part of every Linux system: a broken one is the machine's fault, and
+    // said so, not a case quietly left out.
+    if (!raison.empty()) {
+        ADD_FAILURE() << raison
+                      << ": the disk-full cases cannot run (something "
+                         "replaced the device?)";
     }
-    const bool refuse = write(fd, "x", 1) < 0 && errno == ENOSPC;
-    close(fd);
-    return refuse ? "" : "/dev/full takes writes here";
+#endif
+    return raison;
 #endif
 }
 

@@ -7,7 +7,11 @@
 #include <map>
 #include <string>
 
-// A fresh empty directory, removed with everything in it on destruction.
+// A fresh empty directory in the system's temporary directory (TMPDIR),
+// removed with everything in it on destruction. When none can be made there
+// (TMPDIR missing, unwritable, full), the test program ends at once with
+// status 1, the path and the error on standard error: every test after it
+// would fail the same way.
 class DossierTemporaire {
   public:
     DossierTemporaire();
@@ -50,7 +54,8 @@ std::string texteUtf8(const std::filesystem::path& p);
 std::map<std::string, std::string> instantane(const DossierTemporaire& d);
 
 // Why /dev/full (a device that refuses every write), or a directory that
-// refuses new files, cannot be used here; empty when it can.
+// refuses new files, cannot be used here; empty when it can. On Linux a
+// missing or replaced /dev/full also fails the test, with its reason.
 std::string sansDisquePlein();
 std::string sansDossierEnLectureSeule();
 

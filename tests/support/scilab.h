@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "console.h"
 #include "fichiers.h"
 
 // True when FONCNUM_REQUIRE_SCILAB=1: missing Scilab fails instead of
@@ -34,13 +36,36 @@ struct Lecture {
 
 Lecture lire(const std::string& sortie);
 
+// How a test runs Scilab, scilab-cli or the graphical one. Each run is
+// stopped before the test's own time limit (FONCNUM_DELAI_TEST, given by
+// ctest), the test failing with Scilab's last lines. Once the code's work is
+// done (all of it run and printed) Scilab has kGraceSecondes to exit; if it
+// does not, it is ended, its work counted and a note printed.
+class ExecutionScilab {
+  public:
+    static constexpr int kGraceSecondes = 10;
+    // Seconds left to the test for its Scilab runs; parDefaut outside ctest.
+    int secondesRestantes(int parDefaut) const;
+    // Runs the program, code written to pilote then run by arguments (the
+    // program, then its arguments), in the directory: code is followed by a
+    // mark of its work done, then exit(0).
+    Resultat lancer(const std::vector<std::string>& commande,
+                    const DossierTemporaire& dossier, const std::string& pilote,
+                    const std::string& code, int delaiSecondes) const;
+
+  private:
+    std::chrono::steady_clock::time_point debut =
+        std::chrono::steady_clock::now();
+};
+
 // Runs Scilab code or scripts in scilab-cli, in a fresh directory.
 class ScilabCli : public testing::Test {
   protected:
     void SetUp() override;
 
-    // Runs Scilab code in scilab-cli; its standard output.
-    std::string executerCode(const std::string& code);
+    // Runs Scilab code in scilab-cli; its standard output. Stopped after
+    // delaiSecondes, or when 0 before the test's own limit.
+    std::string executerCode(const std::string& code, int delaiSecondes = 0);
 
     // Runs the script in scilab-cli, after the Scilab code avant, then the
     // code apres, which may show more matrices with montrer("NAME", value)
@@ -52,6 +77,7 @@ class ScilabCli : public testing::Test {
                                const std::string& avant = "");
 
     DossierTemporaire dossier;
+    ExecutionScilab execution;
     std::string programme;
 };
 
@@ -64,6 +90,7 @@ class ScilabGraphique : public testing::Test {
     std::map<std::string, std::string> executer(const std::string& code);
 
     DossierTemporaire dossier;
+    ExecutionScilab execution;
     std::string scilab;
     std::string xvfbRun;
 };
