@@ -365,8 +365,10 @@ TEST_F(ScilabGraphique, GrilleDePanneauxTitreEtUnites) {
 TEST_F(ScilabGraphique, TitreTelQuelDansLeNomDeLaFenetre) {
     if (trouverProgramme("xwininfo").empty()) {
         if (scilabExige())
-            FAIL() << "xwininfo not found (apt-get install x11-utils)";
-        GTEST_SKIP() << "xwininfo not found (apt-get install x11-utils)";
+            FAIL() << "xwininfo not found (apt-get install scilab-cli scilab "
+                      "xvfb xauth x11-utils imagemagick)";
+        GTEST_SKIP() << "xwininfo not found (apt-get install scilab-cli scilab "
+                        "xvfb xauth x11-utils imagemagick)";
     }
     const Grille1D x(0.0, 1.0, 3), y(0.0, 1.0, 2);
     const FoncNum2D u(&x, &y, [](double a, double b) { return a + b; });

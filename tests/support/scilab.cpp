@@ -118,7 +118,8 @@ void ScilabCli::SetUp() {
         if (scilabExige()) {
             FAIL() << "scilab-cli not found, and FONCNUM_REQUIRE_SCILAB=1";
         }
-        GTEST_SKIP() << "scilab-cli not found (apt-get install scilab-cli)";
+        GTEST_SKIP() << "scilab-cli not found (apt-get install scilab-cli "
+                        "scilab xvfb xauth x11-utils imagemagick)";
     }
 }
 
@@ -186,7 +187,8 @@ void ScilabGraphique::SetUp() {
                       "FONCNUM_REQUIRE_SCILAB=1";
         }
         GTEST_SKIP() << "scilab, xvfb-run or xauth not found (apt-get "
-                        "install scilab xvfb xauth)";
+                        "install scilab-cli scilab xvfb xauth x11-utils "
+                        "imagemagick)";
     }
 }
 
