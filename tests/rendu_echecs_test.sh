@@ -47,31 +47,33 @@ verifier "out of time, Scilab's last lines" 1 "avant le sommeil" \
 
 # Scilab that never exits, stood in for by a program of the same name: once
 # it has drawn (the picture, then the status its script ends with), and
-# before. Each waits with a sleep of its own length, to be found if left.
+# before. Each waits with a sleep of a length of this run's own, to be
+# found if it was left.
 mkdir suspendu-apres suspendu-avant
-cat >suspendu-apres/scilab <<'SH'
+attente=$((1000000 + $$ * 2))
+cat >suspendu-apres/scilab <<SH
 #!/bin/sh
-printf 'image' >"$RENDER_PLOT_OUT"
-echo 0 >"$RENDER_PLOT_FAIT"
-exec sleep 6011
+printf 'image' >"\$RENDER_PLOT_OUT"
+echo 0 >"\$RENDER_PLOT_FAIT"
+exec sleep $attente
 SH
-cat >suspendu-avant/scilab <<'SH'
+cat >suspendu-avant/scilab <<SH
 #!/bin/sh
 echo "dessin en cours"
-exec sleep 6012
+exec sleep $((attente + 1))
 SH
 chmod +x suspendu-apres/scilab suspendu-avant/scilab
 verifier "drawn, then no exit" 0 "Scilab had not exited 10 s after its work was done: ended it" \
-    env PATH="$PWD/suspendu-apres:$PATH" "$rendu" echec.sci suspendu.png
+    env PATH="$PWD/suspendu-apres:$PATH" "$rendu" --delai 60 echec.sci suspendu.png
 if [[ $(cat suspendu.png 2>/dev/null) != image ]]; then
     echo "drawn, then no exit: the picture was not written"
     echec=1
 fi
 rm -f suspendu.png
-verifier "no exit before drawing" 1 "ran out of time after 6 s (--delai, FONCNUM_RENDU_DELAI); $dossier/suspendu.png not written. Scilab's last lines:
+verifier "no exit before drawing" 1 "ran out of time after 6 s (--delai, FONCNUM_RENDU_DELAI); $(realpath "$dossier")/suspendu.png not written. Scilab's last lines:
 dessin en cours" \
     env PATH="$PWD/suspendu-avant:$PATH" "$rendu" --delai 6 echec.sci suspendu.png
-if pgrep -f 'sleep 601[12]' >/dev/null; then
+if pgrep -f "sleep ($attente|$((attente + 1)))\$" >/dev/null; then
     echo "a Scilab that did not exit was left running"
     echec=1
 fi
