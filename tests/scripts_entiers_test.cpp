@@ -1,0 +1,136 @@
+// Whole scripts, byte for byte: a figure of fields in every rendering and
+// an animation, each as text and as binary, against the scripts kept in
+// tests/attendus/ (read there as Scilab). Any drawing that reads a wrong
+// array, or any other change of what a script says, fails here, in the
+// fast loop.
+#include <foncnum/Animation1D.h>
+#include <foncnum/Figure2D.h>
+#include <foncnum/FoncNum2D.h>
+#include <foncnum/Grille1D.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/console.h"
+#include "support/fichiers.h"
+#include "support/tables.h"
+
+namespace {
+
+// Five panels, one per way a field is drawn: a map on the shared scale (a
+// field of both signs, so diverging), one on its own scale, a surface,
+// contour lines, a map with its lines; grids of different sizes along x and
+// y, and nodes that are not evenly spaced, so that any x, y or z taken for
+// another shows.
+Figure2D champs() {
+    static const Grille1D x(0.0, 3.0, 4);
+    static const Grille1D y(-1.0, 1.0, 3);
+    const FoncNum2D u(&x, &y, [](double a, double b) { return a * a - b; });
+    const FoncNum2D v(&x, &y, {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12.5}});
+    const FoncNum2D w({0.0, 0.25, 1.0}, {0.0, 0.5, 0.75, 2.0, 3.0},
+                      [](double a, double b) { return a + 10 * b; });
+    Figure2D figure;
+    figure.titre("Champs");
+    figure.etiquettes("x", "y", "u");
+    figure.ajouter(u, "u", "u sign\xC3\xA9");
+    figure.ajouter(v, "v", "v propre", Rendu2D::carte, Echelle2D::propre);
+    figure.ajouter(v, "s", "surface", Rendu2D::surface);
+    figure.ajouter(w, "n", "niveaux", Rendu2D::niveaux);
+    figure.ajouter(w, "c", "carte et niveaux", Rendu2D::carteEtNiveaux);
+    return figure;
+}
+
+// Two fields u(x, t) on one grid, over three states: each x, state and
+// time taken for another shows.
+Animation1D animation() {
+    static const Grille1D x(0.0, 1.0, 5);
+    static const Grille1D t(0.0, 0.5, 3);
+    Animation1D a;
+    a.titre("Onde");
+    a.etiquettes("x", "u");
+    a.ajouter(FoncNum2D(&x, &t, [](double p, double q) { return p * q + 1; }),
+              "u", "sch\xC3\xA9ma");
+    a.ajouter(
+        FoncNum2D(&x, &t,
+                  {{0, 1, 2, 3, 4}, {5, 6, 7, 8, 9}, {10, 11, 12, 13, 14}}),
+        "e", "exacte");
+    a.duree(2);
+    return a;
+}
+
+struct CasScript {
+    const char* nom;  // also the script's name, NOM.sci
+    std::function<bool(const std::string&)> exporter;
+};
+
+using tables::operator<<;
+
+// The 16 bytes of the mark drawn at random at each export (after the
+// 8 bytes of the checksum), as X.
+std::string sansIdentite(std::string script) {
+    const std::string debut = "or(_marque<>[";
+    const std::size_t i = script.find(debut);
+    if (i == std::string::npos) return script;
+    std::size_t p = i + debut.size();
+    for (int octet = 0; octet < 24; ++octet) {
+        const std::size_t nombre = script.find_first_not_of(' ', p);
+        const std::size_t fin = script.find(' ', nombre);
+        if (octet >= 8) script.replace(nombre, fin - nombre, "X");
+        p = script.find(' ', nombre);
+    }
+    return script;
+}
+
+class ScriptEntier : public testing::TestWithParam<CasScript> {};
+
+TEST_P(ScriptEntier, MemesOctetsQueLeScriptGarde) {
+    const DossierTemporaire dossier;
+    const std::string nom = std::string(GetParam().nom) + ".sci";
+    bool ok = false;
+    const Console console =
+        capturer([&] { ok = GetParam().exporter(dossier / nom); });
+    ASSERT_TRUE(ok) << console.sortie << console.erreurs;
+    const std::string ecrit = sansIdentite(lireFichier(dossier / nom));
+    const std::string garde =
+        std::string(FONCNUM_SOURCE) + "/tests/attendus/" + nom;
+    // Kept scripts are written anew, after a deliberate change of what the
+    // scripts say, by FONCNUM_ECRIRE_ATTENDUS=1; then read, and drawn.
+    const char* ecrire = std::getenv("FONCNUM_ECRIRE_ATTENDUS");
+    if (ecrire != nullptr && std::string(ecrire) == "1") {
+        std::string lf = ecrit;
+        for (std::size_t r = lf.find('\r'); r != std::string::npos;
+             r = lf.find('\r', r)) {
+            lf.erase(r, 1);
+        }
+        ecrireFichier(garde, lf);
+        GTEST_SKIP() << "written: " << garde;
+    }
+    const std::string attendu = lireFichier(garde);
+    ASSERT_FALSE(attendu.empty()) << garde << " missing";
+    EXPECT_EQ(ecrit, natif(attendu)) << "the script differs from " << garde;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ScriptEntier,
+    testing::Values(CasScript{"champs",
+                              [](const std::string& n) {
+                                  return champs().exportScilab(n);
+                              }},
+                    CasScript{"champs_bin",
+                              [](const std::string& n) {
+                                  return champs().exportScilabBin(n);
+                              }},
+                    CasScript{"animation",
+                              [](const std::string& n) {
+                                  return animation().exportScilab(n);
+                              }},
+                    CasScript{"animation_bin",
+                              [](const std::string& n) {
+                                  return animation().exportScilabBin(n);
+                              }}),
+    tables::NomDuCas());
+
+}  // namespace
