@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 bool attendreFin(SousProcessus& demo, int secondes) {
     const auto debut = std::chrono::steady_clock::now();
     while (!demo.termine() && std::chrono::steady_clock::now() - debut <
-                                  std::chrono::seconds(secondes)) {
+                                  std::chrono::seconds(delaiAdapte(secondes))) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return demo.termine();
@@ -176,7 +176,7 @@ class Terminal {
     bool attendreModeBrut() const {
         const auto debut = std::chrono::steady_clock::now();
         while (std::chrono::steady_clock::now() - debut <
-               std::chrono::seconds(10)) {
+               std::chrono::seconds(delaiAdapte(10))) {
             if (!(reglages().c_lflag & ICANON)) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }

@@ -301,7 +301,7 @@ TEST(Verrou, NeSurvitPasASonProcessusNiNeBloqueUnAutreScript) {
     // The same script's waits, until its holder is killed.
     const pid_t attente = fork();
     if (attente == 0) {
-        alarm(20);
+        alarm(static_cast<unsigned>(delaiAdapte(20)));
         bool pris = false;
         {
             const fichiers::Verrou verrou(dossier.chemin() / "a.sci");

@@ -17,6 +17,14 @@
 #include <unistd.h>
 #endif
 
+int delaiAdapte(int secondes) {
+#ifdef FONCNUM_FACTEUR_DELAIS
+    return secondes * FONCNUM_FACTEUR_DELAIS;
+#else
+    return secondes;
+#endif
+}
+
 namespace {
 
 void toutVider() {
@@ -176,7 +184,9 @@ Resultat executer(const std::string& programme,
     CloseHandle(sortie);
     CloseHandle(erreurs);
     if (lance) {
-        if (WaitForSingleObject(processus.hProcess, 60000) == WAIT_OBJECT_0) {
+        if (WaitForSingleObject(processus.hProcess,
+                                static_cast<DWORD>(delaiAdapte(60)) * 1000) ==
+            WAIT_OBJECT_0) {
             DWORD statut = 0;
             GetExitCodeProcess(processus.hProcess, &statut);
             resultat.statut = static_cast<int>(statut);
@@ -323,8 +333,8 @@ void SousProcessus::recevoir(int millisecondes) {
 
 std::string SousProcessus::lireSortieJusqua(const std::string& attendu,
                                             int delaiSecondes) {
-    const auto limite =
-        std::chrono::steady_clock::now() + std::chrono::seconds(delaiSecondes);
+    const auto limite = std::chrono::steady_clock::now() +
+                        std::chrono::seconds(delaiAdapte(delaiSecondes));
     while (recuSortie.find(attendu) == std::string::npos && sortie >= 0 &&
            std::chrono::steady_clock::now() < limite) {
         recevoir(10);
@@ -333,7 +343,7 @@ std::string SousProcessus::lireSortieJusqua(const std::string& attendu,
 }
 
 Resultat SousProcessus::attendre(int delaiSecondes) {
-    return attendre(delaiSecondes, nullptr, 0);
+    return attendre(delaiAdapte(delaiSecondes), nullptr, 0);
 }
 
 Resultat SousProcessus::attendre(int delaiSecondes,
@@ -411,7 +421,7 @@ Resultat executer(const std::string& programme,
                   const std::vector<std::string>& arguments,
                   const std::string& dossier) {
     SousProcessus processus(programme, arguments, dossier);
-    return processus.attendre(60);
+    return processus.attendre(60);  // scaled by attendre
 }
 
 #endif

@@ -41,6 +41,11 @@ void verifierRapportFatal(Appel appel, const char* texte) {
         testing::ExitedWithCode(1), testing::Eq(""));
 }
 
+// Seconds a healthy program is given, at an optimised build's speed,
+// scaled as the tests' own time limits are (FONCNUM_FACTEUR_DELAIS): a
+// sanitized build on a busy machine takes many times longer.
+int delaiAdapte(int secondes);
+
 // What a finished child process left behind.
 struct Resultat {
     int statut = -1;  // exit status, or -1 when it did not exit normally
@@ -54,7 +59,7 @@ struct Resultat {
 };
 
 // Runs the program in the directory, standard input at end of file, and
-// waits for it (killed after 60 s).
+// waits for it (killed after delaiAdapte(60) s).
 Resultat executer(const std::string& programme,
                   const std::vector<std::string>& arguments,
                   const std::string& dossier);
@@ -84,17 +89,19 @@ class SousProcessus {
     // Writes to the child's standard input (Entree::Tube only).
     void envoyer(const std::string& octets);
     // Reads the child's standard output until it holds attendu or
-    // delaiSecondes have passed; returns what has come so far.
+    // delaiAdapte(delaiSecondes) have passed; returns what has come so far.
     std::string lireSortieJusqua(const std::string& attendu,
                                  int delaiSecondes = 10);
     // Sends a signal to the child.
     void signaler(int signal);
     // Closes standard input, waits for the end and collects the output.
-    // A child still running after delaiSecondes is killed (statut -1).
+    // A child still running after delaiAdapte(delaiSecondes) is killed
+    // (statut -1).
     Resultat attendre(int delaiSecondes = 30);
     // The same, for a program that may not end once its work is done: when
     // fait() holds and the child is still there graceSecondes later, it is
-    // killed and its work counted (arreteApresTravail, statut 0).
+    // killed and its work counted (arreteApresTravail, statut 0). Here
+    // delaiSecondes is taken as it is, already fitted to the build.
     Resultat attendre(int delaiSecondes, const std::function<bool()>& fait,
                       int graceSecondes);
 

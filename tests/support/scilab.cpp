@@ -61,7 +61,7 @@ std::string litteral(const std::string& texte) {
 int ExecutionScilab::secondesRestantes(int parDefaut) const {
     const char* texte = std::getenv("FONCNUM_DELAI_TEST");
     const int test = texte != nullptr ? std::atoi(texte) : 0;
-    if (test <= 0) return parDefaut;
+    if (test <= 0) return delaiAdapte(parDefaut);
     // Room to report, and for the rest of the test.
     const int marge = std::max(15, test / 10);
     const auto passees = std::chrono::duration_cast<std::chrono::seconds>(
