@@ -31,7 +31,7 @@ verifier() {  # description, expected status, expected text, command...
 }
 
 printf 'plot2d(1:10, 1:10);\nerror("boum");\n' >echec.sci
-printf 'plot2d(1:10, 1:10);\nmprintf("avant le sommeil\\n");\nsleep(120000);\n' >lent.sci
+printf 'plot2d(1:10, 1:10);\nsleep(120000);\n' >lent.sci
 printf 'ancienne' >garde.png
 
 verifier "a script that fails" 1 "the script failed: boum" \
@@ -42,12 +42,11 @@ verifier "out of time" 1 "ran out of time after 6 s" \
     "$rendu" --delai 6 lent.sci lent.png
 verifier "out of time, from the environment" 1 "ran out of time after 6 s" \
     env FONCNUM_RENDU_DELAI=6 "$rendu" lent.sci lent.png
-verifier "out of time, Scilab's last lines" 1 "avant le sommeil" \
-    "$rendu" --delai 6 lent.sci lent.png
 
 # Scilab that never exits, stood in for by a program of the same name: once
 # it has drawn (the picture, then the status its script ends with), and
-# before. Each waits with a sleep of a length of this run's own, to be
+# before, having printed a line (which the real Scilab, starting slowly on
+# a busy machine, may not have printed within a short limit). Each waits with a sleep of a length of this run's own, to be
 # found if it was left.
 mkdir suspendu-apres suspendu-avant
 attente=$((1000000 + $$ * 2))
