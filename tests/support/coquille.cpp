@@ -32,11 +32,13 @@ int main(int argc, char** argv) {
     const pid_t job = fork();
     if (job == 0) {
         setpgid(0, 0);
+        // Taken while SIGTTOU is still ignored: a job that runs before the
+        // shell gave it the terminal would otherwise stop itself here.
+        tcsetpgrp(STDIN_FILENO, getpgrp());
         signal(SIGTTOU, SIG_DFL);
         signal(SIGTTIN, SIG_DFL);
         signal(SIGHUP, std::strcmp(action, "nohup") == 0 ? SIG_IGN : SIG_DFL);
         sigprocmask(SIG_UNBLOCK, &usr1, nullptr);
-        tcsetpgrp(STDIN_FILENO, getpgrp());
         execv(argv[2], argv + 2);
         _exit(127);
     }
