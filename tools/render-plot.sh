@@ -61,7 +61,11 @@ script=$(realpath "$1")
 sortie=$(realpath -m "$2")
 temporaire=$(mktemp -d)
 cible=""
-trap 'rm -rf "$temporaire" ${cible:+"$cible"}' EXIT
+# Scilab's session is ended with this command, however it ends.
+session=""
+trap 'if [[ -n $session ]]; then kill -KILL -- "-$session" 2>/dev/null; fi
+rm -rf "$temporaire" ${cible:+"$cible"}' EXIT
+trap 'exit 1' HUP INT TERM
 
 # The paths reach Scilab through the environment, never as code. The
 # picture is drawn aside, and put in place only once the script succeeded.
@@ -124,6 +128,7 @@ arreter() {
     sleep 1
     kill -KILL -- "-$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
+    session=""
 }
 lancer() {
     rm -f "$temporaire/fait"
@@ -133,6 +138,7 @@ lancer() {
         env LIBGL_ALWAYS_SOFTWARE=1 MESA_GL_VERSION_OVERRIDE=3.0 \
         scilab -nw -nb -quit -f "$temporaire/render.sce" </dev/null >"$temporaire/log" 2>&1 &
     local pid=$! fait=""
+    session=$pid
     while kill -0 "$pid" 2>/dev/null; do
         if [[ -z $fait && -s $temporaire/fait ]]; then
             fait=$SECONDS
@@ -153,6 +159,7 @@ lancer() {
     done
     statut=0
     wait "$pid" || statut=$?
+    session=""
 }
 
 # Without the two Mesa variables Java's OpenGL layer hangs: hence the
