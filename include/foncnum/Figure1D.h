@@ -87,7 +87,8 @@ class Figure1D {
     // ascii: those two are refused there too. The list is kept, with why, in
     // the sources' src/scilab/Noms.cpp. Any other name, abs or size
     // included, is accepted, and hides that function in the workspace
-    // afterwards.
+    // afterwards. (tests/noms_reserves_test.cpp reads the names between
+    // parentheses here against Noms.cpp: change both together.)
     void ajouter(const FoncNum1D& courbe, std::string nom, std::string legende,
                  Trace trace = Trace::ligne);
     // A curve of any data: x in any order, drawn in the order given. Lengths

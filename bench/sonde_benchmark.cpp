@@ -1,6 +1,6 @@
-// Built and run at configure time: Google Benchmark works with this
-// compiler and standard library (a library built against another one may
-// link, then crash).
+// A configure probe, not a benchmark: built and run at configure time, it
+// tells whether Google Benchmark works with this compiler and standard
+// library (a library built against another one may link, then crash).
 #include <benchmark/benchmark.h>
 
 #include <string>

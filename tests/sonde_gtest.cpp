@@ -1,6 +1,7 @@
-// Configure runs this first and keeps the installed GoogleTest only when it
-// exits with status 0: one built for another standard library, or for
-// libstdc++ without its debug mode, links and then fails, or crashes.
+// A configure probe, not a test: configure builds and runs it, and keeps
+// the installed GoogleTest only when it exits with status 0. One built for
+// another standard library, or for libstdc++ without its debug mode, links
+// and then fails, or crashes.
 #include <gtest/gtest.h>
 
 #include <string>
