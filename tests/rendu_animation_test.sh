@@ -11,9 +11,6 @@ exporter=$2
 
 # shellcheck source=support/scilab_graphique.sh
 source "$(dirname "$0")/support/scilab_graphique.sh"
-# The render's own limit below the test's, so that it reports a time-out.
-delai=$((${FONCNUM_DELAI_TEST:-300} - 40))
-((delai >= 30)) || delai=30
 if ! convert -version 2>/dev/null | grep -q ImageMagick ||
     ! command -v identify >/dev/null; then
     if [[ ${FONCNUM_REQUIRE_SCILAB:-} == 1 ]]; then

@@ -16,9 +16,6 @@ shift 2
 
 # shellcheck source=support/scilab_graphique.sh
 source "$(dirname "$0")/support/scilab_graphique.sh"
-# The render's own limit below the test's, so that it reports a time-out.
-delai=$((${FONCNUM_DELAI_TEST:-300} - 40))
-((delai >= 30)) || delai=30
 
 dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT
