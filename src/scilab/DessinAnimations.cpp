@@ -9,7 +9,6 @@
 #include "modele/Bornes.h"
 #include "modele/Echelle.h"
 #include "modele/Tracable.h"
-#include "scilab/DessinChamps.h"
 #include "scilab/Panneau.h"
 
 namespace scilab {
@@ -18,13 +17,14 @@ namespace {
 // Colours of the curves, in order: blue, red, green, magenta, cyan.
 const int kCouleurs[] = {2, 5, 3, 6, 4};
 
+// An animation's fields hold their times in y, their states in z.
+constexpr Role kTemps = Role::y;
+constexpr Role kEtats = Role::z;
+
 }  // namespace
 
-Inventaire inventaire(const modele::FigureAnimation& f) {
-    return inventaireDeChamps(f.champs);
-}
-
-void dessiner(EcrivainScilab& e, const modele::FigureAnimation& f) {
+void dessiner(EcrivainScilab& e, const modele::FigureAnimation& f,
+              const Inventaire& inventaire) {
     // The frame holds every state of every field: x's extent, and the
     // values' (their scale, widened when constant).
     double xmin = 0, xmax = 1, zmin = 0, zmax = 1;
@@ -54,10 +54,10 @@ void dessiner(EcrivainScilab& e, const modele::FigureAnimation& f) {
     const std::size_t n = f.champs.size();
     for (std::size_t k = 0; k < n; ++k) {
         const std::string z = "_z" + std::to_string(k + 1);
-        e.ligne(z + "=" + tableauLu(3 * k + 3) + ";");
+        e.ligne(z + "=" + inventaire.lu(k, kEtats) + ";");
         // Infinities cannot be drawn: gaps, as NaN.
         e.ligne(z + "(isinf(" + z + "))=%nan;");
-        e.ligne("plot2d(" + tableauLu(3 * k + 1) + "," + z + "(:,1)," +
+        e.ligne("plot2d(" + inventaire.lu(k, Role::x) + "," + z + "(:,1)," +
                 std::to_string(kCouleurs[k % 5]) + ");");
         e.ligne("_p" + std::to_string(k + 1) + "=gce().children(1);");
     }
@@ -98,7 +98,8 @@ void dessiner(EcrivainScilab& e, const modele::FigureAnimation& f) {
         const std::string p = "_p" + std::to_string(k + 1);
         e.ligne(p + ".data(:,2)=_z" + std::to_string(k + 1) + "(:,_j);");
     }
-    e.ligne("_a.title.text=_titre+msprintf(\"%g\"," + tableauLu(2) + "(_j));");
+    e.ligne("_a.title.text=_titre+msprintf(\"%g\"," + inventaire.lu(0, kTemps) +
+            "(_j));");
     e.ligne("sleep(_ms);");
     e.sortir();
     e.ligne("end");

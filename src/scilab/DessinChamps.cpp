@@ -230,7 +230,8 @@ bool tracable(const modele::Champ& c,
 }
 
 void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
-                   std::size_t k, const modele::Disposition& d,
+                   const Inventaire& inventaire, std::size_t k,
+                   const modele::Disposition& d,
                    const modele::EchelleDeCouleurs& echelle, int couleurs) {
     const modele::Champ& c = f.champs[k];
     e.ligne("subplot(" + std::to_string(d.lignes) + "," +
@@ -245,9 +246,9 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
                 "+_a.axes_bounds(2)*" + reste +
                 ",_a.axes_bounds(3),_a.axes_bounds(4)*" + reste + "];");
     }
-    e.ligne("_x=" + tableauLu(3 * k + 1) + ";");
-    e.ligne("_y=" + tableauLu(3 * k + 2) + ";");
-    e.ligne("_z=" + tableauLu(3 * k + 3) + ";");
+    e.ligne("_x=" + inventaire.lu(k, Role::x) + ";");
+    e.ligne("_y=" + inventaire.lu(k, Role::y) + ";");
+    e.ligne("_z=" + inventaire.lu(k, Role::z) + ";");
     // Infinities cannot be drawn: holes, as NaN.
     e.ligne("_z(isinf(_z))=%nan;");
     if (!tracable(c, echelle)) {
@@ -289,7 +290,8 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
 
 }  // namespace
 
-void dessiner(EcrivainScilab& e, const modele::FigureChamps& f) {
+void dessiner(EcrivainScilab& e, const modele::FigureChamps& f,
+              const Inventaire& inventaire) {
     const std::vector<modele::EchelleDeCouleurs> echelles = modele::echelles(f);
     int couleurs = modele::kCouleurs;
     for (const modele::EchelleDeCouleurs& echelle : echelles) {
@@ -324,7 +326,7 @@ void dessiner(EcrivainScilab& e, const modele::FigureChamps& f) {
     const modele::Disposition d =
         modele::disposition(f.champs.size(), f.taille);
     for (std::size_t k = 0; k < f.champs.size(); ++k) {
-        dessinerChamp(e, f, k, d, echelles[k], couleurs);
+        dessinerChamp(e, f, inventaire, k, d, echelles[k], couleurs);
     }
     if (!f.titre.empty()) {
         // Above the panels, in every picture, centred in an axes of its own
@@ -343,28 +345,6 @@ void dessiner(EcrivainScilab& e, const modele::FigureChamps& f) {
     }
     e.sortir();
     e.ligne("end");
-}
-
-Inventaire inventaire(const modele::FigureChamps& f) {
-    return inventaireDeChamps(f.champs);
-}
-
-Inventaire inventaireDeChamps(const std::vector<modele::Champ>& champs) {
-    Inventaire inventaire;
-    for (std::size_t k = 0; k < champs.size(); ++k) {
-        const modele::Champ& c = champs[k];
-        inventaire.tableaux.push_back(
-            {auxiliaire("x", k), 1, c.x.size(), &c.x});
-        inventaire.tableaux.push_back(
-            {auxiliaire("y", k), 1, c.y.size(), &c.y});
-        inventaire.tableaux.push_back(
-            {auxiliaire("z", k), c.x.size(), c.y.size(), &c.z});
-        inventaire.noms.push_back(c.nom);
-        inventaire.structs.push_back("struct(\"x\"," + tableauLu(3 * k + 1) +
-                                     ",\"y\"," + tableauLu(3 * k + 2) +
-                                     ",\"z\"," + tableauLu(3 * k + 3) + ")");
-    }
-    return inventaire;
 }
 
 }  // namespace scilab

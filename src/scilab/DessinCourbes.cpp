@@ -64,15 +64,15 @@ const char* position(Legende coin) {
 
 // Curve k of the figure, as the drawn curve number n (from 1).
 void dessinerCourbe(EcrivainScilab& e, const modele::FigureCourbes& f,
-                    std::size_t k, std::size_t n, const std::string& logflag,
-                    const modele::Trait& trait) {
+                    const Inventaire& inventaire, std::size_t k, std::size_t n,
+                    const std::string& logflag, const modele::Trait& trait) {
     const std::string h = "_h(" + std::to_string(n) + ")";
     // Infinities cannot be drawn, nor zeros and negatives on a log axis.
     std::string masque = "~isinf(_x)&~isinf(_y)";
     if (f.logX) masque += "&_x>0";
     if (f.logY) masque += "&_y>0";
-    e.ligne("_x=" + tableauLu(2 * k + 1) + ";");
-    e.ligne("_y=" + tableauLu(2 * k + 2) + ";");
+    e.ligne("_x=" + inventaire.lu(k, Role::x) + ";");
+    e.ligne("_y=" + inventaire.lu(k, Role::y) + ";");
     e.ligne("_m=" + masque + ";");
     e.ligne("if or(_m) then");
     e.ligne("  plot2d(_x(_m),_y(_m),logflag=" + logflag + ");");
@@ -97,7 +97,8 @@ void dessinerCourbe(EcrivainScilab& e, const modele::FigureCourbes& f,
 
 }  // namespace
 
-void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f) {
+void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f,
+              const Inventaire& inventaire) {
     const std::string logflag =
         std::string("\"") + (f.logX ? "l" : "n") + (f.logY ? "l" : "n") + "\"";
     e.ligne("if getscilabmode()<>\"NWNI\" then");
@@ -116,7 +117,8 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f) {
     for (std::size_t k = 0; k < f.courbes.size(); ++k) {
         if (tracees.tracees[k]) {
             dessinees.push_back(k);
-            dessinerCourbe(e, f, k, dessinees.size(), logflag, trait);
+            dessinerCourbe(e, f, inventaire, k, dessinees.size(), logflag,
+                           trait);
         } else {
             e.ligne(panneau::horsDePortee("la courbe " + f.courbes[k].nom +
                                           " n'est pas dessin\xC3\xA9"
@@ -153,21 +155,6 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f) {
     e.ligne("end");
     e.sortir();
     e.ligne("end");
-}
-
-Inventaire inventaire(const modele::FigureCourbes& f) {
-    Inventaire inventaire;
-    for (std::size_t k = 0; k < f.courbes.size(); ++k) {
-        const modele::Courbe& c = f.courbes[k];
-        inventaire.tableaux.push_back(
-            {auxiliaire("x", k), 1, c.x.size(), &c.x});
-        inventaire.tableaux.push_back(
-            {auxiliaire("y", k), 1, c.y.size(), &c.y});
-        inventaire.noms.push_back(c.nom);
-        inventaire.structs.push_back("struct(\"x\"," + tableauLu(2 * k + 1) +
-                                     ",\"y\"," + tableauLu(2 * k + 2) + ")");
-    }
-    return inventaire;
 }
 
 }  // namespace scilab

@@ -1,18 +1,32 @@
-// What a figure script reads and defines, whatever the kind of figure: its
-// arrays of doubles under their helpers' names, its structs and their names.
+// What a figure script reads and defines, whatever the kind of figure: each
+// element's arrays of doubles, found by what they hold, and its struct.
 #ifndef FONCNUM_SCILAB_INVENTAIRE_H
 #define FONCNUM_SCILAB_INVENTAIRE_H
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "modele/Animations.h"
+#include "modele/Champs.h"
+#include "modele/Courbes.h"
+
 namespace scilab {
 
-// An array the script reads: helper name, shape, and its lignes*colonnes
-// doubles in column order (null where only the shape is written).
+// What an element's array holds, and the field of its struct it becomes.
+// An animation's fields hold their times in y and their states in z.
+enum class Role { x, y, z };
+// The role's field: "x", "y" or "z".
+const char* champ(Role role);
+
+// An array the script reads: its helper, whose element (a curve or a field,
+// from 0) and what it holds, its shape, and its lignes*colonnes doubles in
+// column order.
 struct Tableau {
     std::string nom;
+    std::size_t element;
+    Role role;
     std::size_t lignes;
     std::size_t colonnes;
     const std::vector<double>* valeurs;
@@ -20,24 +34,40 @@ struct Tableau {
     std::size_t taille() const { return lignes * colonnes; }
 };
 
-// The k-th array read (from 1), as the drawing and the structs name it:
-// an element of the list _d.
-inline std::string tableauLu(std::size_t k) {
-    return "_d(" + std::to_string(k) + ")";
-}
+class Inventaire {
+  public:
+    // The next array read, element's own (elements in order, each one's
+    // arrays together): helper _x1, _y1... named after its role.
+    void ajouter(std::size_t element, Role role, std::size_t lignes,
+                 std::size_t colonnes, const std::vector<double>* valeurs);
+    // The element's struct, under that name: the next one defined.
+    void nommer(const std::string& nom);
 
-struct Inventaire {
-    std::vector<Tableau> tableaux;  // in the order they are read
-    std::vector<std::string> noms;  // of the structs, in order
-    // Each struct built from the list _d of the arrays read.
-    std::vector<std::string> structs;
+    // The expression that the drawing and the struct read element's array
+    // of that role by, an element of the list _d; aborts on an array never
+    // added, which no script may read.
+    std::string lu(std::size_t element, Role role) const;
 
-    std::size_t nombreDeDoubles() const {
-        std::size_t n = 0;
-        for (const Tableau& t : tableaux) n += t.taille();
-        return n;
-    }
+    const std::vector<Tableau>& tableaux() const { return tous; }
+    // The structs' names, in order.
+    const std::vector<std::string>& noms() const { return nomsDesStructs; }
+    std::size_t nombreDeDoubles() const;
+
+  private:
+    std::vector<Tableau> tous;  // in the order they are read
+    // Each element's array of each role, as its place in tous from 1; 0
+    // for none.
+    std::vector<std::array<std::size_t, 3>> places;
+    std::vector<std::string> nomsDesStructs;
 };
+
+// Each curve's x then y (1 x n each), its struct of fields x and y.
+Inventaire inventaire(const modele::FigureCourbes& f);
+// Each field's x (1 x nx), y (1 x ny) and z (nx x ny), its struct of fields
+// x, y and z.
+Inventaire inventaire(const modele::FigureChamps& f);
+// The same of the animation's fields: x, times, states.
+Inventaire inventaire(const modele::FigureAnimation& f);
 
 }  // namespace scilab
 

@@ -56,15 +56,16 @@ void ouvrir(EcrivainScilab& e, const fichiers::MarqueDonnees& marque,
     e.ligne("end");
 }
 
-void lire(EcrivainScilab& e, const Tableau& t) {
-    const std::string n = std::to_string(t.taille());
-    if (t.lignes == 1) {
-        e.ligne(t.nom + "=mget(" + n + ",\"dl\",_fd);");
+void lire(EcrivainScilab& e, const std::string& variable, std::size_t lignes,
+          std::size_t colonnes) {
+    const std::string n = std::to_string(lignes * colonnes);
+    if (lignes == 1) {
+        e.ligne(variable + "=mget(" + n + ",\"dl\",_fd);");
         return;
     }
-    e.ligne(t.nom + "=zeros(" + std::to_string(t.lignes) + "," +
-            std::to_string(t.colonnes) + ");");
-    e.ligne(t.nom + "(:)=mget(" + n + ",\"dl\",_fd);");
+    e.ligne(variable + "=zeros(" + std::to_string(lignes) + "," +
+            std::to_string(colonnes) + ");");
+    e.ligne(variable + "(:)=mget(" + n + ",\"dl\",_fd);");
 }
 
 namespace {

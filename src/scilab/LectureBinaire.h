@@ -8,7 +8,6 @@
 
 #include "fichiers/MarqueDonnees.h"
 #include "scilab/EcrivainScilab.h"
-#include "scilab/Inventaire.h"
 
 namespace scilab::lecture {
 
@@ -18,9 +17,10 @@ namespace scilab::lecture {
 // naming the file when it cannot.
 void ouvrir(EcrivainScilab& e, const fichiers::MarqueDonnees& marque,
             const std::string& nomBinaire);
-// Reads one array from _fd into its helper: a row as it comes, a matrix
-// shaped first.
-void lire(EcrivainScilab& e, const Tableau& tableau);
+// Reads a lignes x colonnes array from _fd into the variable: a row as it
+// comes, a matrix shaped first.
+void lire(EcrivainScilab& e, const std::string& variable, std::size_t lignes,
+          std::size_t colonnes);
 // Reads the mark, then the doubles again as words for their checksum,
 // closes _fd, and stops with an error naming the file unless the file's
 // size (nDoubles doubles and the mark), mark and checksum are those

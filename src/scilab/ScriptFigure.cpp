@@ -31,16 +31,18 @@ void ecrire(std::ostream& sortie, const Figure& f,
     squelette::ouvrirLecture(e);
     if (binaire) {
         lecture::ouvrir(e, binaire->marque, binaire->nom);
-        for (const Tableau& t : tout.tableaux) lecture::lire(e, t);
+        for (const Tableau& t : tout.tableaux()) {
+            lecture::lire(e, t.nom, t.lignes, t.colonnes);
+        }
         lecture::verifier(e, binaire->marque, tout.nombreDeDoubles());
     } else {
-        for (const Tableau& t : tout.tableaux) {
+        for (const Tableau& t : tout.tableaux()) {
             e.matriceExacte(t.nom, t.lignes, t.colonnes, *t.valeurs);
         }
     }
     squelette::fermerLecture(e, tout);
     squelette::ouvrirDessin(e);
-    if (f.dessin) dessiner(e, f);
+    if (f.dessin) dessiner(e, f, tout);
     squelette::fermerDessin(e, tout);
     squelette::appeler(e, tout);
     e.vider();
@@ -64,7 +66,8 @@ void chargeurFigure(std::ostream& sortie, const Figure& f,
 template <typename Figure>
 std::vector<const std::vector<double>*> donneesFigure(const Figure& f) {
     std::vector<const std::vector<double>*> tableaux;
-    for (const Tableau& t : inventaire(f).tableaux) {
+    const Inventaire tout = inventaire(f);
+    for (const Tableau& t : tout.tableaux()) {
         tableaux.push_back(t.valeurs);
     }
     return tableaux;

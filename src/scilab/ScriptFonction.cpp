@@ -2,7 +2,6 @@
 #include "scilab/ScriptFonction.h"
 
 #include "scilab/EcrivainScilab.h"
-#include "scilab/Inventaire.h"
 #include "scilab/LectureBinaire.h"
 #include "scilab/Noms.h"
 
@@ -32,7 +31,7 @@ void chargeur(std::ostream& sortie, const fichiers::MarqueDonnees& marque,
     e.ligne("function [x,y]=" + fonction + "()");
     e.entrer();
     lecture::ouvrir(e, marque, nomBinaire);
-    lecture::lire(e, {"x", 1, 2 * n, nullptr});
+    lecture::lire(e, "x", 1, 2 * n);
     lecture::verifier(e, marque, 2 * n);
     e.ligne("y=x(" + std::to_string(n + 1) + ":$);");
     e.ligne("x=x(1:" + std::to_string(n) + ");");

@@ -32,7 +32,7 @@ void ouvrirLecture(EcrivainScilab& e) {
 
 void fermerLecture(EcrivainScilab& e, const Inventaire& inventaire) {
     std::vector<std::string> helpers;
-    for (const Tableau& t : inventaire.tableaux) helpers.push_back(t.nom);
+    for (const Tableau& t : inventaire.tableaux()) helpers.push_back(t.nom);
     e.ligne("_d=list(" + separer(helpers, ",") + ");");
     e.sortir();
     e.ligne("endfunction");
@@ -44,7 +44,21 @@ void ouvrirDessin(EcrivainScilab& e) {
 }
 
 void fermerDessin(EcrivainScilab& e, const Inventaire& inventaire) {
-    e.ligne("_s=list(" + separer(inventaire.structs, ",") + ");");
+    // Each element's struct, its arrays as fields: struct("x",_d(1),...).
+    std::vector<std::string> structs;
+    const std::vector<Tableau>& tableaux = inventaire.tableaux();
+    for (std::size_t k = 0; k < tableaux.size(); ++k) {
+        const Tableau& t = tableaux[k];
+        const bool premier = k == 0 || tableaux[k - 1].element != t.element;
+        if (premier) structs.emplace_back("struct(");
+        structs.back() += std::string(premier ? "" : ",") + "\"" +
+                          champ(t.role) + "\"," +
+                          inventaire.lu(t.element, t.role);
+        if (k + 1 == tableaux.size() || tableaux[k + 1].element != t.element) {
+            structs.back() += ")";
+        }
+    }
+    e.ligne("_s=list(" + separer(structs, ",") + ");");
     e.sortir();
     e.ligne("endfunction");
 }
@@ -53,13 +67,13 @@ void appeler(EcrivainScilab& e, const Inventaire& inventaire) {
     const std::string fonctions = kLire + " " + kDessin + " " + kResultat;
     e.ligne("try");
     e.ligne("  " + kResultat + "=" + kLire + "();");
-    e.ligne("  clear " + separer(inventaire.noms, " ") + ";");
+    e.ligne("  clear " + separer(inventaire.noms(), " ") + ";");
     e.ligne("  " + kResultat + "=" + kDessin + "(" + kResultat + ");");
     e.ligne("catch");
     e.ligne("  clear " + fonctions + ";");
     e.ligne("  error(lasterror());");
     e.ligne("end");
-    e.ligne("[" + separer(inventaire.noms, ",") + "]=" + kResultat + "(:);");
+    e.ligne("[" + separer(inventaire.noms(), ",") + "]=" + kResultat + "(:);");
     e.ligne("clear " + fonctions + ";");
 }
 

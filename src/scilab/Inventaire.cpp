@@ -1,0 +1,83 @@
+// Each kind's arrays and structs, and where the script finds each array.
+#include "scilab/Inventaire.h"
+
+#include <cstdlib>
+
+#include "scilab/Noms.h"
+
+namespace scilab {
+namespace {
+
+Inventaire deChamps(const std::vector<modele::Champ>& champs) {
+    Inventaire inventaire;
+    for (std::size_t k = 0; k < champs.size(); ++k) {
+        const modele::Champ& c = champs[k];
+        inventaire.ajouter(k, Role::x, 1, c.x.size(), &c.x);
+        inventaire.ajouter(k, Role::y, 1, c.y.size(), &c.y);
+        inventaire.ajouter(k, Role::z, c.x.size(), c.y.size(), &c.z);
+        inventaire.nommer(c.nom);
+    }
+    return inventaire;
+}
+
+}  // namespace
+
+const char* champ(Role role) {
+    switch (role) {
+        case Role::x:
+            return "x";
+        case Role::y:
+            return "y";
+        default:
+            return "z";
+    }
+}
+
+void Inventaire::ajouter(std::size_t element, Role role, std::size_t lignes,
+                         std::size_t colonnes,
+                         const std::vector<double>* valeurs) {
+    if (element >= places.size()) places.resize(element + 1);
+    tous.push_back({auxiliaire(champ(role), element), element, role, lignes,
+                    colonnes, valeurs});
+    places[element][static_cast<std::size_t>(role)] = tous.size();
+}
+
+void Inventaire::nommer(const std::string& nom) {
+    nomsDesStructs.push_back(nom);
+}
+
+std::string Inventaire::lu(std::size_t element, Role role) const {
+    const std::size_t place =
+        element < places.size()
+            ? places[element][static_cast<std::size_t>(role)]
+            : 0;
+    if (place == 0) std::abort();
+    return "_d(" + std::to_string(place) + ")";
+}
+
+std::size_t Inventaire::nombreDeDoubles() const {
+    std::size_t n = 0;
+    for (const Tableau& t : tous) n += t.taille();
+    return n;
+}
+
+Inventaire inventaire(const modele::FigureCourbes& f) {
+    Inventaire inventaire;
+    for (std::size_t k = 0; k < f.courbes.size(); ++k) {
+        const modele::Courbe& c = f.courbes[k];
+        inventaire.ajouter(k, Role::x, 1, c.x.size(), &c.x);
+        inventaire.ajouter(k, Role::y, 1, c.y.size(), &c.y);
+        inventaire.nommer(c.nom);
+    }
+    return inventaire;
+}
+
+Inventaire inventaire(const modele::FigureChamps& f) {
+    return deChamps(f.champs);
+}
+
+Inventaire inventaire(const modele::FigureAnimation& f) {
+    return deChamps(f.champs);
+}
+
+}  // namespace scilab
