@@ -28,6 +28,7 @@
 #include "support/doubles.h"
 #include "support/echecs.h"
 #include "support/fichiers.h"
+#include "support/scripts_gardes.h"
 #include "support/tables.h"
 #include "support/textes_attendus.h"
 
@@ -47,33 +48,6 @@ std::string marque(const std::string& debut, const std::string& script) {
                        static_cast<char>(n >> 16 & 0xFF),
                        static_cast<char>(n >> 24 & 0xFF)} +
            "foncnum1";
-}
-
-// The loading script, with LF line ends, for literals of both names, n
-// points, and the mark it checks.
-std::string script(const std::string& litteralScript,
-                   const std::string& litteralDonnees, int n,
-                   const std::string& octetsDeMarque,
-                   const std::string& blocs = "") {
-    return "function [x,y]=%foncnum_charger()\n" +
-           lectureMarquee(
-               litteralScript, litteralDonnees,
-               "  x=mget(" + std::to_string(2 * n) + ",\"dl\",_fd);\n",
-               static_cast<std::size_t>(2 * n), octetsDeMarque, blocs) +
-           "  y=x(" + std::to_string(n + 1) +
-           ":$);\n"
-           "  x=x(1:" +
-           std::to_string(n) +
-           ");\n"
-           "endfunction\n"
-           "try\n"
-           "  [x,y]=%foncnum_charger();\n"
-           "catch\n"
-           "  clear %foncnum_charger;\n"
-           "  error(lasterror());\n"
-           "end\n"
-           "clear %foncnum_charger;\n"
-           "plot2d(x,y);\n";
 }
 
 struct CasNoms {
@@ -155,8 +129,28 @@ TEST_P(NomsDuScriptBinaire, ScriptEtDonnees) {
     EXPECT_EQ(octets.substr(48, 8), std::string("\0\0\x18\x40\0\0\x18\x40", 8));
     EXPECT_EQ(lireDoubles(octets.substr(0, 48)),
               (std::vector<double>{0.0, 0.5, 1.0, 5.0, 6.0, 7.0}));
-    EXPECT_EQ(lireFichier(dossier / c.script),
-              natif(script(c.litteral, c.litteralD, 3, attendue)));
+    // The script of the first case, with this case's names and the mark of
+    // its data file.
+    std::string ecrit = lireFichier(dossier / c.script);
+    for (const auto& [ici, premier] :
+         {std::pair<std::string, std::string>{c.litteralD, "\"grand.bin\""},
+          {c.litteral, "\"grand.sci\""}}) {
+        for (std::size_t p = ecrit.find(ici); p != std::string::npos;
+             p = ecrit.find(ici, p + premier.size())) {
+            ecrit.replace(p, ici.size(), premier);
+        }
+    }
+    const MarqueDuChargeur lu = sansMarque(ecrit);
+    EXPECT_EQ(lu.octets, attendue);
+    EXPECT_EQ(lu.nombreLu, std::to_string(attendue.size()));
+    EXPECT_EQ(lu.tailleDuFichier, std::to_string(48 + attendue.size()));
+    const MarqueDuChargeur garde = sansMarque(lireFichier(
+        std::string(FONCNUM_SOURCE) + "/tests/attendus/chargeur.sci"));
+    EXPECT_EQ(lu.texte, natif(garde.texte));
+    if (std::string(c.nom) == "simple") {
+        comparerAuScriptGarde(sansIdentite(lireFichier(dossier / c.script)),
+                              "chargeur.sci");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -254,20 +248,7 @@ TEST(ScriptChargeur, TexteExact) {
     m.identite.fill(7);
     std::ostringstream flux;
     scilab::chargeur(flux, m, "grand.bin", 1000000);
-    EXPECT_EQ(flux.str(),
-              script("\"grand.sci\"", "\"grand.bin\"", 1000000,
-                     std::string("\1\0\0\0\xFF\xFF\xFF\xFF", 8) +
-                         std::string(16, '\x07') + "grand.sci" +
-                         std::string("\x09\0\0\0", 4) + "foncnum1",
-                     "    _s=uint32([0 0]);\n"
-                     "    _o=uint32(1);\n"
-                     "    for _b=1:61\n"
-                     "      _n=sum(mgeti(65536,\"uil\",_fd),\"native\");\n"
-                     "      _s=_s+[_n _n*_o];\n"
-                     "      _o=_o+uint32(2);\n"
-                     "    end\n"
-                     "    _n=sum(mgeti(2304,\"uil\",_fd),\"native\");\n"
-                     "    _s=_s+[_n _n*_o];\n"));
+    comparerAuScriptGarde(natif(flux.str()), "chargeur_million.sci");
 }
 
 // A double whose bytes hold 0x0A, a line feed: a file not opened as binary
@@ -298,9 +279,8 @@ TEST(ExportScilabBin, GrilleVide) {
     ASSERT_EQ(octets.size(), 24u + 8 + 12);
     EXPECT_EQ(octets.substr(0, 8), std::string(8, '\0'));
     EXPECT_EQ(octets.substr(24), marque("", "vide.sci"));
-    EXPECT_EQ(lireFichier(dossier / "vide.sci"),
-              natif(script("\"vide.sci\"", "\"vide.bin\"", 0,
-                           marque(octets.substr(0, 24), "vide.sci"))));
+    comparerAuScriptGarde(sansIdentite(lireFichier(dossier / "vide.sci")),
+                          "chargeur_vide.sci");
 }
 
 // A new export replaces both previous files, and leaves nothing else.

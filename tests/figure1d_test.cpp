@@ -18,6 +18,7 @@
 #include "support/doubles.h"
 #include "support/echecs.h"
 #include "support/fichiers.h"
+#include "support/scripts_gardes.h"
 #include "support/tables.h"
 #include "support/textes_attendus.h"
 
@@ -157,17 +158,8 @@ TEST_F(FigureDeDeuxCourbes, ScriptBinaireEtDonnees) {
     const std::string marque = octets.substr(14 * 8);
     EXPECT_EQ(marque.substr(24),
               "runge.sci" + std::string("\x09\0\0\0", 4) + "foncnum1");
-    EXPECT_EQ(lireFichier(dossier / "runge.sci"),
-              natif("function _d=%foncnum_lire()\n" +
-                    lectureMarquee("\"runge.sci\"", "\"runge.bin\"",
-                                   "  _x1=mget(3,\"dl\",_fd);\n"
-                                   "  _y1=mget(3,\"dl\",_fd);\n"
-                                   "  _x2=mget(4,\"dl\",_fd);\n"
-                                   "  _y2=mget(4,\"dl\",_fd);\n",
-                                   14, marque) +
-                    "  _d=list(_x1,_y1,_x2,_y2);\n"
-                    "endfunction\n" +
-                    kDessin));
+    comparerAuScriptGarde(sansIdentite(lireFichier(dossier / "runge.sci")),
+                          "deux_courbes_bin.sci");
     const std::vector<double> lus = lireDoubles(octets.substr(0, 14 * 8));
     const std::vector<double> attendus = {
         -1, 0, 1, 0.1, 1, 1e-20, 0, 0.25, 0.5, 0.75, -0.0, kNaN, kInf, 1.0 / 3};

@@ -15,6 +15,7 @@
 #include "support/doubles.h"
 #include "support/echecs.h"
 #include "support/fichiers.h"
+#include "support/scripts_gardes.h"
 #include "support/tables.h"
 #include "support/textes_attendus.h"
 
@@ -114,29 +115,8 @@ TEST(Figure2D, BinaireEnOrdreEtSaLecture) {
     const std::string marque = octets.substr(11 * 8);
     EXPECT_EQ(marque.substr(24),
               "champ.sci" + std::string("\x09\0\0\0", 4) + "foncnum1");
-    EXPECT_EQ(lireFichier(dossier / "champ.sci"),
-              natif("function _d=%foncnum_lire()\n" +
-                    lectureMarquee("\"champ.sci\"", "\"champ.bin\"",
-                                   "  _x1=mget(3,\"dl\",_fd);\n"
-                                   "  _y1=mget(2,\"dl\",_fd);\n"
-                                   "  _z1=zeros(3,2);\n"
-                                   "  _z1(:)=mget(6,\"dl\",_fd);\n",
-                                   11, marque) +
-                    "  _d=list(_x1,_y1,_z1);\n"
-                    "endfunction\n"
-                    "function _s=%foncnum_figure(_d)\n"
-                    "  _s=list(struct(\"x\",_d(1),\"y\",_d(2),\"z\",_d(3)));\n"
-                    "endfunction\n"
-                    "try\n"
-                    "  %foncnum_d=%foncnum_lire();\n"
-                    "  clear u;\n"
-                    "  %foncnum_d=%foncnum_figure(%foncnum_d);\n"
-                    "catch\n"
-                    "  clear %foncnum_lire %foncnum_figure %foncnum_d;\n"
-                    "  error(lasterror());\n"
-                    "end\n"
-                    "[u]=%foncnum_d(:);\n"
-                    "clear %foncnum_lire %foncnum_figure %foncnum_d;\n"));
+    comparerAuScriptGarde(sansIdentite(lireFichier(dossier / "champ.sci")),
+                          "un_champ_bin.sci");
 }
 
 // As for Figure1D: moves throw nothing and leave an empty figure.

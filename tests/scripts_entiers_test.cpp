@@ -9,13 +9,13 @@
 #include <foncnum/Grille1D.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "support/console.h"
 #include "support/fichiers.h"
+#include "support/scripts_gardes.h"
 #include "support/tables.h"
 
 namespace {
@@ -68,22 +68,6 @@ struct CasScript {
 
 using tables::operator<<;
 
-// The 16 bytes of the mark drawn at random at each export (after the
-// 8 bytes of the checksum), as X.
-std::string sansIdentite(std::string script) {
-    const std::string debut = "or(_marque<>[";
-    const std::size_t i = script.find(debut);
-    if (i == std::string::npos) return script;
-    std::size_t p = i + debut.size();
-    for (int octet = 0; octet < 24; ++octet) {
-        const std::size_t nombre = script.find_first_not_of(' ', p);
-        const std::size_t fin = script.find(' ', nombre);
-        if (octet >= 8) script.replace(nombre, fin - nombre, "X");
-        p = script.find(' ', nombre);
-    }
-    return script;
-}
-
 class ScriptEntier : public testing::TestWithParam<CasScript> {};
 
 TEST_P(ScriptEntier, MemesOctetsQueLeScriptGarde) {
@@ -93,24 +77,7 @@ TEST_P(ScriptEntier, MemesOctetsQueLeScriptGarde) {
     const Console console =
         capturer([&] { ok = GetParam().exporter(dossier / nom); });
     ASSERT_TRUE(ok) << console.sortie << console.erreurs;
-    const std::string ecrit = sansIdentite(lireFichier(dossier / nom));
-    const std::string garde =
-        std::string(FONCNUM_SOURCE) + "/tests/attendus/" + nom;
-    // Kept scripts are written anew, after a deliberate change of what the
-    // scripts say, by FONCNUM_ECRIRE_ATTENDUS=1; then read, and drawn.
-    const char* ecrire = std::getenv("FONCNUM_ECRIRE_ATTENDUS");
-    if (ecrire != nullptr && std::string(ecrire) == "1") {
-        std::string lf = ecrit;
-        for (std::size_t r = lf.find('\r'); r != std::string::npos;
-             r = lf.find('\r', r)) {
-            lf.erase(r, 1);
-        }
-        ecrireFichier(garde, lf);
-        GTEST_SKIP() << "written: " << garde;
-    }
-    const std::string attendu = lireFichier(garde);
-    ASSERT_FALSE(attendu.empty()) << garde << " missing";
-    EXPECT_EQ(ecrit, natif(attendu)) << "the script differs from " << garde;
+    comparerAuScriptGarde(sansIdentite(lireFichier(dossier / nom)), nom);
 }
 
 INSTANTIATE_TEST_SUITE_P(
