@@ -1,21 +1,35 @@
-# The layers of src/ include only downward, and no header includes itself
-# through others: each file's quoted includes are read, and any include of
-# a higher layer, of an unknown folder, of a library header from a public
-# one, or any loop among headers fails with the files named.
+# The layers of src/ include only downward, sibling layers never each
+# other, and no unit (a header and its source, counted as one) reaches
+# itself through others: each file's quoted includes are read, and any
+# include of a higher or sibling layer, of an unknown folder, of a library
+# header from a public one, or any loop among units fails with the files
+# named.
 # Run as cmake -DSOURCE=<root> -P couches_test.cmake.
 cmake_minimum_required(VERSION 3.22)
 
-# Top to bottom: the public classes, the exports, Scilab's text, the model
-# of a figure, the files, the messages.
-set(couches racine exports scilab modele fichiers messages)
+# Top to bottom: the public classes, the exports, Scilab's text, then side
+# by side the model of a figure and the writing of bytes that any script
+# shares, the files, the messages. Layers on one level, joined by "|", are
+# siblings.
+set(couches racine exports scilab "modele|ecriture" fichiers messages)
 
+# The level of a path's layer (-1 outside every layer), and the layer.
 function(rang chemin sortie)
+    set(couche racine)
     if(chemin MATCHES "^([a-z]+)/")
-        list(FIND couches "${CMAKE_MATCH_1}" r)
-    else()
-        set(r 0)
+        set(couche "${CMAKE_MATCH_1}")
     endif()
+    set(r -1)
+    set(k 0)
+    foreach(niveau IN LISTS couches)
+        string(REPLACE "|" ";" freres "${niveau}")
+        if(couche IN_LIST freres)
+            set(r ${k})
+        endif()
+        math(EXPR k "${k} + 1")
+    endforeach()
     set(${sortie} ${r} PARENT_SCOPE)
+    set(${sortie}_couche ${couche} PARENT_SCOPE)
 endfunction()
 
 set(erreurs "")
@@ -37,29 +51,47 @@ foreach(f IN LISTS fichiers)
             string(APPEND erreurs "src/${f}: \"${i}\" is in no layer\n")
         elseif(bas LESS haut)
             string(APPEND erreurs "src/${f}: includes \"${i}\", a higher layer\n")
+        elseif(bas EQUAL haut AND NOT bas_couche STREQUAL haut_couche)
+            string(APPEND erreurs "src/${f}: includes \"${i}\", a sibling layer\n")
         endif()
-        list(APPEND inclus "${i}")
+        # Units: a file without its extension.
+        string(REGEX REPLACE "\\.[a-z]+$" "" u "${i}")
+        string(REGEX REPLACE "\\.[a-z]+$" "" soi "${f}")
+        if(NOT u STREQUAL soi)
+            list(APPEND inclus_${soi} "${u}")
+        endif()
     endforeach()
-    set(inclusions_${f} "${inclus}")
 endforeach()
 
-# A loop: a header reached again from itself.
-function(parcourir f chemin)
-    foreach(i IN LISTS inclusions_${f})
-        if(i IN_LIST chemin)
+# A loop: a unit reached again from itself, through its header or its
+# source.
+set(unites "")
+foreach(f IN LISTS fichiers)
+    string(REGEX REPLACE "\\.[a-z]+$" "" u "${f}")
+    list(APPEND unites "${u}")
+endforeach()
+list(REMOVE_DUPLICATES unites)
+# Each loop told once, from the first of its units in alphabetical order:
+# the path goes through no unit before its start.
+function(parcourir u chemin)
+    list(GET chemin 0 depart)
+    foreach(i IN LISTS inclus_${u})
+        if(i STREQUAL depart)
             list(JOIN chemin " -> " texte)
-            set(erreurs "${erreurs}loop: ${texte} -> ${i}\n" PARENT_SCOPE)
-            return()
+            string(APPEND erreurs "loop: ${texte} -> ${i}\n")
+            set(erreurs "${erreurs}" PARENT_SCOPE)
+            continue()
+        endif()
+        if(i IN_LIST chemin OR i STRLESS depart)
+            continue()
         endif()
         set(suite ${chemin} ${i})
         parcourir("${i}" "${suite}")
         set(erreurs "${erreurs}" PARENT_SCOPE)
     endforeach()
 endfunction()
-foreach(f IN LISTS fichiers)
-    if(f MATCHES "\\.h$")
-        parcourir("${f}" "${f}")
-    endif()
+foreach(u IN LISTS unites)
+    parcourir("${u}" "${u}")
 endforeach()
 
 # The public headers include only one another and the standard library.

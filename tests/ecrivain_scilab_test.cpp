@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "ecriture/NombresPortables.h"
 #include "scilab/EcrivainScilab.h"
-#include "scilab/NombresPortables.h"
 #include "scilab/ScriptFonction.h"
 
 namespace {

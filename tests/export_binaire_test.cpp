@@ -20,9 +20,9 @@
 #include <sys/stat.h>
 #endif
 
+#include "ecriture/Binaire.h"
 #include "fichiers/MarqueDonnees.h"
 #include "fichiers/NomsFichiers.h"
-#include "scilab/Binaire.h"
 #include "scilab/ScriptFonction.h"
 #include "support/console.h"
 #include "support/doubles.h"
@@ -206,7 +206,7 @@ TEST(DonneesBinaires, DoublesExactsPetitBoutisteEtMarque) {
         m.identite[i] = static_cast<unsigned char>(0xF0 + i);
     }
     std::ostringstream flux;
-    scilab::ecrireBinaire(flux, {&points, &valeurs}, m);
+    ecriture::ecrireBinaire(flux, {&points, &valeurs}, m);
     const std::string octets = flux.str();
     ASSERT_EQ(octets.size(), 16 * valeurs.size() + 8 + 16 + 5 + 4 + 8);
     std::vector<double> attendu = points;

@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "ecriture/Binaire.h"
 #include "fichiers/FichiersSortie.h"
 #include "fichiers/MarqueDonnees.h"
 #include "fichiers/NomsFichiers.h"
@@ -10,7 +11,6 @@
 #include "modele/Champs.h"
 #include "modele/Courbes.h"
 #include "modele/Refus.h"
-#include "scilab/Binaire.h"
 #include "scilab/Noms.h"
 #include "scilab/ScriptFigure.h"
 #include "scilab/ScriptFonction.h"
@@ -85,7 +85,7 @@ bool chargeurEtBinaire(const Grille1D& grille, const std::vector<double>& vals,
     return paire(
         nomScript, {&x, &y},
         [&](std::ostream& sortie, const fichiers::MarqueDonnees& m) {
-            scilab::ecrireBinaire(sortie, {&x, &y}, m);
+            ecriture::ecrireBinaire(sortie, {&x, &y}, m);
         },
         [&](std::ostream& sortie, const fichiers::MarqueDonnees& m,
             const std::string& nomBinaire) {

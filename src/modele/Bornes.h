@@ -4,20 +4,10 @@
 #define FONCNUM_MODELE_BORNES_H
 
 #include "modele/Courbes.h"
+#include "modele/Etendue.h"
 #include "modele/Tracable.h"
 
 namespace modele {
-
-// A point as the axes place it (log10 on a log axis); false when it is not
-// drawn (not finite, or not positive on a log axis).
-bool placer(const FigureCourbes& f, double x, double y, double& u, double& v);
-
-// b widened to hold autre.
-void etendre(Bornes& b, const Bornes& autre);
-
-// The extent of the drawn points of one curve, in the axes' scale; false
-// when none is.
-bool etendueDe(const FigureCourbes& f, const Courbe& c, Bornes& b);
 
 // [min, max] widened by 5 % of its length on each side, or, when it is a
 // single value, by 5 % of that value (0.5 around 0); by DBL_MIN at least,

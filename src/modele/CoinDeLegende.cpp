@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "modele/Bornes.h"
+#include "modele/Etendue.h"
 
 namespace modele {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "modele/Bornes.h"
+#include "modele/Etendue.h"
 
 namespace modele {
 

@@ -1,52 +1,31 @@
-// Writes Scilab source text and raw doubles to a stream, through a buffer.
+// Writes Scilab source text to a stream, through a buffer.
 #include "scilab/EcrivainScilab.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 #include <string>
 
-#include "scilab/NombresPortables.h"
-
 namespace scilab {
-EcrivainScilab::EcrivainScilab(std::ostream& flux)
-    : sortie(flux), tampon(new char[kTaille]), fin(tampon.get()) {}
+
+EcrivainScilab::EcrivainScilab(std::ostream& sortie) : tampon(sortie) {}
 
 EcrivainScilab::~EcrivainScilab() = default;
 
 void EcrivainScilab::ecrire(std::string_view morceau) {
-    while (!morceau.empty()) {
-        std::size_t place =
-            kTaille - static_cast<std::size_t>(fin - tampon.get());
-        if (place == 0) {
-            vider();
-            place = kTaille;
-        }
-        const std::size_t n = morceau.size() < place ? morceau.size() : place;
-        std::memcpy(fin, morceau.data(), n);
-        fin += n;
-        morceau.remove_prefix(n);
-    }
-}
-
-void EcrivainScilab::reserver(std::size_t n) {
-    if (kTaille - static_cast<std::size_t>(fin - tampon.get()) < n) {
-        vider();
-    }
+    tampon.ecrire(morceau);
 }
 
 void EcrivainScilab::espaceNombre(double v) {
-    reserver(kLongueurMaxNombre + 1);
-    *fin++ = ' ';
-    fin = ecrireNombre(fin, v);
+    char* p = tampon.place(kLongueurMaxNombre + 1);
+    *p++ = ' ';
+    tampon.avancer(ecrireNombre(p, v));
 }
 
 void EcrivainScilab::espaceNombreExact(double v) {
-    reserver(kLongueurMaxExact + 1);
-    *fin++ = ' ';
-    fin = ecrireNombreExact(fin, v);
+    char* p = tampon.place(kLongueurMaxExact + 1);
+    *p++ = ' ';
+    tampon.avancer(ecrireNombreExact(p, v));
 }
 
 void EcrivainScilab::ligne(std::string_view texte) {
@@ -176,31 +155,7 @@ void EcrivainScilab::matriceExacte(std::string_view variable,
     }
 }
 
-void EcrivainScilab::binaire(const double* valeurs, std::size_t n) {
-    const std::uint64_t un = 1;
-    char premier;
-    std::memcpy(&premier, &un, 1);
-    if (premier == 1) {
-        // A little-endian host: the doubles are already the bytes to write.
-        vider();
-        sortie.write(reinterpret_cast<const char*>(valeurs),
-                     static_cast<std::streamsize>(n * sizeof(double)));
-        return;
-    }
-    for (std::size_t k = 0; k < n; ++k) {
-        reserver(8);
-        std::uint64_t bits;
-        std::memcpy(&bits, &valeurs[k], sizeof bits);
-        for (int i = 0; i < 8; ++i) {
-            *fin++ = static_cast<char>((bits >> (8 * i)) & 0xFF);
-        }
-    }
-}
-
-void EcrivainScilab::vider() {
-    sortie.write(tampon.get(), fin - tampon.get());
-    fin = tampon.get();
-}
+void EcrivainScilab::vider() { tampon.vider(); }
 
 namespace {
 
@@ -226,24 +181,14 @@ char* EcrivainScilab::ecrireNombre(char* debut, double v) {
     if (char* fin = nonFini(debut, v)) {
         return fin;
     }
-#ifdef FONCNUM_SANS_TO_CHARS
-    return nombres::general6(debut, v);
-#else
-    return std::to_chars(debut, debut + kLongueurMaxNombre, v,
-                         std::chars_format::general, 6)
-        .ptr;
-#endif
+    return nombres::sixChiffres(debut, v);
 }
 
 char* EcrivainScilab::ecrireNombreExact(char* debut, double v) {
     if (char* fin = nonFini(debut, v)) {
         return fin;
     }
-#ifdef FONCNUM_SANS_TO_CHARS
-    return nombres::plusCourt(debut, v);
-#else
-    return std::to_chars(debut, debut + kLongueurMaxExact, v).ptr;
-#endif
+    return nombres::exact(debut, v);
 }
 
 std::string EcrivainScilab::exact(double v) {

@@ -1,27 +1,32 @@
-// A writer of Scilab source text and raw doubles over a stream.
+// A writer of Scilab source text over a stream: lines, numbers as Scilab
+// reads them, texts quoted.
 #ifndef FONCNUM_SCILAB_ECRIVAINSCILAB_H
 #define FONCNUM_SCILAB_ECRIVAINSCILAB_H
 
 #include <cstddef>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ecriture/Nombres.h"
+#include "ecriture/Tampon.h"
+
 namespace scilab {
 
-// Writes Scilab source text to a stream through a fixed-size buffer, so that
-// an export costs the same extra memory whatever the number of points. A
-// script is written a line at a time (ligne), indented by entrer/sortir;
-// numbers and vectors as bytes within a line (ecrire, espaceNombre...).
+// Writes Scilab source text to a stream through a fixed-size buffer
+// (ecriture::Tampon), so that an export costs the same extra memory
+// whatever the number of points. A script is written a line at a time
+// (ligne), indented by entrer/sortir; numbers and vectors as bytes within a
+// line (ecrire, espaceNombre...).
 class EcrivainScilab {
   public:
     // Longest text that ecrireNombre can produce ("-2.22507e-308").
-    static constexpr std::size_t kLongueurMaxNombre = 16;
+    static constexpr std::size_t kLongueurMaxNombre =
+        nombres::kLongueurMaxSixChiffres;
     // Longest text that ecrireNombreExact can produce
     // ("-2.2250738585072014e-308").
-    static constexpr std::size_t kLongueurMaxExact = 24;
+    static constexpr std::size_t kLongueurMaxExact = nombres::kLongueurMaxExact;
 
     explicit EcrivainScilab(std::ostream& sortie);
     EcrivainScilab(const EcrivainScilab&) = delete;
@@ -58,8 +63,6 @@ class EcrivainScilab {
     // each run of control characters as one ascii([...]), so that no text
     // can end the string early.
     static std::string litteral(std::string_view texte);
-    // The n doubles as 8 bytes each, IEEE 754 little-endian on every host.
-    void binaire(const double* valeurs, std::size_t n);
     // Hands what is buffered to the stream. Errors show in the stream's
     // state, which the caller checks once the file is closed.
     void vider();
@@ -76,14 +79,7 @@ class EcrivainScilab {
     static std::string exact(double v);
 
   private:
-    static constexpr std::size_t kTaille = 64 * 1024;
-
-    // Makes room for n more bytes.
-    void reserver(std::size_t n);
-
-    std::ostream& sortie;
-    std::unique_ptr<char[]> tampon;
-    char* fin;
+    ecriture::Tampon tampon;
     std::size_t indentation = 0;
 };
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "scilab/Binaire.h"
+#include "ecriture/Binaire.h"
 #include "scilab/DessinAnimations.h"
 #include "scilab/DessinChamps.h"
 #include "scilab/DessinCourbes.h"
@@ -76,7 +76,7 @@ std::vector<const std::vector<double>*> donneesFigure(const Figure& f) {
 template <typename Figure>
 void binaireFigure(std::ostream& sortie, const Figure& f,
                    const fichiers::MarqueDonnees& marque) {
-    ecrireBinaire(sortie, donneesFigure(f), marque);
+    ecriture::ecrireBinaire(sortie, donneesFigure(f), marque);
 }
 
 // Each kind of figure, once.

@@ -1,7 +1,7 @@
 // Doubles as text without floating-point std::to_chars (missing from libc++
 // before macOS 13.3): the same bytes, from snprintf and strtod.
-#ifndef FONCNUM_SCILAB_NOMBRESPORTABLES_H
-#define FONCNUM_SCILAB_NOMBRESPORTABLES_H
+#ifndef FONCNUM_ECRITURE_NOMBRESPORTABLES_H
+#define FONCNUM_ECRITURE_NOMBRESPORTABLES_H
 
 namespace nombres {
 

@@ -1,5 +1,5 @@
 // Doubles as text from snprintf and strtod, byte for byte as std::to_chars.
-#include "scilab/NombresPortables.h"
+#include "ecriture/NombresPortables.h"
 
 #include <clocale>
 #include <cmath>
