@@ -9,6 +9,7 @@
 #include "modele/Carte.h"
 #include "modele/Disposition.h"
 #include "modele/Echelle.h"
+#include "modele/Palette.h"
 #include "modele/Tracable.h"
 #include "scilab/Noms.h"
 #include "scilab/Panneau.h"
@@ -22,6 +23,12 @@ std::string liste(const std::vector<double>& valeurs) {
         texte += " " + EcrivainScilab::exact(v);
     }
     return texte;
+}
+
+// [r,g,b], components from 0 to 1.
+std::string teinte(const modele::Teinte& t) {
+    return "[" + EcrivainScilab::exact(t.r) + "," + EcrivainScilab::exact(t.g) +
+           "," + EcrivainScilab::exact(t.b) + "]";
 }
 
 // As a list of indices, from 1.
@@ -309,16 +316,20 @@ void dessiner(EcrivainScilab& e, const modele::FigureChamps& f,
     if (couleurs == modele::kCouleurs) {
         e.ligne("_fig.color_map=parulacolormap(" + n + ");");
     } else {
-        // Then blue, lightening to white at the middle, then darkening to
-        // red: as light on both sides at equal distances from 0.
+        // Then the diverging map, from -1 to 1 over its colours.
+        const std::string milieu =
+            EcrivainScilab::exact(modele::kMilieuDivergent);
         e.ligne("_rang=((1:" + n + ")'-" +
                 EcrivainScilab::exact((modele::kCouleurs + 1) / 2.0) + ")/" +
                 EcrivainScilab::exact((modele::kCouleurs - 1) / 2.0) + ";");
-        e.ligne("_blanc=ones(" + n + ",1)*[0.97,0.97,0.97];");
-        e.ligne(
-            "_fig.color_map=[parulacolormap(" + n +
-            ");_blanc+max(-_rang,0)*([0.13,0.3,0.66]-0.97)+max(_rang,0)*([0.7,"
-            "0.07,0.15]-0.97)];");
+        e.ligne("_blanc=ones(" + n + ",1)*" +
+                teinte({modele::kMilieuDivergent, modele::kMilieuDivergent,
+                        modele::kMilieuDivergent}) +
+                ";");
+        e.ligne("_fig.color_map=[parulacolormap(" + n +
+                ");_blanc+max(-_rang,0)*(" + teinte(modele::kBleuDivergent) +
+                "-" + milieu + ")+max(_rang,0)*(" +
+                teinte(modele::kRougeDivergent) + "-" + milieu + ")];");
     }
     if (!f.titre.empty()) {
         e.affecterPropriete("_fig.figure_name", panneau::nomDeFenetre(f.titre));

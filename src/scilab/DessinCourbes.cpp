@@ -2,7 +2,6 @@
 // drawing, in one panel.
 #include "scilab/DessinCourbes.h"
 
-#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "modele/Bornes.h"
 #include "modele/CoinDeLegende.h"
 #include "modele/Epaisseur.h"
+#include "modele/Palette.h"
 #include "modele/Tracable.h"
 #include "scilab/Noms.h"
 #include "scilab/Panneau.h"
@@ -17,34 +17,11 @@
 namespace scilab {
 namespace {
 
-// Distinct colours: ten that are easy to tell apart, then hues spread by
-// the golden angle.
+// Scilab's colour of that many parts of 255.
 std::string couleur(std::size_t k) {
-    static const int kPalette[][3] = {
-        {31, 119, 180},  {255, 127, 14}, {44, 160, 44},   {214, 39, 40},
-        {148, 103, 189}, {140, 86, 75},  {227, 119, 194}, {127, 127, 127},
-        {188, 189, 34},  {23, 190, 207}};
-    constexpr std::size_t kTaillePalette = sizeof kPalette / sizeof kPalette[0];
-    int rgb[3];
-    if (k < kTaillePalette) {
-        for (int c = 0; c < 3; ++c) rgb[c] = kPalette[k][c];
-    } else {
-        // Hue in [0, 6), saturation 0.8, value 0.8 (k - 10 distinct hues
-        // never coincide: the golden ratio is irrational).
-        const double teinte =
-            std::fmod(static_cast<double>(k) * 0.6180339887498949, 1.0) * 6;
-        const int secteur = static_cast<int>(teinte);
-        const double f = teinte - secteur;
-        const double v = 204, p = v * 0.2, q = v * (1 - 0.8 * f),
-                     t = v * (1 - 0.8 * (1 - f));
-        const double r[6] = {v, q, p, p, t, v}, g[6] = {t, v, v, q, p, p},
-                     b[6] = {p, p, t, v, v, q};
-        rgb[0] = static_cast<int>(r[secteur]);
-        rgb[1] = static_cast<int>(g[secteur]);
-        rgb[2] = static_cast<int>(b[secteur]);
-    }
-    return "color(" + std::to_string(rgb[0]) + "," + std::to_string(rgb[1]) +
-           "," + std::to_string(rgb[2]) + ")";
+    const modele::Rvb c = modele::couleurDeCourbe(k);
+    return "color(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
+           std::to_string(c.b) + ")";
 }
 
 const char* position(Legende coin) {
