@@ -19,9 +19,14 @@
 #include "modele/Echelle.h"
 #include "modele/Epaisseur.h"
 #include "modele/Tracable.h"
+#include "scilab/Limites.h"
 #include "support/tables.h"
 
 namespace {
+
+// The rules as a Scilab script is given them, whose numbers the cases
+// below were measured with.
+const modele::Limites& kLimites = scilab::limites();
 
 using tables::operator<<;
 
@@ -63,7 +68,7 @@ TEST_P(PlaceDeLaLegende, CoinLeMoinsCharge) {
     f.avecCadre = true;
     f.cadre = {reel(e.xmin, c.logX), reel(e.xmax, c.logX), reel(e.ymin, c.logY),
                reel(e.ymax, c.logY)};
-    EXPECT_EQ(modele::coinDeLegende(f), c.attendue);
+    EXPECT_EQ(modele::coinDeLegende(f, kLimites), c.attendue);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,7 +186,7 @@ TEST(PlaceDeLaLegende, SegmentsQuiTraversent) {
         f.cadre = {0, 10, 0, 10};
         f.courbes.push_back(courbe(c.x, c.y, c.marqueurs));
         f.courbes.back().ligne = c.ligne;
-        EXPECT_EQ(modele::coinDeLegende(f), c.attendue);
+        EXPECT_EQ(modele::coinDeLegende(f, kLimites), c.attendue);
     }
 }
 
@@ -191,7 +196,7 @@ TEST(PlaceDeLaLegende, ChoixExplicitesGardes) {
     for (Legende l : {Legende::hautGauche, Legende::basDroite,
                       Legende::basGauche, Legende::dehors, Legende::aucune}) {
         f.coinLegende = l;
-        EXPECT_EQ(modele::coinDeLegende(f), l);
+        EXPECT_EQ(modele::coinDeLegende(f, kLimites), l);
     }
 }
 
@@ -202,7 +207,7 @@ TEST(PlaceDeLaLegende, DansLeCadreSeulement) {
     f.courbes.push_back(courbe({0, 9, 9, 20}, {0, 9, 1, 20}));
     f.avecCadre = true;
     f.cadre = {0, 10, 0, 10};
-    EXPECT_EQ(modele::coinDeLegende(f), Legende::hautGauche);
+    EXPECT_EQ(modele::coinDeLegende(f, kLimites), Legende::hautGauche);
 }
 
 // An explicit frame on log axes is counted in the axes' scale: 1e3 and
@@ -214,9 +219,9 @@ TEST(PlaceDeLaLegende, CadreSurDesAxesLog) {
     f.courbes.push_back(courbe({1e3, 5e3}, {1e3, 5e3}));
     f.avecCadre = true;
     f.cadre = {1, 1e4, 1, 1e4};
-    EXPECT_EQ(modele::coinDeLegende(f), Legende::hautGauche);
+    EXPECT_EQ(modele::coinDeLegende(f, kLimites), Legende::hautGauche);
     f.logX = f.logY = false;
-    EXPECT_EQ(modele::coinDeLegende(f), Legende::hautDroite);
+    EXPECT_EQ(modele::coinDeLegende(f, kLimites), Legende::hautDroite);
 }
 
 TEST(Bornes, CadreExpliciteGardeTelQuel) {
@@ -225,7 +230,7 @@ TEST(Bornes, CadreExpliciteGardeTelQuel) {
     f.avecCadre = true;
     f.cadre = {0.1, 0.3, -2, 7};
     modele::Bornes b{};
-    ASSERT_TRUE(modele::bornesTracees(f, b));
+    ASSERT_TRUE(modele::bornesTracees(f, b, kLimites));
     EXPECT_EQ(b.xmin, 0.1);
     EXPECT_EQ(b.xmax, 0.3);
     EXPECT_EQ(b.ymin, -2);
@@ -241,23 +246,24 @@ TEST(Bornes, MargePourLesMarqueurs) {
     const double pi = std::acos(-1.0);
     f.courbes.push_back(courbe({-pi, 0, pi}, {-1, 1, -1}));
     modele::Bornes b{};
-    ASSERT_TRUE(modele::bornesTracees(f, b));
+    ASSERT_TRUE(modele::bornesTracees(f, b, kLimites));
     EXPECT_EQ(b.xmin, -pi);
     EXPECT_EQ(b.xmax, pi);
     EXPECT_EQ(b.ymin, -1);
     EXPECT_EQ(b.ymax, 1);
     f.courbes = {courbe({0, 10}, {2, 2})};
-    ASSERT_TRUE(modele::bornesTracees(f, b));
+    ASSERT_TRUE(modele::bornesTracees(f, b, kLimites));
     EXPECT_EQ(b.xmin, 0);
     EXPECT_EQ(b.xmax, 10);
     EXPECT_LT(b.ymin, 2);
     EXPECT_GT(b.ymax, 2);
     f.courbes = {courbe({kNaN}, {kNaN})};
-    EXPECT_FALSE(modele::bornesTracees(f, b)) << "nothing drawn: Scilab's own";
+    EXPECT_FALSE(modele::bornesTracees(f, b, kLimites))
+        << "nothing drawn: Scilab's own";
 
     f.courbes = {courbe({0, 10}, {-1, 1})};
     f.courbes.push_back(courbe({2, 4}, {3, kNaN}, true));
-    ASSERT_TRUE(modele::bornesTracees(f, b));
+    ASSERT_TRUE(modele::bornesTracees(f, b, kLimites));
     EXPECT_DOUBLE_EQ(b.xmin, -0.5);
     EXPECT_DOUBLE_EQ(b.xmax, 10.5);
     EXPECT_DOUBLE_EQ(b.ymin, -1.2);
@@ -265,7 +271,7 @@ TEST(Bornes, MargePourLesMarqueurs) {
 
     f.logX = f.logY = true;
     f.courbes = {courbe({1, 100, -3}, {10, 1000, 5}, true)};
-    ASSERT_TRUE(modele::bornesTracees(f, b));
+    ASSERT_TRUE(modele::bornesTracees(f, b, kLimites));
     EXPECT_DOUBLE_EQ(std::log10(b.xmin), -0.1);
     EXPECT_DOUBLE_EQ(std::log10(b.xmax), 2.1);
     EXPECT_DOUBLE_EQ(std::log10(b.ymin), 0.9);
@@ -275,7 +281,7 @@ TEST(Bornes, MargePourLesMarqueurs) {
     f.logX = false;
     f.logY = true;
     f.courbes = {courbe({0, 10}, {10, 1000}, true)};
-    ASSERT_TRUE(modele::bornesTracees(f, b));
+    ASSERT_TRUE(modele::bornesTracees(f, b, kLimites));
     EXPECT_DOUBLE_EQ(b.xmin, -0.5);
     EXPECT_DOUBLE_EQ(b.xmax, 10.5);
     EXPECT_DOUBLE_EQ(std::log10(b.ymin), 0.9);
@@ -283,7 +289,7 @@ TEST(Bornes, MargePourLesMarqueurs) {
     f.logX = true;
     f.logY = false;
     f.courbes = {courbe({10, 1000}, {0, 10}, true)};
-    ASSERT_TRUE(modele::bornesTracees(f, b));
+    ASSERT_TRUE(modele::bornesTracees(f, b, kLimites));
     EXPECT_DOUBLE_EQ(std::log10(b.xmin), 0.9);
     EXPECT_DOUBLE_EQ(std::log10(b.xmax), 3.1);
     EXPECT_DOUBLE_EQ(b.ymin, -0.5);
@@ -292,7 +298,7 @@ TEST(Bornes, MargePourLesMarqueurs) {
     // One point: a margin all the same.
     f.logX = f.logY = false;
     f.courbes = {courbe({2}, {0}, true)};
-    ASSERT_TRUE(modele::bornesTracees(f, b));
+    ASSERT_TRUE(modele::bornesTracees(f, b, kLimites));
     EXPECT_LT(b.xmin, 2);
     EXPECT_GT(b.xmax, 2);
     EXPECT_LT(b.ymin, 0);
@@ -390,10 +396,10 @@ TEST(Niveaux, TouteIntervalleDeDoubles) {
 TEST(EchelleCommune, ChampConstant) {
     const std::vector<double> sept = {7, 7, kNaN}, zero = {0, 0};
     double min = 0, max = 0;
-    modele::echelleCommune({&sept}, min, max);
+    modele::echelleCommune({&sept}, min, max, kLimites);
     EXPECT_DOUBLE_EQ(min, 6.65);
     EXPECT_DOUBLE_EQ(max, 7.35);
-    modele::echelleCommune({&zero}, min, max);
+    modele::echelleCommune({&zero}, min, max, kLimites);
     EXPECT_EQ(min, -0.5);
     EXPECT_EQ(max, 0.5);
 }
@@ -404,7 +410,7 @@ TEST(EchelleCommune, FinieEtCroissante) {
         {kNaN, 7, kNaN},    {-1e308, 1e308}};
     for (const std::vector<double>& z : champs) {
         double min = 0, max = 0;
-        modele::echelleCommune({&z}, min, max);
+        modele::echelleCommune({&z}, min, max, kLimites);
         EXPECT_TRUE(std::isfinite(min) && std::isfinite(max) && min < max)
             << z[0] << "...: " << min << " " << max;
     }
@@ -415,7 +421,7 @@ TEST(EchelleCommune, FinieEtCroissante) {
 // among them.
 TEST(LignesTracees, SoixanteAuPlusPremiereEtDerniere) {
     for (std::size_t n : {1u, 2u, 59u, 60u, 61u, 119u, 626u, 1000u, 100000u}) {
-        const std::vector<std::size_t> i = modele::lignesTracees(n);
+        const std::vector<std::size_t> i = modele::lignesTracees(n, kLimites);
         SCOPED_TRACE(n);
         ASSERT_EQ(i.size(), std::min<std::size_t>(n, 60));
         EXPECT_EQ(i.front(), 0u);
@@ -437,14 +443,14 @@ TEST(Epaisseur, UnPixelPourLesLonguesCourbes) {
     modele::FigureCourbes f;
     f.courbes.push_back(
         courbe(std::vector<double>(6000), std::vector<double>(6000)));
-    EXPECT_EQ(modele::trait(f).epaisseur, 2);
+    EXPECT_EQ(modele::trait(f, kLimites).epaisseur, 2);
     f.courbes.push_back(
         courbe(std::vector<double>(4000), std::vector<double>(4000)));
-    EXPECT_EQ(modele::trait(f).epaisseur, 2);
-    EXPECT_FALSE(modele::trait(f).marqueursFins);
+    EXPECT_EQ(modele::trait(f, kLimites).epaisseur, 2);
+    EXPECT_FALSE(modele::trait(f, kLimites).marqueursFins);
     f.courbes.push_back(courbe({0}, {0}));
-    EXPECT_EQ(modele::trait(f).epaisseur, 1);
-    EXPECT_TRUE(modele::trait(f).marqueursFins);
+    EXPECT_EQ(modele::trait(f, kLimites).epaisseur, 1);
+    EXPECT_TRUE(modele::trait(f, kLimites).marqueursFins);
 }
 
 // A map's cells centred on the nodes, whichever way the grids run.
@@ -519,7 +525,8 @@ TEST(Disposition, GrilleProcheDeLaForme) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::to_string(c.n) + " in " +
                      std::to_string(c.taille.largeur));
-        const modele::Disposition d = modele::disposition(c.n, c.taille);
+        const modele::Disposition d =
+            modele::disposition(c.n, c.taille, kLimites);
         EXPECT_EQ(d.lignes, c.lignes);
         EXPECT_EQ(d.colonnes, c.colonnes);
         EXPECT_GE(d.lignes * d.colonnes, c.n);
@@ -533,14 +540,43 @@ TEST(Disposition, GrilleProcheDeLaForme) {
 // ulps abort it).
 TEST(Tracable, EtenduesQueScilabDessine) {
     const double kSousNormal = std::numeric_limits<double>::denorm_min();
-    EXPECT_TRUE(modele::etendueTracable(0, 1));
-    EXPECT_TRUE(modele::etendueTracable(3, 3));
-    EXPECT_TRUE(modele::etendueTracable(0, DBL_MIN));
-    EXPECT_TRUE(modele::etendueTracable(-8.9e307, 8.9e307));
-    EXPECT_FALSE(modele::etendueTracable(-1e308, 1e308));
-    EXPECT_FALSE(modele::etendueTracable(-DBL_MAX, DBL_MAX));
-    EXPECT_FALSE(modele::etendueTracable(kSousNormal, 3 * kSousNormal));
-    EXPECT_FALSE(modele::etendueTracable(kNaN, 1));
+    EXPECT_TRUE(modele::etendueTracable(0, 1, kLimites));
+    EXPECT_TRUE(modele::etendueTracable(3, 3, kLimites));
+    EXPECT_TRUE(modele::etendueTracable(0, DBL_MIN, kLimites));
+    EXPECT_TRUE(modele::etendueTracable(-8.9e307, 8.9e307, kLimites));
+    EXPECT_FALSE(modele::etendueTracable(-1e308, 1e308, kLimites));
+    EXPECT_FALSE(modele::etendueTracable(-DBL_MAX, DBL_MAX, kLimites));
+    EXPECT_FALSE(
+        modele::etendueTracable(kSousNormal, 3 * kSousNormal, kLimites));
+    EXPECT_FALSE(modele::etendueTracable(kNaN, 1, kLimites));
+}
+
+// The rules follow the limits they are given, none of their own: a
+// language that draws less refuses and leaves out more.
+TEST(Limites, LesReglesSuiventLesLimitesDonnees) {
+    modele::Limites petites = kLimites;
+    petites.coteMax = 100;
+    petites.plusPetiteEtendue = 0.5;
+    petites.lignesDeSurface = 4;
+    petites.pointsEnTraitEpais = 3;
+    petites.largeurParDefaut = 100;
+    petites.hauteurParDefaut = 400;
+    const modele::Taille t{true, 200, 50};
+    EXPECT_TRUE(modele::tailleAcceptable(t, kLimites));
+    EXPECT_FALSE(modele::tailleAcceptable(t, petites));
+    EXPECT_TRUE(modele::etendueTracable(0, 0.25, kLimites));
+    EXPECT_FALSE(modele::etendueTracable(0, 0.25, petites));
+    EXPECT_EQ(modele::lignesTracees(10, kLimites).size(), 10u);
+    EXPECT_EQ(modele::lignesTracees(10, petites),
+              (std::vector<std::size_t>{0, 3, 6, 9}));
+    modele::FigureCourbes f;
+    f.courbes.push_back({});
+    f.courbes.back().x = {1, 2, 3, 4};
+    EXPECT_EQ(modele::trait(f, kLimites).epaisseur, 2);
+    EXPECT_EQ(modele::trait(f, petites).epaisseur, 1);
+    // Four panels: two by two in 610 x 460, four in a column in 100 x 400.
+    EXPECT_EQ(modele::disposition(4, {}, kLimites).colonnes, 2u);
+    EXPECT_EQ(modele::disposition(4, {}, petites).colonnes, 1u);
 }
 
 // In order, a curve that would widen the axes beyond what Scilab draws is
@@ -550,16 +586,16 @@ TEST(Tracable, CourbesLaisseesDeCote) {
     f.courbes = {courbe({0, 1}, {0, 1}), courbe({2}, {1e308}),
                  courbe({3}, {-1e308}), courbe({4}, {kNaN}),
                  courbe({5}, {0.5})};
-    EXPECT_EQ(modele::courbesTracees(f).tracees,
+    EXPECT_EQ(modele::courbesTracees(f, kLimites).tracees,
               (std::vector<bool>{true, true, false, true, true}));
     // The frame follows the drawn curves only.
     f.courbes[0].marqueurs = true;
     modele::Bornes b{};
-    ASSERT_TRUE(modele::bornesTracees(f, b));
+    ASSERT_TRUE(modele::bornesTracees(f, b, kLimites));
     EXPECT_GT(b.ymin, -1e307) << "not down to the curve left out";
     f.logY = true;
     f.courbes[2].y = {1e-300};
-    EXPECT_EQ(modele::courbesTracees(f).tracees,
+    EXPECT_EQ(modele::courbesTracees(f, kLimites).tracees,
               (std::vector<bool>{true, true, true, true, true}));
 }
 

@@ -11,6 +11,7 @@
 #include "modele/Champs.h"
 #include "modele/Courbes.h"
 #include "modele/Refus.h"
+#include "scilab/Limites.h"
 #include "scilab/Noms.h"
 #include "scilab/ScriptFigure.h"
 #include "scilab/ScriptFonction.h"
@@ -39,8 +40,7 @@ bool paire(const std::string& nomScript,
 
 template <typename Figure>
 bool script(const Figure& f, const std::string& nom) {
-    return modele::acceptable(f, scilab::nomsReserves(),
-                              scilab::kLongueurMaxDesNoms) &&
+    return modele::acceptable(f, scilab::nomsReserves(), scilab::limites()) &&
            fichiers::exporter(nom, [&](std::ostream& sortie) {
                scilab::scriptFigure(sortie, f);
            });
@@ -50,7 +50,7 @@ template <typename Figure>
 bool scriptEtBinaire(const Figure& f, const std::string& nomScript) {
     const std::string nom = fichiers::nomsBinaires(nomScript).scriptSansDossier;
     return modele::acceptable(f, scilab::nomsReservesPour(nom),
-                              scilab::kLongueurMaxDesNoms) &&
+                              scilab::limites()) &&
            paire(
                nomScript, scilab::donneesFigure(f),
                [&](std::ostream& sortie, const fichiers::MarqueDonnees& m) {

@@ -13,7 +13,7 @@ double reel(double u, bool log) { return log ? std::pow(10.0, u) : u; }
 
 }  // namespace
 
-void elargir(double& min, double& max) {
+void elargir(double& min, double& max, const Limites& limites) {
     double marge = 0.05 * (max - min);
     if (std::isinf(marge)) {
         marge = 0.05 * max - 0.05 * min;  // a span beyond DBL_MAX
@@ -21,9 +21,9 @@ void elargir(double& min, double& max) {
     if (!(marge > 0)) {
         marge = min == 0 ? 0.5 : 0.05 * std::fabs(min);
     }
-    // Scilab cannot draw a span below the least normal double.
-    if (!(marge >= DBL_MIN)) {
-        marge = DBL_MIN;
+    // No span below the least that can be drawn.
+    if (!(marge >= limites.plusPetiteEtendue)) {
+        marge = limites.plusPetiteEtendue;
     }
     // Never past the finite doubles, which Scilab's bounds must be.
     const double plusGrand = std::numeric_limits<double>::max();
@@ -31,12 +31,12 @@ void elargir(double& min, double& max) {
     max = std::fmin(max + marge, plusGrand);
 }
 
-bool bornesTracees(const FigureCourbes& f, Bornes& b) {
-    return bornesTracees(f, courbesTracees(f), b);
+bool bornesTracees(const FigureCourbes& f, Bornes& b, const Limites& limites) {
+    return bornesTracees(f, courbesTracees(f, limites), b, limites);
 }
 
 bool bornesTracees(const FigureCourbes& f, const CourbesTracees& tracees,
-                   Bornes& b) {
+                   Bornes& b, const Limites& limites) {
     if (f.avecCadre) {
         b = f.cadre;
         return true;
@@ -51,8 +51,8 @@ bool bornesTracees(const FigureCourbes& f, const CourbesTracees& tracees,
     // The data's extent, not Scilab's next ticks; a margin for markers, or
     // for a single value.
     Bornes e = tracees.etendue;
-    if (marqueurs || !(e.xmin < e.xmax)) elargir(e.xmin, e.xmax);
-    if (marqueurs || !(e.ymin < e.ymax)) elargir(e.ymin, e.ymax);
+    if (marqueurs || !(e.xmin < e.xmax)) elargir(e.xmin, e.xmax, limites);
+    if (marqueurs || !(e.ymin < e.ymax)) elargir(e.ymin, e.ymax, limites);
     b = {reel(e.xmin, f.logX), reel(e.xmax, f.logX), reel(e.ymin, f.logY),
          reel(e.ymax, f.logY)};
     return std::isfinite(b.xmin) && std::isfinite(b.xmax) &&

@@ -5,14 +5,16 @@
 
 #include "modele/Courbes.h"
 #include "modele/Etendue.h"
+#include "modele/Limites.h"
 #include "modele/Tracable.h"
 
 namespace modele {
 
 // [min, max] widened by 5 % of its length on each side, or, when it is a
-// single value, by 5 % of that value (0.5 around 0); by DBL_MIN at least,
-// and never past the finite doubles, so that Scilab can draw the result.
-void elargir(double& min, double& max);
+// single value, by 5 % of that value (0.5 around 0); by
+// limites.plusPetiteEtendue at least,
+// and never past the finite doubles, so that the result can be drawn.
+void elargir(double& min, double& max, const Limites& limites);
 
 // The bounds to set: the figure's own frame when it has one; otherwise the
 // drawn points' extent (in the axes' scale, log or linear), never rounded
@@ -21,9 +23,9 @@ void elargir(double& min, double& max);
 // point is drawn (Scilab's automatic bounds serve) or the widened bounds
 // are not finite. Only the curves that tracees draws count.
 bool bornesTracees(const FigureCourbes& f, const CourbesTracees& tracees,
-                   Bornes& b);
+                   Bornes& b, const Limites& limites);
 // The same, for the curves that courbesTracees(f) draws.
-bool bornesTracees(const FigureCourbes& f, Bornes& b);
+bool bornesTracees(const FigureCourbes& f, Bornes& b, const Limites& limites);
 
 }  // namespace modele
 

@@ -88,16 +88,16 @@ std::vector<double> echantillons(const std::vector<double>& v) {
     return indices;
 }
 
-std::vector<std::size_t> lignesTracees(std::size_t n) {
+std::vector<std::size_t> lignesTracees(std::size_t n, const Limites& limites) {
     std::vector<std::size_t> indices;
-    if (n <= kLignesDeSurface) {
+    if (n <= limites.lignesDeSurface) {
         for (std::size_t i = 0; i < n; ++i) indices.push_back(i);
         return indices;
     }
     // Row k of m is round(k (n - 1) / (m - 1)), in integers: exact, and
     // distinct since n > m.
     // In 64 bits: 2k(n - 1) passes 2^32 from n = 2^26 on.
-    const std::uint64_t m = kLignesDeSurface;
+    const std::uint64_t m = limites.lignesDeSurface;
     for (std::uint64_t k = 0; k < m; ++k) {
         indices.push_back(static_cast<std::size_t>((2 * k * (n - 1) + (m - 1)) /
                                                    (2 * (m - 1))));

@@ -8,6 +8,7 @@
 
 #include "modele/Champs.h"
 #include "modele/Courbes.h"
+#include "modele/Limites.h"
 
 namespace modele {
 
@@ -36,17 +37,14 @@ inline constexpr std::size_t kEchantillonsMax = 2048;
 // value's cell is at its node's place to within half a sample.
 std::vector<double> echantillons(const std::vector<double>& v);
 
-// At most this many rows and columns of a surface are drawn: a denser one
-// takes minutes in software OpenGL and shows no more.
-inline constexpr std::size_t kLignesDeSurface = 60;
 // Mesh lines are drawn only while neither side has more drawn rows than
 // this: beyond, they blacken the surface.
 inline constexpr std::size_t kLignesMaillees = 20;
 
 // The indices (from 0) of the rows drawn out of n: all of them up to
-// kLignesDeSurface, otherwise kLignesDeSurface spread evenly, the first and
+// limites.lignesDeSurface, otherwise that many spread evenly, the first and
 // the last always among them, increasing.
-std::vector<std::size_t> lignesTracees(std::size_t n);
+std::vector<std::size_t> lignesTracees(std::size_t n, const Limites& limites);
 
 }  // namespace modele
 

@@ -43,11 +43,11 @@ struct Boite {
 
 }  // namespace
 
-Legende coinDeLegende(const FigureCourbes& f) {
-    const CourbesTracees tracees = courbesTracees(f);
+Legende coinDeLegende(const FigureCourbes& f, const Limites& limites) {
+    const CourbesTracees tracees = courbesTracees(f, limites);
     Bornes b;
     return coinDeLegende(f, tracees,
-                         bornesTracees(f, tracees, b) ? &b : nullptr);
+                         bornesTracees(f, tracees, b, limites) ? &b : nullptr);
 }
 
 Legende coinDeLegende(const FigureCourbes& f, const CourbesTracees& tracees,

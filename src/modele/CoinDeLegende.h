@@ -5,6 +5,7 @@
 #include <foncnum/Figure1D.h>
 
 #include "modele/Courbes.h"
+#include "modele/Limites.h"
 #include "modele/Tracable.h"
 
 namespace modele {
@@ -19,7 +20,7 @@ Legende coinDeLegende(const FigureCourbes& f, const CourbesTracees& tracees,
                       const Bornes* bornes);
 // The same, for the curves that courbesTracees(f) draws, within the bounds
 // that bornesTracees gives.
-Legende coinDeLegende(const FigureCourbes& f);
+Legende coinDeLegende(const FigureCourbes& f, const Limites& limites);
 
 }  // namespace modele
 

@@ -7,10 +7,13 @@
 
 namespace modele {
 
-Disposition disposition(std::size_t panneaux, const Taille& taille) {
+Disposition disposition(std::size_t panneaux, const Taille& taille,
+                        const Limites& limites) {
     if (panneaux <= 3) return {1, panneaux == 0 ? 1 : panneaux};
-    const double largeur = taille.choisie ? taille.largeur : 610;
-    const double hauteur = taille.choisie ? taille.hauteur : 460;
+    const double largeur =
+        taille.choisie ? taille.largeur : limites.largeurParDefaut;
+    const double hauteur =
+        taille.choisie ? taille.hauteur : limites.hauteurParDefaut;
     // c columns of r rows hold square panels when c / r = largeur /
     // hauteur, so c = sqrt(n largeur / hauteur).
     const double n = static_cast<double>(panneaux);

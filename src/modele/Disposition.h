@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "modele/Champs.h"
+#include "modele/Limites.h"
 #include "modele/Taille.h"
 
 namespace modele {
@@ -22,7 +23,8 @@ struct Disposition {
 // are as close to the picture's shape as the count allows (two rows of
 // two for four panels, of three for five or six in 610 x 460), with no
 // empty row or column.
-Disposition disposition(std::size_t panneaux, const Taille& taille);
+Disposition disposition(std::size_t panneaux, const Taille& taille,
+                        const Limites& limites);
 
 // Whether a field's panel is drawn with equal units on both axes: as the
 // figure asks, or, unless it says, when its x and y spans (a map's cells,

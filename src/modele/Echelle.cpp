@@ -11,7 +11,7 @@
 namespace modele {
 
 void echelleCommune(const std::vector<const std::vector<double>*>& valeurs,
-                    double& min, double& max) {
+                    double& min, double& max, const Limites& limites) {
     bool une = false;
     for (const std::vector<double>* v : valeurs) {
         for (double z : *v) {
@@ -28,11 +28,12 @@ void echelleCommune(const std::vector<const std::vector<double>*>& valeurs,
         min = 0;
         max = 1;
     } else if (!(min < max)) {
-        elargir(min, max);
+        elargir(min, max, limites);
     }
 }
 
-std::vector<EchelleDeCouleurs> echelles(const FigureChamps& f) {
+std::vector<EchelleDeCouleurs> echelles(const FigureChamps& f,
+                                        const Limites& limites) {
     const auto carte = [](const Champ& c) {
         return c.rendu == Rendu2D::carte || c.rendu == Rendu2D::carteEtNiveaux;
     };
@@ -44,14 +45,14 @@ std::vector<EchelleDeCouleurs> echelles(const FigureChamps& f) {
         if (commune(c)) partagees.push_back(&c.z);
     }
     EchelleDeCouleurs partagee;
-    echelleCommune(partagees, partagee.min, partagee.max);
+    echelleCommune(partagees, partagee.min, partagee.max, limites);
     std::vector<EchelleDeCouleurs> liste;
     for (const Champ& c : f.champs) {
         EchelleDeCouleurs e = partagee;
-        if (!commune(c)) echelleCommune({&c.z}, e.min, e.max);
+        if (!commune(c)) echelleCommune({&c.z}, e.min, e.max, limites);
         const double m = std::fmax(-e.min, e.max);
         if (f.divergente && carte(c) && e.min < 0 && e.max > 0 &&
-            etendueTracable(-m, m)) {
+            etendueTracable(-m, m, limites)) {
             e.min = -m;
             e.max = m;
             e.divergente = true;

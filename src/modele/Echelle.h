@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "modele/Champs.h"
+#include "modele/Limites.h"
 
 namespace modele {
 
@@ -15,7 +16,7 @@ inline constexpr int kCouleurs = 128;
 // The least and greatest finite values of all the fields, widened when
 // they are equal; [0, 1] when no value is finite.
 void echelleCommune(const std::vector<const std::vector<double>*>& valeurs,
-                    double& min, double& max);
+                    double& min, double& max, const Limites& limites);
 
 // What colours a map: the least and greatest values of its scale, and
 // whether they are drawn in the diverging colour map.
@@ -31,7 +32,8 @@ struct EchelleDeCouleurs {
 // spans both signs becomes, when the figure asks for diverging maps and
 // Scilab can draw it, [-m, m] with m the greater of -min and max, drawn in
 // the diverging map.
-std::vector<EchelleDeCouleurs> echelles(const FigureChamps& f);
+std::vector<EchelleDeCouleurs> echelles(const FigureChamps& f,
+                                        const Limites& limites);
 
 // About ten contour levels at round values (1, 2 or 5 times a power of
 // ten apart, the step nearest to a tenth of the range) strictly inside

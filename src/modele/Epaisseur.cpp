@@ -4,11 +4,11 @@
 
 namespace modele {
 
-Trait trait(const FigureCourbes& f) {
+Trait trait(const FigureCourbes& f, const Limites& limites) {
     std::size_t points = 0;
     for (const Courbe& c : f.courbes) points += c.x.size();
-    const bool longues = points > kPointsEnTraitEpais;
-    return {longues ? 1 : 2, longues, points <= kPointsLisses};
+    const bool longues = points > limites.pointsEnTraitEpais;
+    return {longues ? 1 : 2, longues, points <= limites.pointsLisses};
 }
 
 }  // namespace modele

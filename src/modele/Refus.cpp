@@ -14,33 +14,23 @@ namespace {
 
 using messages::Element;
 
-bool lettre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-bool identifiant(const std::string& nom) {
-    if (nom.empty() || !lettre(nom[0])) {
-        return false;
-    }
-    return std::all_of(nom.begin(), nom.end(), [](char c) {
-        return lettre(c) || (c >= '0' && c <= '9') || c == '_';
-    });
-}
-
 bool avecNul(const std::string& texte) {
     return texte.find('\0') != std::string::npos;
 }
 
-// At least one element, and names as Scilab can take them.
+// At least one element, and names as the language can take them.
 template <typename Elements>
 bool nomsAcceptables(Element genre, const Elements& elements,
                      const std::vector<std::string>& reserves,
-                     std::size_t longueurMax) {
+                     const Limites& limites) {
+    const std::size_t longueurMax = limites.longueurMaxDesNoms;
     if (elements.empty()) {
         messages::figureVide(genre);
         return false;
     }
     for (std::size_t k = 0; k < elements.size(); ++k) {
         const std::string& nom = elements[k].nom;
-        if (!identifiant(nom)) {
+        if (!limites.identifiant(nom)) {
             messages::nomInvalide(genre, nom);
             return false;
         }
@@ -93,10 +83,10 @@ bool intervalle(double min, double max, bool log) {
            (!log || min > 0);
 }
 
-// A size Scilab can draw, or false after its message.
-bool tailleAcceptee(const Taille& t) {
-    if (tailleAcceptable(t)) return true;
-    messages::tailleInvalide(t.largeur, t.hauteur, kCoteMax);
+// A size that can be drawn, or false after its message.
+bool tailleAcceptee(const Taille& t, const Limites& limites) {
+    if (tailleAcceptable(t, limites)) return true;
+    messages::tailleInvalide(t.largeur, t.hauteur, limites.coteMax);
     return false;
 }
 
@@ -104,8 +94,8 @@ bool tailleAcceptee(const Taille& t) {
 
 bool acceptable(const FigureCourbes& f,
                 const std::vector<std::string>& reserves,
-                std::size_t longueurMax) {
-    if (!nomsAcceptables(Element::courbe, f.courbes, reserves, longueurMax)) {
+                const Limites& limites) {
+    if (!nomsAcceptables(Element::courbe, f.courbes, reserves, limites)) {
         return false;
     }
     for (const Courbe& c : f.courbes) {
@@ -123,12 +113,12 @@ bool acceptable(const FigureCourbes& f,
         messages::cadreInvalide();
         return false;
     }
-    return tailleAcceptee(f.taille);
+    return tailleAcceptee(f.taille, limites);
 }
 
 bool acceptable(const FigureChamps& f, const std::vector<std::string>& reserves,
-                std::size_t longueurMax) {
-    if (!nomsAcceptables(Element::champ, f.champs, reserves, longueurMax)) {
+                const Limites& limites) {
+    if (!nomsAcceptables(Element::champ, f.champs, reserves, limites)) {
         return false;
     }
     for (const Champ& c : f.champs) {
@@ -140,13 +130,13 @@ bool acceptable(const FigureChamps& f, const std::vector<std::string>& reserves,
     return textesAcceptables(f.titre,
                              {{'x', &f.axeX}, {'y', &f.axeY}, {'z', &f.axeZ}},
                              f.champs) &&
-           tailleAcceptee(f.taille);
+           tailleAcceptee(f.taille, limites);
 }
 
 bool acceptable(const FigureAnimation& f,
                 const std::vector<std::string>& reserves,
-                std::size_t longueurMax) {
-    if (!nomsAcceptables(Element::champ, f.champs, reserves, longueurMax)) {
+                const Limites& limites) {
+    if (!nomsAcceptables(Element::champ, f.champs, reserves, limites)) {
         return false;
     }
     const Champ& premier = f.champs.front();

@@ -1,6 +1,6 @@
 // The rules that refuse a figure before anything is written: each reports
-// its reason on standard error and returns false. Knows nothing of Scilab:
-// the names Scilab reserves are given.
+// its reason on standard error and returns false. Knows no language: the
+// names it reserves and its limits are given.
 #ifndef FONCNUM_MODELE_REFUS_H
 #define FONCNUM_MODELE_REFUS_H
 
@@ -11,27 +11,29 @@
 #include "modele/Animations.h"
 #include "modele/Champs.h"
 #include "modele/Courbes.h"
+#include "modele/Limites.h"
 
 namespace modele {
 
 // Checks, in order, and reports the first that fails: at least one curve
-// or field; each name a Scilab identifier (an ASCII letter, then letters,
-// digits or _), of at most longueurMax bytes, not in reserves, not twice; each
+// or field; each name an identifier of the language (limites.identifiant),
+// of at most limites.longueurMaxDesNoms bytes, not in reserves, not twice;
+// each
 // curve or field of a size that can be drawn; no NUL byte (which a Scilab
 // string cannot hold) in the title, the axes' labels or the legends; for
 // curves, a valid frame.
 bool acceptable(const FigureCourbes& f,
                 const std::vector<std::string>& reserves,
-                std::size_t longueurMax);
+                const Limites& limites);
 bool acceptable(const FigureChamps& f, const std::vector<std::string>& reserves,
-                std::size_t longueurMax);
+                const Limites& limites);
 
 // For an animation, after the names: each field with at least one point
 // and one time, on the first's times and of its length in x; a positive
 // and finite duration; the texts as above.
 bool acceptable(const FigureAnimation& f,
                 const std::vector<std::string>& reserves,
-                std::size_t longueurMax);
+                const Limites& limites);
 
 }  // namespace modele
 

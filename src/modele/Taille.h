@@ -3,23 +3,22 @@
 #ifndef FONCNUM_MODELE_TAILLE_H
 #define FONCNUM_MODELE_TAILLE_H
 
+#include "modele/Limites.h"
+
 namespace modele {
 
-// Each side from 1 to kCoteMax pixels: 10,000 x 10,000 draws in a few
-// seconds, 16,385 x 16,385 aborts the graphical Scilab.
-inline constexpr int kCoteMax = 10000;
-
-// Scilab's own size (610 x 460) unless choisie.
+// The language's own size (Limites) unless choisie.
 struct Taille {
     bool choisie = false;
     int largeur = 0;
     int hauteur = 0;
 };
 
-// Whether Scilab can draw a picture of that size.
-inline bool tailleAcceptable(const Taille& t) {
-    return !t.choisie || (t.largeur >= 1 && t.largeur <= kCoteMax &&
-                          t.hauteur >= 1 && t.hauteur <= kCoteMax);
+// Whether a picture of that size can be drawn: each side from 1 to
+// limites.coteMax pixels.
+inline bool tailleAcceptable(const Taille& t, const Limites& limites) {
+    return !t.choisie || (t.largeur >= 1 && t.largeur <= limites.coteMax &&
+                          t.hauteur >= 1 && t.hauteur <= limites.coteMax);
 }
 
 }  // namespace modele

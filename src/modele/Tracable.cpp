@@ -1,7 +1,6 @@
-// Which spans Scilab can draw, and which curves a figure draws.
+// Which spans can be drawn, and which curves a figure draws.
 #include "modele/Tracable.h"
 
-#include <cfloat>
 #include <cmath>
 #include <cstddef>
 
@@ -9,13 +8,14 @@
 
 namespace modele {
 
-bool etendueTracable(double min, double max) {
+bool etendueTracable(double min, double max, const Limites& limites) {
     if (!std::isfinite(min) || !std::isfinite(max)) return false;
     const double etendue = max - min;
-    return std::isfinite(etendue) && (etendue == 0 || etendue >= DBL_MIN);
+    return std::isfinite(etendue) &&
+           (etendue == 0 || etendue >= limites.plusPetiteEtendue);
 }
 
-CourbesTracees courbesTracees(const FigureCourbes& f) {
+CourbesTracees courbesTracees(const FigureCourbes& f, const Limites& limites) {
     CourbesTracees c;
     c.tracees.assign(f.courbes.size(), false);
     for (std::size_t k = 0; k < f.courbes.size(); ++k) {
@@ -26,8 +26,8 @@ CourbesTracees courbesTracees(const FigureCourbes& f) {
         }
         if (c.avecPoints) etendre(avec, c.etendue);
         // Log axes are drawn in log10, always a finite, normal span.
-        if ((f.logX || etendueTracable(avec.xmin, avec.xmax)) &&
-            (f.logY || etendueTracable(avec.ymin, avec.ymax))) {
+        if ((f.logX || etendueTracable(avec.xmin, avec.xmax, limites)) &&
+            (f.logY || etendueTracable(avec.ymin, avec.ymax, limites))) {
             c.tracees[k] = true;
             c.etendue = avec;
             c.avecPoints = true;

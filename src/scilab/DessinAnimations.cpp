@@ -9,6 +9,7 @@
 #include "modele/Bornes.h"
 #include "modele/Echelle.h"
 #include "modele/Tracable.h"
+#include "scilab/Limites.h"
 #include "scilab/Panneau.h"
 
 namespace scilab {
@@ -33,8 +34,8 @@ void dessiner(EcrivainScilab& e, const modele::FigureAnimation& f,
         xs.push_back(&c.x);
         zs.push_back(&c.z);
     }
-    modele::echelleCommune(xs, xmin, xmax);
-    modele::echelleCommune(zs, zmin, zmax);
+    modele::echelleCommune(xs, xmin, xmax, limites());
+    modele::echelleCommune(zs, zmin, zmax, limites());
     e.ligne("if getscilabmode()<>\"NWNI\" then");
     e.entrer();
     e.ligne("_fig=scf();");
@@ -42,8 +43,8 @@ void dessiner(EcrivainScilab& e, const modele::FigureAnimation& f,
         e.affecterPropriete("_fig.figure_name", panneau::nomDeFenetre(f.titre));
     }
     e.ligne("_a=gca();");
-    if (!modele::etendueTracable(xmin, xmax) ||
-        !modele::etendueTracable(zmin, zmax)) {
+    if (!modele::etendueTracable(xmin, xmax, limites()) ||
+        !modele::etendueTracable(zmin, zmax, limites())) {
         e.ligne(
             panneau::horsDePortee("l'animation n'est pas jou\xC3\xA9"
                                   "e"));

@@ -11,6 +11,7 @@
 #include "modele/Echelle.h"
 #include "modele/Palette.h"
 #include "modele/Tracable.h"
+#include "scilab/Limites.h"
 #include "scilab/Noms.h"
 #include "scilab/Panneau.h"
 
@@ -117,7 +118,7 @@ void dessinerBarre(EcrivainScilab& e,
 void dessinerNiveaux(EcrivainScilab& e, const modele::Champ& c, int couleurs,
                      bool halo) {
     double bas, haut;
-    modele::echelleCommune({&c.z}, bas, haut);
+    modele::echelleCommune({&c.z}, bas, haut, limites());
     const std::vector<double> lignes = modele::niveaux(bas, haut);
     if (lignes.empty()) return;
     const std::string niveaux = "[" + liste(lignes) + " ]";
@@ -195,8 +196,10 @@ void dessinerNiveaux(EcrivainScilab& e, const modele::Champ& c, int couleurs,
 // its bands of the sequential map.
 void dessinerSurface(EcrivainScilab& e, const modele::Champ& c,
                      const modele::EchelleDeCouleurs& echelle, int couleurs) {
-    const std::vector<std::size_t> i = modele::lignesTracees(c.x.size());
-    const std::vector<std::size_t> j = modele::lignesTracees(c.y.size());
+    const std::vector<std::size_t> i =
+        modele::lignesTracees(c.x.size(), limites());
+    const std::vector<std::size_t> j =
+        modele::lignesTracees(c.y.size(), limites());
     e.ligne("_i=" + indices(i) + ";");
     e.ligne("_j=" + indices(j) + ";");
     const bool maillage = i.size() <= modele::kLignesMaillees &&
@@ -228,12 +231,12 @@ void dessinerSurface(EcrivainScilab& e, const modele::Champ& c,
 bool tracable(const modele::Champ& c,
               const modele::EchelleDeCouleurs& echelle) {
     const modele::Bornes b = modele::noeuds(c);
-    if (!modele::etendueTracable(b.xmin, b.xmax) ||
-        !modele::etendueTracable(b.ymin, b.ymax)) {
+    if (!modele::etendueTracable(b.xmin, b.xmax, limites()) ||
+        !modele::etendueTracable(b.ymin, b.ymax, limites())) {
         return false;
     }
     return c.rendu == Rendu2D::niveaux ||
-           modele::etendueTracable(echelle.min, echelle.max);
+           modele::etendueTracable(echelle.min, echelle.max, limites());
 }
 
 void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
@@ -299,7 +302,8 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
 
 void dessiner(EcrivainScilab& e, const modele::FigureChamps& f,
               const Inventaire& inventaire) {
-    const std::vector<modele::EchelleDeCouleurs> echelles = modele::echelles(f);
+    const std::vector<modele::EchelleDeCouleurs> echelles =
+        modele::echelles(f, limites());
     int couleurs = modele::kCouleurs;
     for (const modele::EchelleDeCouleurs& echelle : echelles) {
         if (echelle.divergente) couleurs = 2 * modele::kCouleurs;
@@ -335,7 +339,7 @@ void dessiner(EcrivainScilab& e, const modele::FigureChamps& f,
         e.affecterPropriete("_fig.figure_name", panneau::nomDeFenetre(f.titre));
     }
     const modele::Disposition d =
-        modele::disposition(f.champs.size(), f.taille);
+        modele::disposition(f.champs.size(), f.taille, limites());
     for (std::size_t k = 0; k < f.champs.size(); ++k) {
         dessinerChamp(e, f, inventaire, k, d, echelles[k], couleurs);
     }

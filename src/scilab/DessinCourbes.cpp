@@ -11,6 +11,7 @@
 #include "modele/Epaisseur.h"
 #include "modele/Palette.h"
 #include "modele/Tracable.h"
+#include "scilab/Limites.h"
 #include "scilab/Noms.h"
 #include "scilab/Panneau.h"
 
@@ -83,13 +84,14 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f,
     e.ligne("scf();");
     panneau::taille(e, "gcf()", f.taille);
     // Smooth lines, which cost too much for long curves.
-    if (modele::trait(f).lisse) e.ligne("gcf().anti_aliasing=\"4x\";");
+    if (modele::trait(f, limites()).lisse)
+        e.ligne("gcf().anti_aliasing=\"4x\";");
     e.ligne("_a=gca();");
     // The drawing caught, so that the structs are defined all the same.
     e.ligne("try");
     e.entrer();
-    const modele::CourbesTracees tracees = modele::courbesTracees(f);
-    const modele::Trait trait = modele::trait(f);
+    const modele::CourbesTracees tracees = modele::courbesTracees(f, limites());
+    const modele::Trait trait = modele::trait(f, limites());
     std::vector<std::size_t> dessinees;
     for (std::size_t k = 0; k < f.courbes.size(); ++k) {
         if (tracees.tracees[k]) {
@@ -103,7 +105,7 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f,
         }
     }
     modele::Bornes b;
-    const bool avecBornes = modele::bornesTracees(f, tracees, b);
+    const bool avecBornes = modele::bornesTracees(f, tracees, b, limites());
     const Legende coin =
         modele::coinDeLegende(f, tracees, avecBornes ? &b : nullptr);
     if (coin != Legende::aucune && !dessinees.empty()) {

@@ -1,0 +1,36 @@
+// What the language a figure is written in can take and draw, which the
+// model's rules are given: the model holds no language's numbers.
+#ifndef FONCNUM_MODELE_LIMITES_H
+#define FONCNUM_MODELE_LIMITES_H
+
+#include <cstddef>
+#include <string>
+
+namespace modele {
+
+struct Limites {
+    // Whether an element (a curve, a field) may take that name: one of the
+    // language's identifiers.
+    bool (*identifiant)(const std::string& nom);
+    // The longest name the language reads, in bytes.
+    std::size_t longueurMaxDesNoms;
+    // Each side of a picture, in pixels, from 1 to this.
+    int coteMax;
+    // A picture's size when the figure chooses none.
+    int largeurParDefaut;
+    int hauteurParDefaut;
+    // The least span an axis is drawn over, besides 0 (a single value,
+    // which the drawing widens); a span must be finite too.
+    double plusPetiteEtendue;
+    // The most rows and columns of a surface drawn.
+    std::size_t lignesDeSurface;
+    // Beyond this many points in all the figure's curves, lines are 1
+    // pixel thick and markers dots.
+    std::size_t pointsEnTraitEpais;
+    // Up to this many points in all, lines are anti-aliased.
+    std::size_t pointsLisses;
+};
+
+}  // namespace modele
+
+#endif

@@ -1,0 +1,32 @@
+// Scilab's limits, as measured (Limites.h).
+#include "scilab/Limites.h"
+
+#include <algorithm>
+#include <cfloat>
+
+#include "scilab/Noms.h"
+
+namespace scilab {
+namespace {
+
+bool lettre(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool identifiant(const std::string& nom) {
+    if (nom.empty() || !lettre(nom[0])) {
+        return false;
+    }
+    return std::all_of(nom.begin(), nom.end(), [](char c) {
+        return lettre(c) || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+}  // namespace
+
+const modele::Limites& limites() {
+    static const modele::Limites kScilab = {
+        identifiant, kLongueurMaxDesNoms, 10000, 610, 460, DBL_MIN, 60, 10000,
+        100000};
+    return kScilab;
+}
+
+}  // namespace scilab
