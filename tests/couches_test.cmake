@@ -7,11 +7,11 @@
 # Run as cmake -DSOURCE=<root> -P couches_test.cmake.
 cmake_minimum_required(VERSION 3.22)
 
-# Top to bottom: the public classes, the exports, Scilab's text, then side
-# by side the model of a figure and the writing of bytes that any script
-# shares, the files, the messages. Layers on one level, joined by "|", are
-# siblings.
-set(couches racine exports scilab "modele|ecriture" fichiers messages)
+# Top to bottom: the public classes, the exports, Scilab's text, what an
+# export asks of any target, then side by side the model of a figure and
+# the writing of bytes that any script shares, the files, the messages.
+# Layers on one level, joined by "|", are siblings.
+set(couches racine exports scilab cible "modele|ecriture" fichiers messages)
 
 # The level of a path's layer (-1 outside every layer), and the layer.
 function(rang chemin sortie)

@@ -20,33 +20,14 @@ namespace fs = std::filesystem;
 namespace fichiers {
 namespace {
 
-// Reports a name that no file can carry, or that Scilab cannot open; true
-// when nom can be used. Scilab opens no path that is not UTF-8 (its
-// directory included, which a loader reads back) and reads a backslash as
-// a separator.
-bool nomUtilisable(const std::string& nom) {
+// Reports a name that no file can carry, or that the language reading it
+// cannot open; true when nom can be used.
+bool nomUtilisable(const std::string& nom, const RegleDesNoms& regle) {
     if (nom.find('\0') != std::string::npos) {
         messages::nomDeFichierAvecOctetNul(nom);
         return false;
     }
-    if (!utf8(nom)) {
-        messages::nomDeFichierPasUtf8(nom);
-        return false;
-    }
-#ifndef _WIN32
-    std::error_code erreur;
-    const std::string absolu = fs::absolute(nom, erreur).native();
-    if (!erreur && !utf8(absolu)) {
-        messages::nomDeFichierPasUtf8(absolu);
-        return false;
-    }
-    if (absolu.find('\\') != std::string::npos ||
-        nom.find('\\') != std::string::npos) {
-        messages::nomDeFichierAvecBarreInverse(erreur ? nom : absolu);
-        return false;
-    }
-#endif
-    return true;
+    return regle(nom);
 }
 
 struct Fichier {
@@ -141,16 +122,18 @@ bool binaireDUnAutre(const NomsBinaires& noms, std::string& autre) {
 
 }  // namespace
 
-bool exporter(const std::string& nom, const Remplissage& script) {
-    if (!nomUtilisable(nom)) {
+bool exporter(const std::string& nom, const RegleDesNoms& regle,
+              const Remplissage& script) {
+    if (!nomUtilisable(nom, regle)) {
         return false;
     }
     return ecrireTout({{nom, Remplacement::Mode::texte, script}});
 }
 
-bool exporterAvecBinaire(const NomsBinaires& noms, const Remplissage& binaire,
+bool exporterAvecBinaire(const NomsBinaires& noms, const RegleDesNoms& regle,
+                         const Remplissage& binaire,
                          const Remplissage& script) {
-    if (!nomUtilisable(noms.script)) {
+    if (!nomUtilisable(noms.script, regle)) {
         return false;
     }
     if (Remplacement::ecritEnPlace(noms.script)) {

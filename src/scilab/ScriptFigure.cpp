@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "ecriture/Binaire.h"
 #include "scilab/DessinAnimations.h"
 #include "scilab/DessinChamps.h"
 #include "scilab/DessinCourbes.h"
@@ -73,12 +72,6 @@ std::vector<const std::vector<double>*> donneesFigure(const Figure& f) {
     return tableaux;
 }
 
-template <typename Figure>
-void binaireFigure(std::ostream& sortie, const Figure& f,
-                   const fichiers::MarqueDonnees& marque) {
-    ecriture::ecrireBinaire(sortie, donneesFigure(f), marque);
-}
-
 // Each kind of figure, once.
 #define FONCNUM_FIGURE(Figure)                                      \
     template void scriptFigure(std::ostream&, const Figure&);       \
@@ -86,9 +79,7 @@ void binaireFigure(std::ostream& sortie, const Figure& f,
                                  const fichiers::MarqueDonnees&,    \
                                  const std::string&);               \
     template std::vector<const std::vector<double>*> donneesFigure( \
-        const Figure&);                                             \
-    template void binaireFigure(std::ostream&, const Figure&,       \
-                                const fichiers::MarqueDonnees&);
+        const Figure&);
 FONCNUM_FIGURE(modele::FigureCourbes)
 FONCNUM_FIGURE(modele::FigureChamps)
 FONCNUM_FIGURE(modele::FigureAnimation)

@@ -36,12 +36,6 @@ void chargeurFigure(std::ostream& sortie, const Figure& f,
 template <typename Figure>
 std::vector<const std::vector<double>*> donneesFigure(const Figure& f);
 
-// The .bin file that loader reads: each array in the order read, then the
-// mark.
-template <typename Figure>
-void binaireFigure(std::ostream& sortie, const Figure& f,
-                   const fichiers::MarqueDonnees& marque);
-
 }  // namespace scilab
 
 #endif
