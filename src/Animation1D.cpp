@@ -18,17 +18,9 @@ const modele::FigureAnimation kVide;
 
 Animation1D::Animation1D() = default;
 
-Animation1D::Animation1D(const Animation1D& autre)
-    : contenu(autre.contenu ? std::make_unique<Contenu>(*autre.contenu)
-                            : nullptr) {}
+Animation1D::Animation1D(const Animation1D& autre) = default;
 
-Animation1D& Animation1D::operator=(const Animation1D& autre) {
-    if (this != &autre) {
-        contenu =
-            autre.contenu ? std::make_unique<Contenu>(*autre.contenu) : nullptr;
-    }
-    return *this;
-}
+Animation1D& Animation1D::operator=(const Animation1D& autre) = default;
 
 Animation1D::Animation1D(Animation1D&& autre) noexcept = default;
 
@@ -36,10 +28,7 @@ Animation1D& Animation1D::operator=(Animation1D&& autre) noexcept = default;
 
 Animation1D::~Animation1D() = default;
 
-Animation1D::Contenu& Animation1D::modifiable() {
-    if (!contenu) contenu = std::make_unique<Contenu>();
-    return *contenu;
-}
+Animation1D::Contenu& Animation1D::modifiable() { return contenu.modifiable(); }
 
 void Animation1D::titre(std::string texte) {
     modifiable().animation.titre = std::move(texte);
@@ -70,10 +59,11 @@ void Animation1D::ajouter(const FoncNum2D& u, std::string nom,
 }
 
 bool Animation1D::exportScilab(const std::string& nomFichier) const {
-    return exports::script(contenu ? contenu->animation : kVide, nomFichier);
+    return exports::script(contenu.lire() ? contenu.lire()->animation : kVide,
+                           nomFichier);
 }
 
 bool Animation1D::exportScilabBin(const std::string& nomScript) const {
-    return exports::scriptEtBinaire(contenu ? contenu->animation : kVide,
-                                    nomScript);
+    return exports::scriptEtBinaire(
+        contenu.lire() ? contenu.lire()->animation : kVide, nomScript);
 }

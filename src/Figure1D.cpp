@@ -20,17 +20,9 @@ const modele::FigureCourbes kVide;
 
 Figure1D::Figure1D() = default;
 
-Figure1D::Figure1D(const Figure1D& autre)
-    : contenu(autre.contenu ? std::make_unique<Contenu>(*autre.contenu)
-                            : nullptr) {}
+Figure1D::Figure1D(const Figure1D& autre) = default;
 
-Figure1D& Figure1D::operator=(const Figure1D& autre) {
-    if (this != &autre) {
-        contenu =
-            autre.contenu ? std::make_unique<Contenu>(*autre.contenu) : nullptr;
-    }
-    return *this;
-}
+Figure1D& Figure1D::operator=(const Figure1D& autre) = default;
 
 Figure1D::Figure1D(Figure1D&& autre) noexcept = default;
 
@@ -38,10 +30,7 @@ Figure1D& Figure1D::operator=(Figure1D&& autre) noexcept = default;
 
 Figure1D::~Figure1D() = default;
 
-Figure1D::Contenu& Figure1D::modifiable() {
-    if (!contenu) contenu = std::make_unique<Contenu>();
-    return *contenu;
-}
+Figure1D::Contenu& Figure1D::modifiable() { return contenu.modifiable(); }
 
 void Figure1D::titre(std::string texte) {
     modifiable().figure.titre = std::move(texte);
@@ -98,10 +87,11 @@ void Figure1D::ajouter(std::vector<double> x, std::vector<double> y,
 }
 
 bool Figure1D::exportScilab(const std::string& nomFichier) const {
-    return exports::script(contenu ? contenu->figure : kVide, nomFichier);
+    return exports::script(contenu.lire() ? contenu.lire()->figure : kVide,
+                           nomFichier);
 }
 
 bool Figure1D::exportScilabBin(const std::string& nomScript) const {
-    return exports::scriptEtBinaire(contenu ? contenu->figure : kVide,
-                                    nomScript);
+    return exports::scriptEtBinaire(
+        contenu.lire() ? contenu.lire()->figure : kVide, nomScript);
 }

@@ -18,17 +18,9 @@ const modele::FigureChamps kVide;
 
 Figure2D::Figure2D() = default;
 
-Figure2D::Figure2D(const Figure2D& autre)
-    : contenu(autre.contenu ? std::make_unique<Contenu>(*autre.contenu)
-                            : nullptr) {}
+Figure2D::Figure2D(const Figure2D& autre) = default;
 
-Figure2D& Figure2D::operator=(const Figure2D& autre) {
-    if (this != &autre) {
-        contenu =
-            autre.contenu ? std::make_unique<Contenu>(*autre.contenu) : nullptr;
-    }
-    return *this;
-}
+Figure2D& Figure2D::operator=(const Figure2D& autre) = default;
 
 Figure2D::Figure2D(Figure2D&& autre) noexcept = default;
 
@@ -36,10 +28,7 @@ Figure2D& Figure2D::operator=(Figure2D&& autre) noexcept = default;
 
 Figure2D::~Figure2D() = default;
 
-Figure2D::Contenu& Figure2D::modifiable() {
-    if (!contenu) contenu = std::make_unique<Contenu>();
-    return *contenu;
-}
+Figure2D::Contenu& Figure2D::modifiable() { return contenu.modifiable(); }
 
 void Figure2D::titre(std::string texte) {
     modifiable().figure.titre = std::move(texte);
@@ -79,10 +68,11 @@ void Figure2D::ajouter(const FoncNum2D& champ, std::string nom,
 }
 
 bool Figure2D::exportScilab(const std::string& nomFichier) const {
-    return exports::script(contenu ? contenu->figure : kVide, nomFichier);
+    return exports::script(contenu.lire() ? contenu.lire()->figure : kVide,
+                           nomFichier);
 }
 
 bool Figure2D::exportScilabBin(const std::string& nomScript) const {
-    return exports::scriptEtBinaire(contenu ? contenu->figure : kVide,
-                                    nomScript);
+    return exports::scriptEtBinaire(
+        contenu.lire() ? contenu.lire()->figure : kVide, nomScript);
 }

@@ -187,7 +187,7 @@ TEST(Figure1D, LignesDeMilleNombres) {
 }
 
 // What was added is a copy: the curve and its grid may go, the figure
-// stays; and a copied figure is independent.
+// stays; and a copied figure is independent, either way.
 TEST(Figure1D, CopieLesCourbesAjoutees) {
     Figure1D figure;
     {
@@ -218,6 +218,15 @@ TEST(Figure1D, CopieLesCourbesAjoutees) {
     affectee = copie;
     capturer([&] { ASSERT_TRUE(affectee.exportScilab(dossier / "c.sci")); });
     EXPECT_EQ(lireFichier(dossier / "c.sci"), lireFichier(dossier / "b.sci"));
+    // A change to the figure copied from shows in neither copy.
+    figure.titre("chang\xC3\xA9");
+    figure.ajouter(FoncNum1D(&autre, std::vector<double>{8}), "k", "k");
+    capturer([&] {
+        ASSERT_TRUE(copie.exportScilab(dossier / "d.sci"));
+        ASSERT_TRUE(affectee.exportScilab(dossier / "e.sci"));
+    });
+    EXPECT_EQ(lireFichier(dossier / "d.sci"), lireFichier(dossier / "b.sci"));
+    EXPECT_EQ(lireFichier(dossier / "e.sci"), lireFichier(dossier / "b.sci"));
 }
 
 // Moves take the content whole, allocate nothing, throw nothing; the

@@ -6,7 +6,8 @@ cmake_minimum_required(VERSION 3.22)
 
 file(MAKE_DIRECTORY "${WORK}")
 separate_arguments(drapeaux UNIX_COMMAND "${CXXFLAGS}")
-foreach(entete Grille1D FoncNum1D Figure1D FoncNum2D Figure2D)
+foreach(entete Grille1D FoncNum1D Figure1D FoncNum2D Figure2D Animation1D
+        ContenuPartage)
     file(WRITE "${WORK}/${entete}.cpp" "#include <foncnum/${entete}.h>\n")
     execute_process(COMMAND "${CXX}" ${drapeaux} -std=c++14 -fsyntax-only
             -I "${SOURCE}/include" "${WORK}/${entete}.cpp"

@@ -6,9 +6,9 @@
 #include <foncnum/Cxx17.h>
 #ifndef FONCNUM_AVANT_CXX17
 
+#include <foncnum/ContenuPartage.h>
 #include <foncnum/FoncNum2D.h>
 
-#include <memory>
 #include <string>
 
 // Fields u(x, t), each a copy of a FoncNum2D whose first grid is x and
@@ -59,7 +59,7 @@ class Animation1D {
   private:
     struct Contenu;
     Contenu& modifiable();
-    std::unique_ptr<Contenu> contenu;
+    foncnum::ContenuPartage<Contenu> contenu;
 };
 
 #endif  // FONCNUM_AVANT_CXX17

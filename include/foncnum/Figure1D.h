@@ -5,9 +5,9 @@
 #include <foncnum/Cxx17.h>
 #ifndef FONCNUM_AVANT_CXX17
 
+#include <foncnum/ContenuPartage.h>
 #include <foncnum/FoncNum1D.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -112,10 +112,10 @@ class Figure1D {
 
   private:
     struct Contenu;
-    // The content, created on the first change: an empty figure, moved-from
-    // ones included, holds none.
+    // The content to change, this figure's own (ContenuPartage): an empty
+    // figure, moved-from ones included, holds none.
     Contenu& modifiable();
-    std::unique_ptr<Contenu> contenu;
+    foncnum::ContenuPartage<Contenu> contenu;
 };
 
 #endif  // FONCNUM_AVANT_CXX17
