@@ -130,15 +130,17 @@ void dessinerNiveaux(EcrivainScilab& e, const modele::Champ& c, int couleurs,
         e.ligne("_n=size(_a.children,\"*\");");
         e.ligne("contour2d(_x,_y,_z," + niveaux + ",style=" + blanc +
                 "*ones(1," + std::to_string(lignes.size()) + "));");
-        e.ligne("for _h=_a.children(1:$-_n)'");
-        e.ligne("  for _p=_h.children'");
-        e.ligne("    if _p.type==\"Text\" then");
-        e.ligne("      delete(_p);");
-        e.ligne("    else");
-        e.ligne("      _p.thickness=3;");
-        e.ligne("    end");
-        e.ligne("  end");
-        e.ligne("end");
+        e.lignes(R"SCI(
+for _h=_a.children(1:$-_n)'
+  for _p=_h.children'
+    if _p.type=="Text" then
+      delete(_p);
+    else
+      _p.thickness=3;
+    end
+  end
+end
+)SCI");
     }
     e.ligne("_n=size(_a.children,\"*\");");
     e.ligne("contour2d(_x,_y,_z," + niveaux +
@@ -148,46 +150,46 @@ void dessinerNiveaux(EcrivainScilab& e, const modele::Champ& c, int couleurs,
             ");");
     // Each label tried where Scilab put it, then at points spread along its
     // level's lines, and left out when every place overlaps a label kept.
-    e.ligne("_b=zeros(0,4);");
-    e.ligne("for _h=_a.children(1:$-_n)'");
-    e.ligne("  _v=zeros(0,2);");
-    e.ligne("  for _g=_h.children'");
-    e.ligne("    if _g.type==\"Polyline\" then");
-    e.ligne("      _v=[_v;_g.data(:,1:2)];");
-    e.ligne("    end");
-    e.ligne("  end");
-    e.ligne("  for _p=_h.children'");
-    e.ligne("    if _p.type<>\"Text\" then");
-    e.ligne("      continue;");
-    e.ligne("    end");
-    e.ligne("    _o=_p.data;");
-    e.ligne(
-        "    _places=[_o(1:2);_v(max(1,round(size(_v,1)*[0.5,0.25,0.75,"
-        "0.125,0.625,0.375,0.875])),:)];");
-    e.ligne("    _libre=%f;");
-    e.ligne("    for _k=1:size(_places,1)");
-    e.ligne("      _p.data=[_places(_k,:),_o(3:$)];");
-    e.ligne("      _r=stringbox(_p);");
-    e.ligne("      _q=[min(_r(1,:)),min(_r(2,:)),max(_r(1,:)),max(_r(2,:))];");
-    e.ligne("      _q=_q+[-1,-1,1,1]*(_q(4)-_q(2))/4;");
-    e.ligne(
-        "      if ~or(_b(:,1)<_q(3)&_b(:,3)>_q(1)&_b(:,2)<_q(4)&_b(:,4)>_q("
-        "2)) then");
-    e.ligne("        _libre=%t;");
-    e.ligne("        break;");
-    e.ligne("      end");
-    e.ligne("    end");
-    e.ligne("    if _libre then");
-    e.ligne("      _b=[_b;_q];");
-    e.ligne("      _p.box=\"on\";");
+    e.lignes(R"SCI(
+_b=zeros(0,4);
+for _h=_a.children(1:$-_n)'
+  _v=zeros(0,2);
+  for _g=_h.children'
+    if _g.type=="Polyline" then
+      _v=[_v;_g.data(:,1:2)];
+    end
+  end
+  for _p=_h.children'
+    if _p.type<>"Text" then
+      continue;
+    end
+    _o=_p.data;
+    _places=[_o(1:2);_v(max(1,round(size(_v,1)*[0.5,0.25,0.75,0.125,0.625,0.375,0.875])),:)];
+    _libre=%f;
+    for _k=1:size(_places,1)
+      _p.data=[_places(_k,:),_o(3:$)];
+      _r=stringbox(_p);
+      _q=[min(_r(1,:)),min(_r(2,:)),max(_r(1,:)),max(_r(2,:))];
+      _q=_q+[-1,-1,1,1]*(_q(4)-_q(2))/4;
+      if ~or(_b(:,1)<_q(3)&_b(:,3)>_q(1)&_b(:,2)<_q(4)&_b(:,4)>_q(2)) then
+        _libre=%t;
+        break;
+      end
+    end
+    if _libre then
+      _b=[_b;_q];
+      _p.box="on";
+)SCI");
     e.ligne("      _p.foreground=" + blanc + ";");
     e.ligne("      _p.background=" + blanc + ";");
-    e.ligne("      _p.fill_mode=\"on\";");
-    e.ligne("    else");
-    e.ligne("      delete(_p);");
-    e.ligne("    end");
-    e.ligne("  end");
-    e.ligne("end");
+    e.lignes(R"SCI(
+      _p.fill_mode="on";
+    else
+      delete(_p);
+    end
+  end
+end
+)SCI");
 }
 
 // A regular subset of the rows and columns, the first and last among them;

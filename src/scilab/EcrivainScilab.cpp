@@ -35,6 +35,17 @@ void EcrivainScilab::ligne(std::string_view texte) {
     ecrire("\n");
 }
 
+void EcrivainScilab::lignes(std::string_view bloc) {
+    if (!bloc.empty() && bloc.front() == '\n') bloc.remove_prefix(1);
+    if (!bloc.empty() && bloc.back() == '\n') bloc.remove_suffix(1);
+    while (true) {
+        const std::size_t fin = bloc.find('\n');
+        ligne(bloc.substr(0, fin));
+        if (fin == std::string_view::npos) return;
+        bloc.remove_prefix(fin + 1);
+    }
+}
+
 void EcrivainScilab::entrer() { indentation += 2; }
 
 void EcrivainScilab::sortir() { indentation -= 2; }

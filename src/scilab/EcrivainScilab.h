@@ -37,6 +37,10 @@ class EcrivainScilab {
     void ecrire(std::string_view morceau);
     // One line of script: the indentation, texte, a line end.
     void ligne(std::string_view texte);
+    // Fixed lines of script, as bloc spells them (a raw string literal: its
+    // first line end and its last are left out), each indented where it
+    // stands, as ligne would.
+    void lignes(std::string_view bloc);
     // The lines that follow are indented two spaces more, or less: around
     // a body that other calls fill (a function's, a drawing's). A fixed
     // block spells its own indentation, as the Scilab it writes.

@@ -31,27 +31,32 @@ void ouvrir(EcrivainScilab& e, const fichiers::MarqueDonnees& marque,
     e.ligne("try");
     e.ligne("  _dossier=get_absolute_file_path(" +
             EcrivainScilab::litteral(marque.script) + ");");
-    e.ligne(
-        "  _dossier=part(_dossier,1:max(strindex(_dossier,[\"/\",\"\\\"])));");
-    e.ligne("catch");
-    e.ligne("  _dossier=\"\";");
-    e.ligne("  [_u,_t,_n]=file();");
-    e.ligne("  _n=_n(:)';");
-    e.ligne("  for _c=_n($:-1:1)");
-    e.ligne("    _p=strindex(_c,[\"/\",\"\\\"]);");
-    e.ligne("    if _p<>[] then");
+    e.lignes(R"SCI(
+  _dossier=part(_dossier,1:max(strindex(_dossier,["/","\"])));
+catch
+  _dossier="";
+  [_u,_t,_n]=file();
+  _n=_n(:)';
+  for _c=_n($:-1:1)
+    _p=strindex(_c,["/","\"]);
+    if _p<>[] then
+)SCI");
     e.ligne("      [_fd,_e]=mopen(part(_c,1:max(_p))+" + donnees + ",\"rb\");");
-    e.ligne("      if _e==0 then");
-    e.ligne("        mclose(_fd);");
-    e.ligne("        _dossier=part(_c,1:max(_p));");
-    e.ligne("        break;");
-    e.ligne("      end");
-    e.ligne("    end");
-    e.ligne("  end");
-    e.ligne("end");
+    e.lignes(R"SCI(
+      if _e==0 then
+        mclose(_fd);
+        _dossier=part(_c,1:max(_p));
+        break;
+      end
+    end
+  end
+end
+)SCI");
     e.ligne("_chemin=_dossier+" + donnees + ";");
-    e.ligne("[_fd,_e]=mopen(_chemin,\"rb\");");
-    e.ligne("if _e<>0 then");
+    e.lignes(R"SCI(
+[_fd,_e]=mopen(_chemin,"rb");
+if _e<>0 then
+)SCI");
     e.ligne("  error(" + kIntrouvables + "+_chemin);");
     e.ligne("end");
 }

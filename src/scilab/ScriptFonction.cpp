@@ -4,6 +4,7 @@
 #include "scilab/EcrivainScilab.h"
 #include "scilab/LectureBinaire.h"
 #include "scilab/Noms.h"
+#include "scilab/Squelette.h"
 
 namespace scilab {
 
@@ -37,12 +38,7 @@ void chargeur(std::ostream& sortie, const fichiers::MarqueDonnees& marque,
     e.ligne("x=x(1:" + std::to_string(n) + ");");
     e.sortir();
     e.ligne("endfunction");
-    e.ligne("try");
-    e.ligne("  [x,y]=" + fonction + "();");
-    e.ligne("catch");
-    e.ligne("  clear " + fonction + ";");
-    e.ligne("  error(lasterror());");
-    e.ligne("end");
+    squelette::essayer(e, {"[x,y]=" + fonction + "();"}, fonction);
     e.ligne("clear " + fonction + ";");
     e.ligne("plot2d(x,y);");
     e.vider();

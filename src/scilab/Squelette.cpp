@@ -65,16 +65,23 @@ void fermerDessin(EcrivainScilab& e, const Inventaire& inventaire) {
 
 void appeler(EcrivainScilab& e, const Inventaire& inventaire) {
     const std::string fonctions = kLire + " " + kDessin + " " + kResultat;
+    essayer(e,
+            {kResultat + "=" + kLire + "();",
+             "clear " + separer(inventaire.noms(), " ") + ";",
+             kResultat + "=" + kDessin + "(" + kResultat + ");"},
+            fonctions);
+    e.ligne("[" + separer(inventaire.noms(), ",") + "]=" + kResultat + "(:);");
+    e.ligne("clear " + fonctions + ";");
+}
+
+void essayer(EcrivainScilab& e, const std::vector<std::string>& appels,
+             const std::string& fonctions) {
     e.ligne("try");
-    e.ligne("  " + kResultat + "=" + kLire + "();");
-    e.ligne("  clear " + separer(inventaire.noms(), " ") + ";");
-    e.ligne("  " + kResultat + "=" + kDessin + "(" + kResultat + ");");
+    for (const std::string& appel : appels) e.ligne("  " + appel);
     e.ligne("catch");
     e.ligne("  clear " + fonctions + ";");
     e.ligne("  error(lasterror());");
     e.ligne("end");
-    e.ligne("[" + separer(inventaire.noms(), ",") + "]=" + kResultat + "(:);");
-    e.ligne("clear " + fonctions + ";");
 }
 
 }  // namespace scilab::squelette

@@ -4,6 +4,9 @@
 #ifndef FONCNUM_SCILAB_SQUELETTE_H
 #define FONCNUM_SCILAB_SQUELETTE_H
 
+#include <string>
+#include <vector>
+
 #include "scilab/EcrivainScilab.h"
 #include "scilab/Inventaire.h"
 
@@ -23,6 +26,11 @@ void fermerDessin(EcrivainScilab& e, const Inventaire& inventaire);
 // structs assigned last, under their names; the functions removed, on
 // error too. The caller's workspace gains the structs and nothing else.
 void appeler(EcrivainScilab& e, const Inventaire& inventaire);
+
+// try, each call, then on error the script's functions cleared and the
+// error passed on, end: a failed call leaves none of them behind.
+void essayer(EcrivainScilab& e, const std::vector<std::string>& appels,
+             const std::string& fonctions);
 
 }  // namespace scilab::squelette
 
