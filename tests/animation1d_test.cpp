@@ -162,6 +162,36 @@ INSTANTIATE_TEST_SUITE_P(
                  "texte invalide : le titre contient un octet nul !"}),
     tables::NomDuCas());
 
+// Values that span more than Scilab draws: the script warns that the
+// animation is not played and draws nothing, in text and binary, and
+// still defines the struct.
+TEST(Animation1D, HorsDePorteeAvertitSansJouer) {
+    const double grand = std::numeric_limits<double>::max();
+    Animation1D a;
+    a.ajouter(
+        FoncNum2D(&x3(), &t4(),
+                  [=](double x, double) { return x < 0.5 ? -grand : grand; }),
+        "u", "");
+    const DossierTemporaire dossier;
+    for (const char* nom : {"t.sci", "b.sci"}) {
+        bool ok = false;
+        capturer([&] {
+            ok = std::string(nom) == "t.sci" ? a.exportScilab(dossier / nom)
+                                             : a.exportScilabBin(dossier / nom);
+        });
+        ASSERT_TRUE(ok) << nom;
+        const std::string script = lireFichier(dossier / nom);
+        EXPECT_NE(script.find("warning(\"foncnum : l''animation n''est pas "
+                              "jou\xC3\xA9"
+                              "e : ses valeurs"),
+                  std::string::npos)
+            << nom;
+        EXPECT_EQ(script.find("plot2d("), std::string::npos) << nom;
+        EXPECT_EQ(script.find("for _j="), std::string::npos) << nom;
+        EXPECT_NE(script.find("[u]=%foncnum_d(:);"), std::string::npos) << nom;
+    }
+}
+
 // Copies and moves, as for figures: a moved-from animation is empty.
 TEST(Animation1D, CopiesEtDeplacements) {
     static_assert(std::is_nothrow_move_constructible_v<Animation1D> &&
