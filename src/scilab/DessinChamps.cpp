@@ -111,45 +111,11 @@ void dessinerBarre(EcrivainScilab& e,
             std::to_string(premiere + modele::kCouleurs - 1) + "]);");
 }
 
-// Contour lines at round levels of the field's own range, each label that
-// would overlap one kept (by a quarter of its height) left out, the others
-// on a white box. Over a map, each line is drawn black over a white one
-// three pixels wide, so that it shows on every colour.
-void dessinerNiveaux(EcrivainScilab& e, const modele::Champ& c, int couleurs,
-                     bool halo) {
-    double bas, haut;
-    modele::echelleCommune({&c.z}, bas, haut, limites());
-    const std::vector<double> lignes = modele::niveaux(bas, haut);
-    if (lignes.empty()) return;
-    const std::string niveaux = "[" + liste(lignes) + " ]";
-    const std::string noir = std::to_string(couleurs + 1);
-    const std::string blanc = std::to_string(couleurs + 2);
-    // Each line a compound of its polyline and its label, put first among
-    // the axes' children.
-    if (halo) {
-        e.ligne("_n=size(_a.children,\"*\");");
-        e.ligne("contour2d(_x,_y,_z," + niveaux + ",style=" + blanc +
-                "*ones(1," + std::to_string(lignes.size()) + "));");
-        e.lignes(R"SCI(
-for _h=_a.children(1:$-_n)'
-  for _p=_h.children'
-    if _p.type=="Text" then
-      delete(_p);
-    else
-      _p.thickness=3;
-    end
-  end
-end
-)SCI");
-    }
-    e.ligne("_n=size(_a.children,\"*\");");
-    e.ligne("contour2d(_x,_y,_z," + niveaux +
-            (halo ? ",style=" + noir + "*ones(1," +
-                        std::to_string(lignes.size()) + ")"
-                  : std::string()) +
-            ");");
-    // Each label tried where Scilab put it, then at points spread along its
-    // level's lines, and left out when every place overlaps a label kept.
+// Each label of the lines just drawn tried where Scilab put it, then at
+// points spread along its level's lines, and left out when every place
+// overlaps a label kept (by a quarter of its height); the others on a box
+// of the colour blanc.
+void placerEtiquettes(EcrivainScilab& e, const std::string& blanc) {
     e.lignes(R"SCI(
 _b=zeros(0,4);
 for _h=_a.children(1:$-_n)'
@@ -190,6 +156,45 @@ for _h=_a.children(1:$-_n)'
   end
 end
 )SCI");
+}
+
+// Contour lines at round levels of the field's own range, their labels
+// placed (placerEtiquettes). Over a map, each line is drawn black over a white
+// one three pixels wide, so that it shows on every colour.
+void dessinerNiveaux(EcrivainScilab& e, const modele::Champ& c, int couleurs,
+                     bool halo) {
+    double bas, haut;
+    modele::echelleCommune({&c.z}, bas, haut, limites());
+    const std::vector<double> lignes = modele::niveaux(bas, haut);
+    if (lignes.empty()) return;
+    const std::string niveaux = "[" + liste(lignes) + " ]";
+    const std::string noir = std::to_string(couleurs + 1);
+    const std::string blanc = std::to_string(couleurs + 2);
+    // Each line a compound of its polyline and its label, put first among
+    // the axes' children.
+    if (halo) {
+        e.ligne("_n=size(_a.children,\"*\");");
+        e.ligne("contour2d(_x,_y,_z," + niveaux + ",style=" + blanc +
+                "*ones(1," + std::to_string(lignes.size()) + "));");
+        e.lignes(R"SCI(
+for _h=_a.children(1:$-_n)'
+  for _p=_h.children'
+    if _p.type=="Text" then
+      delete(_p);
+    else
+      _p.thickness=3;
+    end
+  end
+end
+)SCI");
+    }
+    e.ligne("_n=size(_a.children,\"*\");");
+    e.ligne("contour2d(_x,_y,_z," + niveaux +
+            (halo ? ",style=" + noir + "*ones(1," +
+                        std::to_string(lignes.size()) + ")"
+                  : std::string()) +
+            ");");
+    placerEtiquettes(e, blanc);
 }
 
 // A regular subset of the rows and columns, the first and last among them;
@@ -300,6 +305,46 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
     e.ligne("end");
 }
 
+// The figure's colour map: perceptually ordered, rising steadily in
+// lightness, never the default map of 32 colours; then, for a figure with
+// diverging maps (couleurs twice as many), the diverging map from -1 to 1.
+void palette(EcrivainScilab& e, int couleurs) {
+    const std::string n = std::to_string(modele::kCouleurs);
+    if (couleurs == modele::kCouleurs) {
+        e.ligne("_fig.color_map=parulacolormap(" + n + ");");
+        return;
+    }
+    const std::string milieu = EcrivainScilab::exact(modele::kMilieuDivergent);
+    e.ligne("_rang=((1:" + n + ")'-" +
+            EcrivainScilab::exact((modele::kCouleurs + 1) / 2.0) + ")/" +
+            EcrivainScilab::exact((modele::kCouleurs - 1) / 2.0) + ";");
+    e.ligne("_blanc=ones(" + n + ",1)*" +
+            teinte({modele::kMilieuDivergent, modele::kMilieuDivergent,
+                    modele::kMilieuDivergent}) +
+            ";");
+    e.ligne("_fig.color_map=[parulacolormap(" + n + ");_blanc+max(-_rang,0)*(" +
+            teinte(modele::kBleuDivergent) + "-" + milieu + ")+max(_rang,0)*(" +
+            teinte(modele::kRougeDivergent) + "-" + milieu + ")];");
+}
+
+// The figure's title above the panels, in every picture, centred in an
+// axes of its own that shows nothing else.
+void titreDeFigure(EcrivainScilab& e, const std::string& titre) {
+    e.ligne("_ta=newaxes();");
+    e.ligne("_ta.axes_bounds=[0,0,1," +
+            EcrivainScilab::exact(modele::kBandeDuTitre) + "];");
+    e.lignes(R"SCI(
+_ta.margins=[0,0,0,0];
+_ta.data_bounds=[0,0;1,1];
+_ta.axes_visible="off";
+_ta.filled="off";
+xstringb(0,0,"",1,1);
+_e=gce();
+)SCI");
+    e.affecterPropriete("_e.text", titre);
+    e.ligne("_e.font_size=3;");
+}
+
 }  // namespace
 
 void dessiner(EcrivainScilab& e, const modele::FigureChamps& f,
@@ -316,27 +361,7 @@ void dessiner(EcrivainScilab& e, const modele::FigureChamps& f,
     panneau::taille(e, "_fig", f.taille);
     // Smooth lines and text: nothing against the cost of a map's cells.
     e.ligne("_fig.anti_aliasing=\"4x\";");
-    // Perceptually ordered, rising steadily in lightness: never the
-    // default map of 32 colours.
-    const std::string n = std::to_string(modele::kCouleurs);
-    if (couleurs == modele::kCouleurs) {
-        e.ligne("_fig.color_map=parulacolormap(" + n + ");");
-    } else {
-        // Then the diverging map, from -1 to 1 over its colours.
-        const std::string milieu =
-            EcrivainScilab::exact(modele::kMilieuDivergent);
-        e.ligne("_rang=((1:" + n + ")'-" +
-                EcrivainScilab::exact((modele::kCouleurs + 1) / 2.0) + ")/" +
-                EcrivainScilab::exact((modele::kCouleurs - 1) / 2.0) + ";");
-        e.ligne("_blanc=ones(" + n + ",1)*" +
-                teinte({modele::kMilieuDivergent, modele::kMilieuDivergent,
-                        modele::kMilieuDivergent}) +
-                ";");
-        e.ligne("_fig.color_map=[parulacolormap(" + n +
-                ");_blanc+max(-_rang,0)*(" + teinte(modele::kBleuDivergent) +
-                "-" + milieu + ")+max(_rang,0)*(" +
-                teinte(modele::kRougeDivergent) + "-" + milieu + ")];");
-    }
+    palette(e, couleurs);
     if (!f.titre.empty()) {
         e.affecterPropriete("_fig.figure_name", panneau::nomDeFenetre(f.titre));
     }
@@ -345,21 +370,7 @@ void dessiner(EcrivainScilab& e, const modele::FigureChamps& f,
     for (std::size_t k = 0; k < f.champs.size(); ++k) {
         dessinerChamp(e, f, inventaire, k, d, echelles[k], couleurs);
     }
-    if (!f.titre.empty()) {
-        // Above the panels, in every picture, centred in an axes of its own
-        // that shows nothing else.
-        e.ligne("_ta=newaxes();");
-        e.ligne("_ta.axes_bounds=[0,0,1," +
-                EcrivainScilab::exact(modele::kBandeDuTitre) + "];");
-        e.ligne("_ta.margins=[0,0,0,0];");
-        e.ligne("_ta.data_bounds=[0,0;1,1];");
-        e.ligne("_ta.axes_visible=\"off\";");
-        e.ligne("_ta.filled=\"off\";");
-        e.ligne("xstringb(0,0,\"\",1,1);");
-        e.ligne("_e=gce();");
-        e.affecterPropriete("_e.text", f.titre);
-        e.ligne("_e.font_size=3;");
-    }
+    if (!f.titre.empty()) titreDeFigure(e, f.titre);
     e.sortir();
     e.ligne("end");
 }
