@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Usage: rendu_animation_test.sh RENDER-PLOT FONCNUM-EXPORT
+# Usage: rendu_animation_test.sh FONCNUM-RENDU FONCNUM-EXPORT
 # An animation of a bump moving right across 10 states, rendered as a GIF:
 # one frame per state, each held 4 s / 10, looping, and its first and last
 # frames differ where the bump was and where it went (the left and the

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Usage: rendu_echecs_test.sh RENDER-PLOT
+# Usage: rendu_echecs_test.sh FONCNUM-RENDU
 # The render command's failures: a script that draws then fails, and one
 # that outlives the time limit, leave no picture (nor change a previous
 # one) and say why, with status 1 and Scilab's last lines; a bad time
@@ -52,8 +52,8 @@ mkdir suspendu-apres suspendu-avant
 attente=$((1000000 + $$ * 2))
 cat >suspendu-apres/scilab <<SH
 #!/bin/sh
-printf 'image' >"\$RENDER_PLOT_OUT"
-echo 0 >"\$RENDER_PLOT_FAIT"
+printf 'image' >"\$FONCNUM_RENDU_OUT"
+echo 0 >"\$FONCNUM_RENDU_FAIT"
 exec sleep $attente
 SH
 cat >suspendu-avant/scilab <<SH

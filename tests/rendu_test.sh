@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Usage: rendu_test.sh [--taille WxH] RENDER-PLOT SCRIPT PROGRAM [ARGUMENT...]
+# Usage: rendu_test.sh [--taille WxH] FONCNUM-RENDU SCRIPT PROGRAM [ARGUMENT...]
 # Runs PROGRAM in a fresh directory, where it writes SCRIPT, renders that
 # script with the graphical Scilab and checks that a PNG came out, of W x H
 # pixels when --taille is given. Exit 77 (skipped) when Scilab or Xvfb is

@@ -4,7 +4,7 @@
 # demonstration (demo-plot.png) and each example of examples/ that draws one
 # (NAME-plot.png, or as listed below; corde.gif is animated), built against the library of BUILD-DIR (build/default by
 # default, built first), run in a fresh directory, rendered headless by
-# tools/render-plot.sh. With --check, nothing in docs/ changes: each picture
+# tools/foncnum-rendu.sh. With --check, nothing in docs/ changes: each picture
 # is drawn aside and compared with docs/ byte for byte, and the status is 1
 # when one differs.
 set -euo pipefail
@@ -15,7 +15,7 @@ if [[ ${1:-} == --check ]]; then
 fi
 racine=$(cd "$(dirname "$0")/.." && pwd)
 construction=$(realpath "${1:-$racine/build/default}")
-rendu=$racine/tools/render-plot.sh
+rendu=$racine/tools/foncnum-rendu.sh
 cmake --build "$construction" --target foncnum foncnum-demo >/dev/null
 dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT

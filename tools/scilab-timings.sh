@@ -76,14 +76,14 @@ for cote in 100 316 1000; do
 done
 
 # Seconds the graphical Scilab takes, headless, to run and draw a figure
-# into a PNG (tools/render-plot.sh, Scilab's start-up included), each
+# into a PNG (tools/foncnum-rendu.sh, Scilab's start-up included), each
 # beside the smallest figure of its kind. Needs scilab, xvfb-run, xauth.
 if ! command -v xvfb-run >/dev/null || ! command -v scilab >/dev/null; then
     echo
     echo "drawing not timed: scilab or xvfb-run not found (apt-get install scilab xvfb xauth)"
     exit 0
 fi
-rendu=$racine/tools/render-plot.sh
+rendu=$racine/tools/foncnum-rendu.sh
 dessin() {  # script, picture (dessin.png unless given)
     local debut fin
     debut=$(date +%s.%N)
