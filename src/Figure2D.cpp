@@ -48,8 +48,8 @@ void Figure2D::taille(int largeur, int hauteur) {
 }
 
 void Figure2D::memeEchelle(bool oui) {
-    modifiable().figure.memeEchelle =
-        oui ? modele::MemeEchelle::oui : modele::MemeEchelle::non;
+    modifiable().figure.memesUnites =
+        oui ? modele::MemesUnites::oui : modele::MemesUnites::non;
 }
 
 void Figure2D::divergente(bool oui) { modifiable().figure.divergente = oui; }

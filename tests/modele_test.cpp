@@ -421,7 +421,7 @@ TEST(EchelleCommune, FinieEtCroissante) {
 // among them.
 TEST(LignesTracees, SoixanteAuPlusPremiereEtDerniere) {
     for (std::size_t n : {1u, 2u, 59u, 60u, 61u, 119u, 626u, 1000u, 100000u}) {
-        const std::vector<std::size_t> i = modele::lignesTracees(n, kLimites);
+        const std::vector<std::size_t> i = modele::rangsTraces(n, kLimites);
         SCOPED_TRACE(n);
         ASSERT_EQ(i.size(), std::min<std::size_t>(n, 60));
         EXPECT_EQ(i.front(), 0u);
@@ -516,7 +516,7 @@ TEST(Disposition, GrilleProcheDeLaForme) {
     struct Cas {
         std::size_t n;
         modele::Taille taille;
-        std::size_t lignes, colonnes;
+        std::size_t rangees, colonnes;
     } cas[] = {{1, defaut, 1, 1}, {3, defaut, 1, 3},  {4, defaut, 2, 2},
                {5, defaut, 2, 3}, {6, defaut, 2, 3},  {7, defaut, 3, 3},
                {9, defaut, 3, 3}, {10, defaut, 3, 4}, {4, haute, 4, 1},
@@ -527,11 +527,11 @@ TEST(Disposition, GrilleProcheDeLaForme) {
                      std::to_string(c.taille.largeur));
         const modele::Disposition d =
             modele::disposition(c.n, c.taille, kLimites);
-        EXPECT_EQ(d.lignes, c.lignes);
+        EXPECT_EQ(d.rangees, c.rangees);
         EXPECT_EQ(d.colonnes, c.colonnes);
-        EXPECT_GE(d.lignes * d.colonnes, c.n);
-        EXPECT_LT((d.lignes - 1) * d.colonnes, c.n) << "an empty row";
-        EXPECT_LT(d.lignes * (d.colonnes - 1), c.n) << "an empty column";
+        EXPECT_GE(d.rangees * d.colonnes, c.n);
+        EXPECT_LT((d.rangees - 1) * d.colonnes, c.n) << "an empty row";
+        EXPECT_LT(d.rangees * (d.colonnes - 1), c.n) << "an empty column";
     }
 }
 
@@ -557,7 +557,7 @@ TEST(Limites, LesReglesSuiventLesLimitesDonnees) {
     modele::Limites petites = kLimites;
     petites.coteMax = 100;
     petites.plusPetiteEtendue = 0.5;
-    petites.lignesDeSurface = 4;
+    petites.rangsDeSurface = 4;
     petites.pointsEnTraitEpais = 3;
     petites.largeurParDefaut = 100;
     petites.hauteurParDefaut = 400;
@@ -566,8 +566,8 @@ TEST(Limites, LesReglesSuiventLesLimitesDonnees) {
     EXPECT_FALSE(modele::tailleAcceptable(t, petites));
     EXPECT_TRUE(modele::etendueTracable(0, 0.25, kLimites));
     EXPECT_FALSE(modele::etendueTracable(0, 0.25, petites));
-    EXPECT_EQ(modele::lignesTracees(10, kLimites).size(), 10u);
-    EXPECT_EQ(modele::lignesTracees(10, petites),
+    EXPECT_EQ(modele::rangsTraces(10, kLimites).size(), 10u);
+    EXPECT_EQ(modele::rangsTraces(10, petites),
               (std::vector<std::size_t>{0, 3, 6, 9}));
     modele::FigureCourbes f;
     f.courbes.push_back({});

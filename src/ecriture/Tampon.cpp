@@ -7,17 +7,17 @@
 namespace ecriture {
 
 Tampon::Tampon(std::ostream& flux)
-    : sortie(flux), tampon(new char[kTaille]), fin_(tampon.get()) {}
+    : sortie(flux), tampon(new char[kOctets]), fin_(tampon.get()) {}
 
 Tampon::~Tampon() = default;
 
 void Tampon::ecrire(std::string_view morceau) {
     while (!morceau.empty()) {
         std::size_t reste =
-            kTaille - static_cast<std::size_t>(fin_ - tampon.get());
+            kOctets - static_cast<std::size_t>(fin_ - tampon.get());
         if (reste == 0) {
             vider();
-            reste = kTaille;
+            reste = kOctets;
         }
         const std::size_t n = morceau.size() < reste ? morceau.size() : reste;
         std::memcpy(fin_, morceau.data(), n);
@@ -27,7 +27,7 @@ void Tampon::ecrire(std::string_view morceau) {
 }
 
 char* Tampon::place(std::size_t n) {
-    if (kTaille - static_cast<std::size_t>(fin_ - tampon.get()) < n) {
+    if (kOctets - static_cast<std::size_t>(fin_ - tampon.get()) < n) {
         vider();
     }
     return fin_;

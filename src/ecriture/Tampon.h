@@ -13,7 +13,7 @@ namespace ecriture {
 class Tampon {
   public:
     // The most bytes place() can make room for.
-    static constexpr std::size_t kTaille = 64 * 1024;
+    static constexpr std::size_t kOctets = 64 * 1024;
 
     explicit Tampon(std::ostream& sortie);
     Tampon(const Tampon&) = delete;
@@ -22,7 +22,7 @@ class Tampon {
 
     // Bytes as they are.
     void ecrire(std::string_view morceau);
-    // Where n more bytes (at most kTaille) can be written, then avancer()
+    // Where n more bytes (at most kOctets) can be written, then avancer()
     // with the end of what was written there.
     char* place(std::size_t n);
     void avancer(char* fin) { fin_ = fin; }

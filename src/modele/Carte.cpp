@@ -52,20 +52,20 @@ bool uniforme(const std::vector<double>& v) {
 
 std::vector<double> echantillons(const std::vector<double>& v) {
     // Increasing, from the least end.
-    std::vector<double> noeuds(v);
+    std::vector<double> tries(v);
     const bool decroissant = v[1] < v[0];
-    if (decroissant) std::reverse(noeuds.begin(), noeuds.end());
-    const std::size_t n = noeuds.size();
+    if (decroissant) std::reverse(tries.begin(), tries.end());
+    const std::size_t n = tries.size();
     // The cells' bounds, halved: b[i] / 2 .. b[i + 1] / 2 is node i's cell.
     std::vector<double> bornes(n + 1);
-    bornes[0] = noeuds[0] / 2 - (noeuds[1] / 2 - noeuds[0] / 2) / 2;
+    bornes[0] = tries[0] / 2 - (tries[1] / 2 - tries[0] / 2) / 2;
     for (std::size_t i = 1; i < n; ++i) {
-        bornes[i] = noeuds[i - 1] / 4 + noeuds[i] / 4;
+        bornes[i] = tries[i - 1] / 4 + tries[i] / 4;
     }
-    bornes[n] = noeuds[n - 1] / 2 + (noeuds[n - 1] / 2 - noeuds[n - 2] / 2) / 2;
+    bornes[n] = tries[n - 1] / 2 + (tries[n - 1] / 2 - tries[n - 2] / 2) / 2;
     double ecartMin = bornes[n] - bornes[0];
     for (std::size_t i = 1; i < n; ++i) {
-        ecartMin = std::min(ecartMin, noeuds[i] / 2 - noeuds[i - 1] / 2);
+        ecartMin = std::min(ecartMin, tries[i] / 2 - tries[i - 1] / 2);
     }
     // A sample narrower than the least gap between nodes has its centre
     // within half that gap of each node: in the node's own cell.
@@ -88,16 +88,16 @@ std::vector<double> echantillons(const std::vector<double>& v) {
     return indices;
 }
 
-std::vector<std::size_t> lignesTracees(std::size_t n, const Limites& limites) {
+std::vector<std::size_t> rangsTraces(std::size_t n, const Limites& limites) {
     std::vector<std::size_t> indices;
-    if (n <= limites.lignesDeSurface) {
+    if (n <= limites.rangsDeSurface) {
         for (std::size_t i = 0; i < n; ++i) indices.push_back(i);
         return indices;
     }
     // Row k of m is round(k (n - 1) / (m - 1)), in integers: exact, and
     // distinct since n > m.
     // In 64 bits: 2k(n - 1) passes 2^32 from n = 2^26 on.
-    const std::uint64_t m = limites.lignesDeSurface;
+    const std::uint64_t m = limites.rangsDeSurface;
     for (std::uint64_t k = 0; k < m; ++k) {
         indices.push_back(static_cast<std::size_t>((2 * k * (n - 1) + (m - 1)) /
                                                    (2 * (m - 1))));

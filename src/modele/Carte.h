@@ -39,12 +39,12 @@ std::vector<double> echantillons(const std::vector<double>& v);
 
 // Mesh lines are drawn only while neither side has more drawn rows than
 // this: beyond, they blacken the surface.
-inline constexpr std::size_t kLignesMaillees = 20;
+inline constexpr std::size_t kRangsMailles = 20;
 
 // The indices (from 0) of the rows drawn out of n: all of them up to
-// limites.lignesDeSurface, otherwise that many spread evenly, the first and
+// limites.rangsDeSurface, otherwise that many spread evenly, the first and
 // the last always among them, increasing.
-std::vector<std::size_t> lignesTracees(std::size_t n, const Limites& limites);
+std::vector<std::size_t> rangsTraces(std::size_t n, const Limites& limites);
 
 }  // namespace modele
 

@@ -25,7 +25,7 @@ struct Champ {
 };
 
 // Equal units on both axes: when the spans are equal, always, or never.
-enum class MemeEchelle { automatique, oui, non };
+enum class MemesUnites { automatique, oui, non };
 
 struct FigureChamps {
     std::vector<Champ> champs;
@@ -36,7 +36,7 @@ struct FigureChamps {
     Taille taille;
     bool dessin = true;
     bool divergente = true;
-    MemeEchelle memeEchelle = MemeEchelle::automatique;
+    MemesUnites memesUnites = MemesUnites::automatique;
 };
 
 }  // namespace modele

@@ -21,15 +21,15 @@ Disposition disposition(std::size_t panneaux, const Taille& taille,
     if (colonnes < 1) colonnes = 1;
     if (colonnes > n) colonnes = n;
     Disposition d;
-    d.lignes = static_cast<std::size_t>(std::ceil(n / colonnes));
-    d.colonnes = (panneaux + d.lignes - 1) / d.lignes;
+    d.rangees = static_cast<std::size_t>(std::ceil(n / colonnes));
+    d.colonnes = (panneaux + d.rangees - 1) / d.rangees;
     return d;
 }
 
 bool memesUnites(const FigureChamps& f, const Champ& c) {
     if (c.rendu == Rendu2D::surface) return false;
-    if (f.memeEchelle != MemeEchelle::automatique) {
-        return f.memeEchelle == MemeEchelle::oui;
+    if (f.memesUnites != MemesUnites::automatique) {
+        return f.memesUnites == MemesUnites::oui;
     }
     const Bornes b = c.rendu == Rendu2D::niveaux ? noeuds(c) : cellules(c);
     // Halves, so that no span overflows.

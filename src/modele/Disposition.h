@@ -15,7 +15,7 @@ namespace modele {
 inline constexpr double kBandeDuTitre = 0.08;
 
 struct Disposition {
-    std::size_t lignes = 1;
+    std::size_t rangees = 1;
     std::size_t colonnes = 1;
 };
 

@@ -11,7 +11,7 @@
 namespace modele {
 
 // The colours of the scale, from its least value to its greatest.
-inline constexpr int kCouleurs = 128;
+inline constexpr int kCouleursParEchelle = 128;
 
 // The least and greatest finite values of all the fields, widened when
 // they are equal; [0, 1] when no value is finite.

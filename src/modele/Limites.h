@@ -23,7 +23,7 @@ struct Limites {
     // which the drawing widens); a span must be finite too.
     double plusPetiteEtendue;
     // The most rows and columns of a surface drawn.
-    std::size_t lignesDeSurface;
+    std::size_t rangsDeSurface;
     // Beyond this many points in all the figure's curves, lines are 1
     // pixel thick and markers dots.
     std::size_t pointsEnTraitEpais;

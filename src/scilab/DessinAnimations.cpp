@@ -16,7 +16,7 @@ namespace scilab {
 namespace {
 
 // Colours of the curves, in order: blue, red, green, magenta, cyan.
-const int kCouleurs[] = {2, 5, 3, 6, 4};
+const int kCouleursDesCourbes[] = {2, 5, 3, 6, 4};
 
 // An animation's fields hold their times in y, their states in z.
 constexpr Role kTemps = Role::y;
@@ -45,7 +45,7 @@ void courbes(EcrivainScilab& e, const modele::FigureAnimation& f,
         e.ligne(z + "=" + inventaire.lu(k, kEtats) + ";");
         e.ligne(z + "(isinf(" + z + "))=%nan;");
         e.ligne("plot2d(" + inventaire.lu(k, Role::x) + "," + z + "(:,1)," +
-                std::to_string(kCouleurs[k % 5]) + ");");
+                std::to_string(kCouleursDesCourbes[k % 5]) + ");");
         e.ligne("_p" + std::to_string(k + 1) + "=gce().children(1);");
     }
 }

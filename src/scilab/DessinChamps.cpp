@@ -39,16 +39,16 @@ std::string indices(const std::vector<std::size_t>& liste) {
     return "[" + texte + " ]";
 }
 
-// _c, the band (from 1, of kCouleurs) of each value of _z on its scale.
-// NaN stays NaN.
+// _c, the band (from 1, of kCouleursParEchelle) of each value of _z on its
+// scale. NaN stays NaN.
 void bandes(EcrivainScilab& e, const modele::EchelleDeCouleurs& echelle) {
-    const std::string n = std::to_string(modele::kCouleurs);
+    const std::string n = std::to_string(modele::kCouleursParEchelle);
     // Halves, so that no span overflows.
     // A band's width divides, which cannot overflow as its inverse can.
     e.ligne("_c=floor((_z/2-(" + EcrivainScilab::exact(echelle.min / 2) +
             "))/" +
             EcrivainScilab::exact((echelle.max / 2 - echelle.min / 2) /
-                                  modele::kCouleurs) +
+                                  modele::kCouleursParEchelle) +
             ")+1;");
     e.ligne("_c(_c>" + n + ")=" + n + ";");
     e.ligne("_c(_c<1)=1;");
@@ -57,7 +57,7 @@ void bandes(EcrivainScilab& e, const modele::EchelleDeCouleurs& echelle) {
 // The colour map's first colours are the sequential map's, then, in a
 // figure that has diverging maps, the diverging map's.
 int premiereCouleur(const modele::EchelleDeCouleurs& echelle) {
-    return echelle.divergente ? modele::kCouleurs + 1 : 1;
+    return echelle.divergente ? modele::kCouleursParEchelle + 1 : 1;
 }
 
 // One cell per value, coloured by its band of the scale: a few seconds at
@@ -79,19 +79,19 @@ void dessinerCarte(EcrivainScilab& e, const modele::Champ& c,
         e.vecteurExact("_ix", modele::echantillons(c.x));
         colonnes = "_ix";
     }
-    std::string lignes = c.y[1] < c.y[0] ? ":" : "$:-1:1";
+    std::string rangs = c.y[1] < c.y[0] ? ":" : "$:-1:1";
     if (!modele::uniforme(c.y)) {
         std::vector<double> iy = modele::echantillons(c.y);
         std::reverse(iy.begin(), iy.end());
         e.vecteurExact("_iy", iy);
-        lignes = "_iy";
+        rangs = "_iy";
     }
     const modele::Bornes b = modele::cellules(c);
     const std::string xmin = EcrivainScilab::exact(b.xmin),
                       xmax = EcrivainScilab::exact(b.xmax),
                       ymin = EcrivainScilab::exact(b.ymin),
                       ymax = EcrivainScilab::exact(b.ymax);
-    e.ligne("Matplot1(_c(" + colonnes + "," + lignes + ")',[" + xmin + "," +
+    e.ligne("Matplot1(_c(" + colonnes + "," + rangs + ")',[" + xmin + "," +
             ymin + "," + xmax + "," + ymax + "]);");
     e.ligne("_a.data_bounds=[" + xmin + "," + ymin + ";" + xmax + "," + ymax +
             "];");
@@ -108,7 +108,7 @@ void dessinerBarre(EcrivainScilab& e,
     e.ligne("colorbar(" + EcrivainScilab::exact(echelle.min) + "," +
             EcrivainScilab::exact(echelle.max) + ",[" +
             std::to_string(premiere) + "," +
-            std::to_string(premiere + modele::kCouleurs - 1) + "]);");
+            std::to_string(premiere + modele::kCouleursParEchelle - 1) + "]);");
 }
 
 // Each label of the lines just drawn tried where Scilab put it, then at
@@ -165,9 +165,9 @@ void dessinerNiveaux(EcrivainScilab& e, const modele::Champ& c, int couleurs,
                      bool halo) {
     double bas, haut;
     modele::echelleCommune({&c.z}, bas, haut, limites());
-    const std::vector<double> lignes = modele::niveaux(bas, haut);
-    if (lignes.empty()) return;
-    const std::string niveaux = "[" + liste(lignes) + " ]";
+    const std::vector<double> valeurs = modele::niveaux(bas, haut);
+    if (valeurs.empty()) return;
+    const std::string niveaux = "[" + liste(valeurs) + " ]";
     const std::string noir = std::to_string(couleurs + 1);
     const std::string blanc = std::to_string(couleurs + 2);
     // Each line a compound of its polyline and its label, put first among
@@ -175,7 +175,7 @@ void dessinerNiveaux(EcrivainScilab& e, const modele::Champ& c, int couleurs,
     if (halo) {
         e.ligne("_n=size(_a.children,\"*\");");
         e.ligne("contour2d(_x,_y,_z," + niveaux + ",style=" + blanc +
-                "*ones(1," + std::to_string(lignes.size()) + "));");
+                "*ones(1," + std::to_string(valeurs.size()) + "));");
         e.lignes(R"SCI(
 for _h=_a.children(1:$-_n)'
   for _p=_h.children'
@@ -191,7 +191,7 @@ end
     e.ligne("_n=size(_a.children,\"*\");");
     e.ligne("contour2d(_x,_y,_z," + niveaux +
             (halo ? ",style=" + noir + "*ones(1," +
-                        std::to_string(lignes.size()) + ")"
+                        std::to_string(valeurs.size()) + ")"
                   : std::string()) +
             ");");
     placerEtiquettes(e, blanc);
@@ -204,14 +204,14 @@ end
 void dessinerSurface(EcrivainScilab& e, const modele::Champ& c,
                      const modele::EchelleDeCouleurs& echelle, int couleurs) {
     const std::vector<std::size_t> i =
-        modele::lignesTracees(c.x.size(), limites());
+        modele::rangsTraces(c.x.size(), limites());
     const std::vector<std::size_t> j =
-        modele::lignesTracees(c.y.size(), limites());
+        modele::rangsTraces(c.y.size(), limites());
     e.ligne("_i=" + indices(i) + ";");
     e.ligne("_j=" + indices(j) + ";");
-    const bool maillage = i.size() <= modele::kLignesMaillees &&
-                          j.size() <= modele::kLignesMaillees;
-    if (couleurs == modele::kCouleurs) {
+    const bool maillage =
+        i.size() <= modele::kRangsMailles && j.size() <= modele::kRangsMailles;
+    if (couleurs == modele::kCouleursParEchelle) {
         e.ligne("plot3d1(_x(_i),_y(_j),_z(_i,_j));");
         if (!maillage) e.ligne("gce().color_mode=-2;");
         return;
@@ -251,7 +251,7 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
                    const modele::Disposition& d,
                    const modele::EchelleDeCouleurs& echelle, int couleurs) {
     const modele::Champ& c = f.champs[k];
-    e.ligne("subplot(" + std::to_string(d.lignes) + "," +
+    e.ligne("subplot(" + std::to_string(d.rangees) + "," +
             std::to_string(d.colonnes) + "," + std::to_string(k + 1) + ");");
     e.ligne("_a=gca();");
     if (!f.titre.empty()) {
@@ -309,15 +309,16 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
 // lightness, never the default map of 32 colours; then, for a figure with
 // diverging maps (couleurs twice as many), the diverging map from -1 to 1.
 void palette(EcrivainScilab& e, int couleurs) {
-    const std::string n = std::to_string(modele::kCouleurs);
-    if (couleurs == modele::kCouleurs) {
+    const std::string n = std::to_string(modele::kCouleursParEchelle);
+    if (couleurs == modele::kCouleursParEchelle) {
         e.ligne("_fig.color_map=parulacolormap(" + n + ");");
         return;
     }
     const std::string milieu = EcrivainScilab::exact(modele::kMilieuDivergent);
-    e.ligne("_rang=((1:" + n + ")'-" +
-            EcrivainScilab::exact((modele::kCouleurs + 1) / 2.0) + ")/" +
-            EcrivainScilab::exact((modele::kCouleurs - 1) / 2.0) + ";");
+    e.ligne(
+        "_rang=((1:" + n + ")'-" +
+        EcrivainScilab::exact((modele::kCouleursParEchelle + 1) / 2.0) + ")/" +
+        EcrivainScilab::exact((modele::kCouleursParEchelle - 1) / 2.0) + ";");
     e.ligne("_blanc=ones(" + n + ",1)*" +
             teinte({modele::kMilieuDivergent, modele::kMilieuDivergent,
                     modele::kMilieuDivergent}) +
@@ -351,9 +352,9 @@ void dessiner(EcrivainScilab& e, const modele::FigureChamps& f,
               const Inventaire& inventaire) {
     const std::vector<modele::EchelleDeCouleurs> echelles =
         modele::echelles(f, limites());
-    int couleurs = modele::kCouleurs;
+    int couleurs = modele::kCouleursParEchelle;
     for (const modele::EchelleDeCouleurs& echelle : echelles) {
-        if (echelle.divergente) couleurs = 2 * modele::kCouleurs;
+        if (echelle.divergente) couleurs = 2 * modele::kCouleursParEchelle;
     }
     e.ligne("if getscilabmode()<>\"NWNI\" then");
     e.entrer();

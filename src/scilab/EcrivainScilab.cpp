@@ -147,11 +147,11 @@ void EcrivainScilab::vecteurExact(std::string_view variable,
     matriceExacte(variable, 1, v.size(), v);
 }
 
-void EcrivainScilab::matriceExacte(std::string_view variable,
-                                   std::size_t lignes, std::size_t colonnes,
+void EcrivainScilab::matriceExacte(std::string_view variable, std::size_t rangs,
+                                   std::size_t colonnes,
                                    const std::vector<double>& v) {
     const std::string nom(variable);
-    ligne(nom + "=zeros(" + std::to_string(lignes) + "," +
+    ligne(nom + "=zeros(" + std::to_string(rangs) + "," +
           std::to_string(colonnes) + ");");
     for (std::size_t debut = 0; debut < v.size(); debut += kNombresParLigne) {
         const std::size_t dernier =

@@ -53,7 +53,7 @@ class EcrivainScilab {
     // 1,000 exact numbers, which Scilab reads in linear time.
     void vecteurExact(std::string_view variable, const std::vector<double>& v);
     // The same for a lignes x colonnes matrix, v in column order.
-    void matriceExacte(std::string_view variable, std::size_t lignes,
+    void matriceExacte(std::string_view variable, std::size_t rangs,
                        std::size_t colonnes, const std::vector<double>& v);
     // The lines that set variable to texte, exactly, whatever its length
     // and bytes (NUL aside, which a Scilab string cannot hold): in pieces

@@ -33,11 +33,11 @@ const char* champ(Role role) {
     }
 }
 
-void Inventaire::ajouter(std::size_t element, Role role, std::size_t lignes,
+void Inventaire::ajouter(std::size_t element, Role role, std::size_t rangs,
                          std::size_t colonnes,
                          const std::vector<double>* valeurs) {
     if (element >= places.size()) places.resize(element + 1);
-    tous.push_back({auxiliaire(champ(role), element), element, role, lignes,
+    tous.push_back({auxiliaire(champ(role), element), element, role, rangs,
                     colonnes, valeurs});
     places[element][static_cast<std::size_t>(role)] = tous.size();
 }
@@ -57,7 +57,7 @@ std::string Inventaire::lu(std::size_t element, Role role) const {
 
 std::size_t Inventaire::nombreDeDoubles() const {
     std::size_t n = 0;
-    for (const Tableau& t : tous) n += t.taille();
+    for (const Tableau& t : tous) n += t.nombre();
     return n;
 }
 

@@ -21,24 +21,24 @@ enum class Role { x, y, z };
 const char* champ(Role role);
 
 // An array the script reads: its helper, whose element (a curve or a field,
-// from 0) and what it holds, its shape, and its lignes*colonnes doubles in
+// from 0) and what it holds, its shape, and its rangs*colonnes doubles in
 // column order.
 struct Tableau {
     std::string nom;
     std::size_t element;
     Role role;
-    std::size_t lignes;
+    std::size_t rangs;
     std::size_t colonnes;
     const std::vector<double>* valeurs;
 
-    std::size_t taille() const { return lignes * colonnes; }
+    std::size_t nombre() const { return rangs * colonnes; }
 };
 
 class Inventaire {
   public:
     // The next array read, element's own (elements in order, each one's
     // arrays together): helper _x1, _y1... named after its role.
-    void ajouter(std::size_t element, Role role, std::size_t lignes,
+    void ajouter(std::size_t element, Role role, std::size_t rangs,
                  std::size_t colonnes, const std::vector<double>* valeurs);
     // The element's struct, under that name: the next one defined.
     void nommer(const std::string& nom);

@@ -61,14 +61,14 @@ if _e<>0 then
     e.ligne("end");
 }
 
-void lire(EcrivainScilab& e, const std::string& variable, std::size_t lignes,
+void lire(EcrivainScilab& e, const std::string& variable, std::size_t rangs,
           std::size_t colonnes) {
-    const std::string n = std::to_string(lignes * colonnes);
-    if (lignes == 1) {
+    const std::string n = std::to_string(rangs * colonnes);
+    if (rangs == 1) {
         e.ligne(variable + "=mget(" + n + ",\"dl\",_fd);");
         return;
     }
-    e.ligne(variable + "=zeros(" + std::to_string(lignes) + "," +
+    e.ligne(variable + "=zeros(" + std::to_string(rangs) + "," +
             std::to_string(colonnes) + ");");
     e.ligne(variable + "(:)=mget(" + n + ",\"dl\",_fd);");
 }

@@ -17,9 +17,9 @@ namespace scilab::lecture {
 // naming the file when it cannot.
 void ouvrir(EcrivainScilab& e, const fichiers::MarqueDonnees& marque,
             const std::string& nomBinaire);
-// Reads a lignes x colonnes array from _fd into the variable: a row as it
+// Reads a rangs x colonnes array from _fd into the variable: a row as it
 // comes, a matrix shaped first.
-void lire(EcrivainScilab& e, const std::string& variable, std::size_t lignes,
+void lire(EcrivainScilab& e, const std::string& variable, std::size_t rangs,
           std::size_t colonnes);
 // Reads the mark, then the doubles again as words for their checksum,
 // closes _fd, and stops with an error naming the file unless the file's

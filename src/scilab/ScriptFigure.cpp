@@ -31,12 +31,12 @@ void ecrire(std::ostream& sortie, const Figure& f,
     if (binaire) {
         lecture::ouvrir(e, binaire->marque, binaire->nom);
         for (const Tableau& t : tout.tableaux()) {
-            lecture::lire(e, t.nom, t.lignes, t.colonnes);
+            lecture::lire(e, t.nom, t.rangs, t.colonnes);
         }
         lecture::verifier(e, binaire->marque, tout.nombreDeDoubles());
     } else {
         for (const Tableau& t : tout.tableaux()) {
-            e.matriceExacte(t.nom, t.lignes, t.colonnes, *t.valeurs);
+            e.matriceExacte(t.nom, t.rangs, t.colonnes, *t.valeurs);
         }
     }
     squelette::fermerLecture(e, tout);
