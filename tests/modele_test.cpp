@@ -396,10 +396,10 @@ TEST(Niveaux, TouteIntervalleDeDoubles) {
 TEST(EchelleCommune, ChampConstant) {
     const std::vector<double> sept = {7, 7, kNaN}, zero = {0, 0};
     double min = 0, max = 0;
-    modele::echelleCommune({&sept}, min, max, kLimites);
+    modele::etendueCommune({&sept}, min, max, kLimites);
     EXPECT_DOUBLE_EQ(min, 6.65);
     EXPECT_DOUBLE_EQ(max, 7.35);
-    modele::echelleCommune({&zero}, min, max, kLimites);
+    modele::etendueCommune({&zero}, min, max, kLimites);
     EXPECT_EQ(min, -0.5);
     EXPECT_EQ(max, 0.5);
 }
@@ -410,7 +410,7 @@ TEST(EchelleCommune, FinieEtCroissante) {
         {kNaN, 7, kNaN},    {-1e308, 1e308}};
     for (const std::vector<double>& z : champs) {
         double min = 0, max = 0;
-        modele::echelleCommune({&z}, min, max, kLimites);
+        modele::etendueCommune({&z}, min, max, kLimites);
         EXPECT_TRUE(std::isfinite(min) && std::isfinite(max) && min < max)
             << z[0] << "...: " << min << " " << max;
     }

@@ -10,7 +10,7 @@
 
 namespace modele {
 
-void echelleCommune(const std::vector<const std::vector<double>*>& valeurs,
+void etendueCommune(const std::vector<const std::vector<double>*>& valeurs,
                     double& min, double& max, const Limites& limites) {
     bool une = false;
     for (const std::vector<double>* v : valeurs) {
@@ -45,11 +45,11 @@ std::vector<EchelleDeCouleurs> echelles(const FigureChamps& f,
         if (commune(c)) partagees.push_back(&c.z);
     }
     EchelleDeCouleurs partagee;
-    echelleCommune(partagees, partagee.min, partagee.max, limites);
+    etendueCommune(partagees, partagee.min, partagee.max, limites);
     std::vector<EchelleDeCouleurs> liste;
     for (const Champ& c : f.champs) {
         EchelleDeCouleurs e = partagee;
-        if (!commune(c)) echelleCommune({&c.z}, e.min, e.max, limites);
+        if (!commune(c)) etendueCommune({&c.z}, e.min, e.max, limites);
         const double m = std::fmax(-e.min, e.max);
         if (f.divergente && carte(c) && e.min < 0 && e.max > 0 &&
             etendueTracable(-m, m, limites)) {

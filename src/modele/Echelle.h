@@ -15,7 +15,7 @@ inline constexpr int kCouleursParEchelle = 128;
 
 // The least and greatest finite values of all the fields, widened when
 // they are equal; [0, 1] when no value is finite.
-void echelleCommune(const std::vector<const std::vector<double>*>& valeurs,
+void etendueCommune(const std::vector<const std::vector<double>*>& valeurs,
                     double& min, double& max, const Limites& limites);
 
 // What colours a map: the least and greatest values of its scale, and
@@ -27,8 +27,8 @@ struct EchelleDeCouleurs {
 };
 
 // The scale of each field of the figure, in order: for the maps sharing
-// the figure's scale, echelleCommune of all of them; for a map of its own
-// scale, or any other field, echelleCommune of its values. A scale that
+// the figure's scale, etendueCommune of all of them; for a map of its own
+// scale, or any other field, etendueCommune of its values. A scale that
 // spans both signs becomes, when the figure asks for diverging maps and
 // Scilab can draw it, [-m, m] with m the greater of -min and max, drawn in
 // the diverging map.

@@ -31,8 +31,8 @@ modele::Bornes cadre(const modele::FigureAnimation& f) {
         xs.push_back(&c.x);
         zs.push_back(&c.z);
     }
-    modele::echelleCommune(xs, b.xmin, b.xmax, limites());
-    modele::echelleCommune(zs, b.ymin, b.ymax, limites());
+    modele::etendueCommune(xs, b.xmin, b.xmax, limites());
+    modele::etendueCommune(zs, b.ymin, b.ymax, limites());
     return b;
 }
 

@@ -164,7 +164,7 @@ end
 void dessinerNiveaux(EcrivainScilab& e, const modele::Champ& c, int couleurs,
                      bool halo) {
     double bas, haut;
-    modele::echelleCommune({&c.z}, bas, haut, limites());
+    modele::etendueCommune({&c.z}, bas, haut, limites());
     const std::vector<double> valeurs = modele::niveaux(bas, haut);
     if (valeurs.empty()) return;
     const std::string niveaux = "[" + liste(valeurs) + " ]";
