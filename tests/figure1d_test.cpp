@@ -53,75 +53,6 @@ class FigureDeDeuxCourbes : public testing::Test {
     DossierTemporaire dossier;
 };
 
-// The drawing function and the calls, the same whether the data come from
-// literals or from the binary file. The legend goes to the lower right: the
-// two upper corners each hold a drawn point.
-const char kDessin[] =
-    "function _s=%foncnum_figure(_d)\n"
-    "  if getscilabmode()<>\"NWNI\" then\n"
-    "    scf();\n"
-    "    gcf().anti_aliasing=\"4x\";\n"
-    "    _a=gca();\n"
-    "    try\n"
-    "      _x=_d(1);\n"
-    "      _y=_d(2);\n"
-    "      _m=~isinf(_x)&~isinf(_y)&_y>0;\n"
-    "      if or(_m) then\n"
-    "        plot2d(_x(_m),_y(_m),logflag=\"nl\");\n"
-    "      else\n"
-    "        plot2d(%nan,%nan,logflag=\"nl\");\n"
-    "      end\n"
-    "      _h(1)=gce().children(1);\n"
-    "      _h(1).foreground=color(31,119,180);\n"
-    "      _h(1).thickness=2;\n"
-    "      _x=_d(3);\n"
-    "      _y=_d(4);\n"
-    "      _m=~isinf(_x)&~isinf(_y)&_y>0;\n"
-    "      if or(_m) then\n"
-    "        plot2d(_x(_m),_y(_m),logflag=\"nl\");\n"
-    "      else\n"
-    "        plot2d(%nan,%nan,logflag=\"nl\");\n"
-    "      end\n"
-    "      _h(2)=gce().children(1);\n"
-    "      _h(2).foreground=color(255,127,14);\n"
-    "      _h(2).line_mode=\"off\";\n"
-    "      _h(2).mark_mode=\"on\";\n"
-    "      _h(2).mark_style=9;\n"
-    "      _h(2).mark_foreground=_h(2).foreground;\n"
-    "      _l=emptystr(2,1);\n"
-    "      _t=\"1/(1+25x\xC2\xB2)\";\n"
-    "      _l(1)=_t;\n"
-    "      _t=\"n\xC5\x93uds\";\n"
-    "      _l(2)=_t;\n"
-    "      legend(_h,_l,\"in_lower_right\");\n"
-    "      _t=\"Ph\xC3\xA9nom\xC3\xA8ne de Runge\";\n"
-    "      _a.title.text=_t;\n"
-    "      _t=\"x\";\n"
-    "      _a.x_label.text=_t;\n"
-    "      _t=\"y = f(x)\";\n"
-    "      _a.y_label.text=_t;\n"
-    "      _a.data_bounds=[-1,0.001;1,2];\n"
-    "      _a.tight_limits=\"on\";\n"
-    "    catch\n"
-    "      warning(\"foncnum : la figure n''a pas pu \xC3\xAAtre dessin\xC3\xA9"
-    "e : \"+lasterror());\n"
-    "    end\n"
-    "  end\n"
-    "  "
-    "_s=list(struct(\"x\",_d(1),\"y\",_d(2)),struct(\"x\",_d(3),\"y\",_d(4)));"
-    "\n"
-    "endfunction\n"
-    "try\n"
-    "  %foncnum_d=%foncnum_lire();\n"
-    "  clear f n3;\n"
-    "  %foncnum_d=%foncnum_figure(%foncnum_d);\n"
-    "catch\n"
-    "  clear %foncnum_lire %foncnum_figure %foncnum_d;\n"
-    "  error(lasterror());\n"
-    "end\n"
-    "[f,n3]=%foncnum_d(:);\n"
-    "clear %foncnum_lire %foncnum_figure %foncnum_d;\n";
-
 TEST_F(FigureDeDeuxCourbes, ScriptExact) {
     bool ok = false;
     const Console console =
@@ -129,20 +60,8 @@ TEST_F(FigureDeDeuxCourbes, ScriptExact) {
     EXPECT_TRUE(ok);
     EXPECT_EQ(console.sortie, "fichier fini\n");
     EXPECT_EQ(console.erreurs, "");
-    EXPECT_EQ(
-        lireFichier(dossier / "runge.sci"),
-        natif(std::string("function _d=%foncnum_lire()\n"
-                          "  _x1=zeros(1,3);\n"
-                          "  _x1(1:3)=[ -1 0 1 ];\n"
-                          "  _y1=zeros(1,3);\n"
-                          "  _y1(1:3)=[ 0.1 1 1e-20 ];\n"
-                          "  _x2=zeros(1,4);\n"
-                          "  _x2(1:4)=[ 0 0.25 0.5 0.75 ];\n"
-                          "  _y2=zeros(1,4);\n"
-                          "  _y2(1:4)=[ -0 %nan %inf 0.3333333333333333 ];\n"
-                          "  _d=list(_x1,_y1,_x2,_y2);\n"
-                          "endfunction\n") +
-              kDessin));
+    comparerAuScriptGarde(lireFichier(dossier / "runge.sci"),
+                          "deux_courbes.sci");
 }
 
 TEST_F(FigureDeDeuxCourbes, ScriptBinaireEtDonnees) {
@@ -342,8 +261,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "script appelle !"},
         CasRefus{
             "fonctionAppelee",
-            [](Figure1D& g, const FoncNum1D& f) { g.ajouter(f, "mget", ""); },
-            "nom de courbe r\xE9serv\xE9 : \"mget\" est un mot-cl\xE9 de "
+            [](Figure1D& g, const FoncNum1D& f) {
+                g.ajouter(f, "lasterror", "");
+            },
+            "nom de courbe r\xE9serv\xE9 : \"lasterror\" est un mot-cl\xE9 de "
             "Scilab, un nom qu'il prot\xE8ge ou une fonction que le script "
             "appelle !"},
         CasRefus{"enDouble",

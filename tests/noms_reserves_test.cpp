@@ -33,7 +33,7 @@ TEST(NomsReserves, RefusesPourLesCourbesEtLesChamps) {
     const FoncNum1D f(&grille, std::vector<double>{1, 2});
     const FoncNum2D u(&grille, &grille, std::vector<double>{1, 2, 3, 4});
     const DossierTemporaire dossier;
-    ASSERT_GT(scilab::nomsReserves().size(), 100u);
+    ASSERT_GT(scilab::nomsReserves().size(), 80u);
     for (const std::string& nom : scilab::nomsReserves()) {
         Figure1D courbes;
         courbes.ajouter(f, "p", "");
@@ -53,22 +53,17 @@ TEST(NomsReserves, RefusesPourLesCourbesEtLesChamps) {
     EXPECT_TRUE(std::filesystem::is_empty(dossier.chemin()));
 }
 
-// A function the script calls before its structs exist, and not reserved,
-// would be hidden by a struct of an earlier run: the second run would fail.
-TEST(NomsReserves, TousLesAppelsAvantLesStructs) {
+// A function the script calls once it has given the session back, and not
+// reserved, would be hidden there by a struct of the same name.
+TEST(NomsReserves, TousLesAppelsHorsDeCote) {
     const std::set<std::string> appels = appelsDesFigures();
     const std::vector<std::string>& reserves = scilab::nomsReserves();
     for (const std::string& appel : appels) {
         EXPECT_NE(std::find(reserves.begin(), reserves.end(), appel),
                   reserves.end())
-            << appel << " is called before the structs exist";
+            << appel << " is called once the session is given back";
     }
-    // The reading of a binary script, and the calls around the functions.
-    for (const char* attendu :
-         {"mopen", "mget", "fileinfo", "mseek", "mgeti", "uint32", "sum",
-          "zeros", "list", "error", "lasterror"}) {
-        EXPECT_EQ(appels.count(attendu), 1u) << attendu;
-    }
+    EXPECT_EQ(appels, (std::set<std::string>{"error", "lasterror"}));
 }
 
 // The header lists every reserved name but the libraries (which end in
@@ -118,55 +113,33 @@ TEST(NomsReserves, CommeLEnteteLesDit) {
     }
 }
 
-// A binary script whose file name holds control characters spells that
-// name with strcat and ascii before its structs exist: there, and only
-// there, a curve or field may not take those names, and every call the
-// script makes before its structs is reserved for it.
-TEST(NomsReserves, NomDeFichierAvecCaracteresDeControle) {
-#ifdef _WIN32
-    GTEST_SKIP() << "a Windows file name cannot hold control characters";
-#else
+// Names of functions the script calls while the session is put aside are
+// accepted: among them those its loader spells a file name with.
+TEST(NomsReserves, FonctionsAppeleesDeCoteAcceptees) {
     const Grille1D grille(0.0, 1.0, 2);
     const FoncNum1D f(&grille, std::vector<double>{1, 2});
     const FoncNum2D u(&grille, &grille, std::vector<double>{1, 2, 3, 4});
     const DossierTemporaire dossier;
-    for (const char* fichier : {"a\nb.sci", "a\x01z\x7F.sci"}) {
-        SCOPED_TRACE(fichier);
-        const std::vector<std::string> reserves =
-            scilab::nomsReservesPour(fichier);
-        Figure1D courbes;
-        courbes.ajouter(f, "p", "");
-        capturer(
-            [&] { EXPECT_TRUE(courbes.exportScilabBin(dossier / fichier)); });
-        for (const std::string& appel :
-             appelsAvantLesStructs(lireFichier(dossier / fichier))) {
-            EXPECT_NE(std::find(reserves.begin(), reserves.end(), appel),
-                      reserves.end())
-                << appel << " is called before the structs exist";
-        }
-        for (const char* nom : {"ascii", "strcat"}) {
-            Figure1D c;
-            c.ajouter(f, nom, "");
-            Figure2D champs;
-            champs.ajouter(u, nom, "");
-            bool ok1 = true, ok2 = true, ok3 = false;
-            const Console c1 =
-                capturer([&] { ok1 = c.exportScilabBin(dossier / fichier); });
-            const Console c2 = capturer(
-                [&] { ok2 = champs.exportScilabBin(dossier / fichier); });
-            // Accepted beside a plain name, and in a text script.
-            capturer([&] {
-                ok3 = c.exportScilabBin(dossier / "n.sci") &&
-                      c.exportScilab(dossier / fichier);
-            });
-            EXPECT_FALSE(ok1) << nom;
-            EXPECT_FALSE(ok2) << nom;
-            EXPECT_TRUE(ok3) << nom;
-            EXPECT_EQ(c1.erreurs, messageReserve("courbe", nom));
-            EXPECT_EQ(c2.erreurs, messageReserve("champ", nom));
-        }
-    }
+    const std::string fichier =
+#ifdef _WIN32
+        "n.sci";
+#else
+        "a\nb.sci";
 #endif
+    for (const char* nom : {"ascii", "strcat", "max", "zeros", "list", "mopen",
+                            "size", "struct", "gcf", "who", "execstr"}) {
+        Figure1D courbes;
+        courbes.ajouter(f, nom, "");
+        Figure2D champs;
+        champs.ajouter(u, nom, "");
+        bool ok = false;
+        const Console c = capturer([&] {
+            ok = courbes.exportScilabBin(dossier / fichier) &&
+                 champs.exportScilabBin(dossier / fichier) &&
+                 courbes.exportScilab(dossier / fichier);
+        });
+        EXPECT_TRUE(ok) << nom << c.erreurs;
+    }
 }
 
 }  // namespace

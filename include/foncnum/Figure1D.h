@@ -80,15 +80,15 @@ class Figure1D {
     // as predef("names") lists them (PWD SCI SCIHOME TMPDIR clear home
     // enull evoid jnull jvoid percentchars and the libraries, corelib,
     // graphicslib and every other name ending in lib), and the functions
-    // the script calls before its structs are assigned (zeros list
-    // get_absolute_file_path part max strindex mopen mget mclose fileinfo
-    // or error lasterror mseek mgeti uint32 sum file). A binary script whose
-    // file name holds control characters spells that name with strcat and
-    // ascii: those two are refused there too. The list is kept, with why, in
-    // the sources' src/scilab/Noms.cpp. Any other name, abs or size
-    // included, is accepted, and hides that function in the workspace
-    // afterwards. (tests/noms_reserves_test.cpp reads the names between
-    // parentheses here against Noms.cpp: change both together.)
+    // the script calls once it has given the session's variables back, to
+    // pass an error on (error lasterror). The list is kept, with why, in
+    // the sources' src/scilab/Noms.cpp. Any other name, max, size, abs or
+    // struct included, is accepted: the script puts aside, for its time,
+    // every variable of the session named like a function, so that it runs
+    // whatever the session holds, and gives each back as it was; its struct
+    // then hides that function in the workspace, as any variable would.
+    // (tests/noms_reserves_test.cpp reads the names between parentheses
+    // here against Noms.cpp: change both together.)
     void ajouter(const FoncNum1D& courbe, std::string nom, std::string legende,
                  Trace trace = Trace::ligne);
     // A curve of any data: x in any order, drawn in the order given. Lengths

@@ -24,12 +24,8 @@ class Cible {
   public:
     virtual ~Cible() = default;
 
-    // The names no curve or field may take in a script written as text; in
-    // a script reading its doubles from a data file, whose loader spells
-    // its own file name nomDuScript.
+    // The names no curve or field may take.
     virtual std::vector<std::string> nomsReserves() const = 0;
-    virtual std::vector<std::string> nomsReservesPour(
-        const std::string& nomDuScript) const = 0;
     // What the language can take and draw, the longest name among it.
     virtual const modele::Limites& limites() const = 0;
     // Whether the language can open a script or data file of that name (a

@@ -57,9 +57,7 @@ bool script(const Figure& f, const std::string& nom) {
 
 template <typename Figure>
 bool scriptEtBinaire(const Figure& f, const std::string& nomScript) {
-    const std::string nom = fichiers::nomsBinaires(nomScript).scriptSansDossier;
-    return modele::acceptable(f, cible().nomsReservesPour(nom),
-                              cible().limites()) &&
+    return modele::acceptable(f, cible().nomsReserves(), cible().limites()) &&
            paire(nomScript, cible().donnees(f),
                  [&](std::ostream& sortie, const fichiers::MarqueDonnees& m,
                      const std::string& nomBinaire) {

@@ -19,10 +19,6 @@ class CibleScilab final : public cible::Cible {
     std::vector<std::string> nomsReserves() const override {
         return scilab::nomsReserves();
     }
-    std::vector<std::string> nomsReservesPour(
-        const std::string& nomDuScript) const override {
-        return scilab::nomsReservesPour(nomDuScript);
-    }
     const modele::Limites& limites() const override {
         return scilab::limites();
     }

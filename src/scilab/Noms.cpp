@@ -1,8 +1,6 @@
 // The names a script keeps clear of, and its helpers' names.
 #include "scilab/Noms.h"
 
-#include "scilab/EcrivainScilab.h"
-
 namespace scilab {
 
 std::string auxiliaire(const char* nom, std::size_t k) {
@@ -34,22 +32,9 @@ const std::vector<std::string>& nomsReserves() {
         "sparselib", "special_functionslib", "spreadsheetlib", "statisticslib",
         "stringlib", "tclscilib", "timelib", "ui_datalib", "uitreelib",
         "umfpacklib", "webtoolslib", "xcoslib", "xmllib",
-        // What the script calls while a struct of an earlier run may still
-        // hold the name: reading the data, and the calls around the
-        // functions.
-        "zeros", "list", "get_absolute_file_path", "part", "max", "strindex",
-        "mopen", "mget", "mclose", "fileinfo", "or", "error", "lasterror",
-        "mseek", "mgeti", "uint32", "sum", "file"};
-    return noms;
-}
-
-std::vector<std::string> nomsReservesPour(const std::string& nomDuScript) {
-    std::vector<std::string> noms = nomsReserves();
-    if (EcrivainScilab::litteral(nomDuScript).find("ascii(") !=
-        std::string::npos) {
-        noms.push_back("strcat");
-        noms.push_back("ascii");
-    }
+        // What the script calls once the session's variables are given
+        // back: passing an error on.
+        "error", "lasterror"};
     return noms;
 }
 

@@ -11,13 +11,8 @@ namespace scilab {
 
 // Names no curve or field may take: Scilab's keywords, the names it
 // protects (in scilab-cli and in the graphical Scilab), and the functions
-// the script calls before the structs' names are cleared for them.
+// the script calls once the session's variables are given back.
 const std::vector<std::string>& nomsReserves();
-
-// The same, and the functions that the literal of the script's file name
-// calls in a binary script's loader, before the structs' names are
-// cleared (strcat and ascii for a name holding control characters).
-std::vector<std::string> nomsReservesPour(const std::string& nomDuScript);
 
 // The longest name Scilab 6.1 reads: one byte more ends it ("input buffer
 // overflow"), as for a string literal.

@@ -27,6 +27,7 @@ void ecrire(std::ostream& sortie, const Figure& f,
             const SourceBinaire* binaire) {
     const Inventaire tout = inventaire(f);
     EcrivainScilab e(sortie);
+    squelette::mettreDeCote(e);
     squelette::ouvrirLecture(e);
     if (binaire) {
         lecture::ouvrir(e, binaire->marque, binaire->nom);

@@ -29,6 +29,7 @@ void chargeur(std::ostream& sortie, const fichiers::MarqueDonnees& marque,
               const std::string& nomBinaire, std::size_t n) {
     const std::string fonction = std::string(kPrefixe) + "charger";
     EcrivainScilab e(sortie);
+    squelette::mettreDeCote(e);
     e.ligne("function [x,y]=" + fonction + "()");
     e.entrer();
     lecture::ouvrir(e, marque, nomBinaire);
@@ -39,6 +40,7 @@ void chargeur(std::ostream& sortie, const fichiers::MarqueDonnees& marque,
     e.sortir();
     e.ligne("endfunction");
     squelette::essayer(e, {"[x,y]=" + fonction + "();"}, fonction);
+    squelette::rendre(e);
     e.ligne("clear " + fonction + ";");
     e.ligne("plot2d(x,y);");
     e.vider();

@@ -63,24 +63,110 @@ void fermerDessin(EcrivainScilab& e, const Inventaire& inventaire) {
     e.ligne("endfunction");
 }
 
+// Scilab lists every variable of the session (who) but those that hold a
+// builtin (max=min), and tells a builtin's name (funptr) and a library
+// function's, or any function defined in the session (whereis), whatever
+// variable hides it. The script's own variables start with kPrefixe: w the
+// values put aside, m their names, x execstr itself (a variable given back
+// may be named execstr), the others the loops' own. A function named sleep
+// that the session defined stays: an animation waits by it between frames,
+// and that is how a renderer records them (tools/foncnum-rendu.sh).
+void mettreDeCote(EcrivainScilab& e) {
+    e.lignes(R"SCI(
+%foncnum_1=who;clear who;
+%foncnum_2=type;clear type;
+%foncnum_3=execstr;clear execstr;
+%foncnum_4=list;clear list;
+%foncnum_5=funptr;clear funptr;
+%foncnum_6=whereis;clear whereis;
+%foncnum_7=predef;clear predef;
+%foncnum_b=list(%foncnum_1,%foncnum_2,%foncnum_3,%foncnum_4,%foncnum_5,%foncnum_6,%foncnum_7);
+clear %foncnum_1 %foncnum_2 %foncnum_3 %foncnum_4 %foncnum_5 %foncnum_6 %foncnum_7;
+%foncnum_c=["who";"type";"execstr";"list";"funptr";"whereis";"predef"];
+%foncnum_w=list();
+%foncnum_m=[];
+for %foncnum_k=1:7
+  %foncnum_t=%foncnum_b(%foncnum_k);
+  %foncnum_u=type(%foncnum_t)<>130;
+  if ~%foncnum_u then
+    execstr("%foncnum_u=%foncnum_t<>"+%foncnum_c(%foncnum_k)+";");
+  end
+  if %foncnum_u then
+    %foncnum_w($+1)=%foncnum_t;
+    %foncnum_m($+1)=%foncnum_c(%foncnum_k);
+  end
+end
+%foncnum_p=predef("names");
+if type(sleep)==13 then
+  %foncnum_p($+1)="sleep";
+end
+for %foncnum_k=who("local")'
+  if %foncnum_k<>%foncnum_p then
+    if type(funptr(%foncnum_k))==10 | whereis(%foncnum_k)<>[] then
+      execstr("%foncnum_w($+1)="+%foncnum_k+";clear "+%foncnum_k+";");
+      %foncnum_m($+1)=%foncnum_k;
+    end
+  end
+end
+%foncnum_x=execstr;
+clear %foncnum_b %foncnum_c %foncnum_k %foncnum_t %foncnum_u %foncnum_p;
+)SCI");
+}
+
+namespace {
+
+// The loop alone: inside it, a name given back calls nothing but
+// execstr's copy.
+void redonner(EcrivainScilab& e) {
+    e.lignes(R"SCI(
+for %foncnum_k=1:size(%foncnum_m,"*")
+  %foncnum_x(%foncnum_m(%foncnum_k)+"=%foncnum_w(%foncnum_k);");
+end
+)SCI");
+}
+
+}  // namespace
+
+void rendre(EcrivainScilab& e) {
+    redonner(e);
+    e.ligne("clear %foncnum_w %foncnum_m %foncnum_x %foncnum_k;");
+}
+
 void appeler(EcrivainScilab& e, const Inventaire& inventaire) {
     const std::string fonctions = kLire + " " + kDessin + " " + kResultat;
     essayer(e,
             {kResultat + "=" + kLire + "();",
-             "clear " + separer(inventaire.noms(), " ") + ";",
              kResultat + "=" + kDessin + "(" + kResultat + ");"},
             fonctions);
+    rendre(e);
     e.ligne("[" + separer(inventaire.noms(), ",") + "]=" + kResultat + "(:);");
     e.ligne("clear " + fonctions + ";");
 }
 
+// The error is passed on by error(lasterror()) once the session is given
+// back; when the session had its own error or lasterror, by a copy of
+// error taken before, which then stays with the message.
 void essayer(EcrivainScilab& e, const std::vector<std::string>& appels,
              const std::string& fonctions) {
     e.ligne("try");
     for (const std::string& appel : appels) e.ligne("  " + appel);
     e.ligne("catch");
-    e.ligne("  clear " + fonctions + ";");
-    e.ligne("  error(lasterror());");
+    e.entrer();
+    e.lignes(R"SCI(
+%foncnum_r=lasterror(%f);
+%foncnum_e=error;
+)SCI");
+    redonner(e);
+    e.ligne("clear " + fonctions + " %foncnum_w %foncnum_x %foncnum_k;");
+    e.lignes(R"SCI(
+if %foncnum_m<>"error" & %foncnum_m<>"lasterror" then
+  clear %foncnum_m %foncnum_r %foncnum_e;
+  error(lasterror());
+end
+clear %foncnum_m;
+%foncnum_e(%foncnum_r);
+)SCI");
+    e.sortir();
     e.ligne("end");
 }
 

@@ -1,3 +1,40 @@
+%foncnum_1=who;clear who;
+%foncnum_2=type;clear type;
+%foncnum_3=execstr;clear execstr;
+%foncnum_4=list;clear list;
+%foncnum_5=funptr;clear funptr;
+%foncnum_6=whereis;clear whereis;
+%foncnum_7=predef;clear predef;
+%foncnum_b=list(%foncnum_1,%foncnum_2,%foncnum_3,%foncnum_4,%foncnum_5,%foncnum_6,%foncnum_7);
+clear %foncnum_1 %foncnum_2 %foncnum_3 %foncnum_4 %foncnum_5 %foncnum_6 %foncnum_7;
+%foncnum_c=["who";"type";"execstr";"list";"funptr";"whereis";"predef"];
+%foncnum_w=list();
+%foncnum_m=[];
+for %foncnum_k=1:7
+  %foncnum_t=%foncnum_b(%foncnum_k);
+  %foncnum_u=type(%foncnum_t)<>130;
+  if ~%foncnum_u then
+    execstr("%foncnum_u=%foncnum_t<>"+%foncnum_c(%foncnum_k)+";");
+  end
+  if %foncnum_u then
+    %foncnum_w($+1)=%foncnum_t;
+    %foncnum_m($+1)=%foncnum_c(%foncnum_k);
+  end
+end
+%foncnum_p=predef("names");
+if type(sleep)==13 then
+  %foncnum_p($+1)="sleep";
+end
+for %foncnum_k=who("local")'
+  if %foncnum_k<>%foncnum_p then
+    if type(funptr(%foncnum_k))==10 | whereis(%foncnum_k)<>[] then
+      execstr("%foncnum_w($+1)="+%foncnum_k+";clear "+%foncnum_k+";");
+      %foncnum_m($+1)=%foncnum_k;
+    end
+  end
+end
+%foncnum_x=execstr;
+clear %foncnum_b %foncnum_c %foncnum_k %foncnum_t %foncnum_u %foncnum_p;
 function _d=%foncnum_lire()
   try
     _dossier=get_absolute_file_path("animation_bin.sci");
@@ -87,11 +124,24 @@ function _s=%foncnum_figure(_d)
 endfunction
 try
   %foncnum_d=%foncnum_lire();
-  clear u e;
   %foncnum_d=%foncnum_figure(%foncnum_d);
 catch
-  clear %foncnum_lire %foncnum_figure %foncnum_d;
-  error(lasterror());
+  %foncnum_r=lasterror(%f);
+  %foncnum_e=error;
+  for %foncnum_k=1:size(%foncnum_m,"*")
+    %foncnum_x(%foncnum_m(%foncnum_k)+"=%foncnum_w(%foncnum_k);");
+  end
+  clear %foncnum_lire %foncnum_figure %foncnum_d %foncnum_w %foncnum_x %foncnum_k;
+  if %foncnum_m<>"error" & %foncnum_m<>"lasterror" then
+    clear %foncnum_m %foncnum_r %foncnum_e;
+    error(lasterror());
+  end
+  clear %foncnum_m;
+  %foncnum_e(%foncnum_r);
 end
+for %foncnum_k=1:size(%foncnum_m,"*")
+  %foncnum_x(%foncnum_m(%foncnum_k)+"=%foncnum_w(%foncnum_k);");
+end
+clear %foncnum_w %foncnum_m %foncnum_x %foncnum_k;
 [u,e]=%foncnum_d(:);
 clear %foncnum_lire %foncnum_figure %foncnum_d;

@@ -7,18 +7,33 @@
 
 #include <cctype>
 #include <cstddef>
+#include <sstream>
 #include <vector>
 
 #include "support/console.h"
 #include "support/fichiers.h"
 
-std::set<std::string> appelsAvantLesStructs(const std::string& script) {
-    std::string texte = script;
-    const std::size_t debut = texte.find("\nfunction _s=");
-    const std::size_t fin = texte.find("\nendfunction", debut + 1);
-    if (debut != std::string::npos && fin != std::string::npos) {
-        texte.erase(debut, fin - debut);
+std::set<std::string> appelsHorsDeCote(const std::string& script) {
+    // The functions' bodies run while the variables are put aside.
+    std::string texte;
+    std::istringstream lignes(script);
+    std::string ligne;
+    bool dansFonction = false;
+    bool rendu = false;
+    while (std::getline(lignes, ligne)) {
+        if (ligne.rfind("function ", 0) == 0) dansFonction = true;
+        // The loop's size() is evaluated before anything is given back.
+        const bool boucle =
+            ligne.find("for %foncnum_k=1:size(%foncnum_m") != std::string::npos;
+        rendu = rendu || boucle;
+        if (rendu && !dansFonction && !boucle) texte += ligne + "\n";
+        if (ligne == "endfunction") dansFonction = false;
     }
+    EXPECT_TRUE(rendu) << script;
+    return appelsDuScript(texte);
+}
+
+std::set<std::string> appelsDuScript(const std::string& texte) {
     std::set<std::string> appels;
     bool dansTexte = false;
     for (std::size_t i = 0; i < texte.size(); ++i) {
@@ -58,7 +73,7 @@ std::set<std::string> appelsDesFigures() {
     std::set<std::string> appels;
     for (const char* nom : {"a.sci", "b.sci", "c.sci", "d.sci"}) {
         for (const std::string& a :
-             appelsAvantLesStructs(lireFichier(dossier / nom))) {
+             appelsHorsDeCote(lireFichier(dossier / nom))) {
             appels.insert(a);
         }
     }
