@@ -39,9 +39,16 @@ void chargeur(std::ostream& sortie, const fichiers::MarqueDonnees& marque,
     e.ligne("x=x(1:" + std::to_string(n) + ");");
     e.sortir();
     e.ligne("endfunction");
-    squelette::essayer(e, {"[x,y]=" + fonction + "();"}, fonction);
+    // x and y are assigned once the session is given back, in place of
+    // any variable of theirs put aside.
+    const std::string x = std::string(kPrefixe) + "dx";
+    const std::string y = std::string(kPrefixe) + "dy";
+    squelette::essayer(e, {"[" + x + "," + y + "]=" + fonction + "();"},
+                       fonction);
     squelette::rendre(e);
-    e.ligne("clear " + fonction + ";");
+    e.ligne("x=" + x + ";");
+    e.ligne("y=" + y + ";");
+    e.ligne("clear " + fonction + " " + x + " " + y + ";");
     e.ligne("plot2d(x,y);");
     e.vider();
 }

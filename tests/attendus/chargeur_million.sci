@@ -89,7 +89,7 @@ function [x,y]=%foncnum_charger()
   x=x(1:1000000);
 endfunction
 try
-  [x,y]=%foncnum_charger();
+  [%foncnum_dx,%foncnum_dy]=%foncnum_charger();
 catch
   %foncnum_r=lasterror(%f);
   %foncnum_e=error;
@@ -108,5 +108,7 @@ for %foncnum_k=1:size(%foncnum_m,"*")
   %foncnum_x(%foncnum_m(%foncnum_k)+"=%foncnum_w(%foncnum_k);");
 end
 clear %foncnum_w %foncnum_m %foncnum_x %foncnum_k;
-clear %foncnum_charger;
+x=%foncnum_dx;
+y=%foncnum_dy;
+clear %foncnum_charger %foncnum_dx %foncnum_dy;
 plot2d(x,y);
