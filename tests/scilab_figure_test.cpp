@@ -353,7 +353,7 @@ TEST_F(ScilabCli, TextesExactsQuelleQueSoitLeurTaille) {
 
 // The refused names against Scilab itself, in both modes: every name it
 // protects (predef) is refused, and every refused name is protected, not
-// assignable, or one that the script calls before its structs exist.
+// assignable, or one that the script calls once it gives the session back.
 void verifierNomsReserves(const std::string& sortie, bool graphique) {
     const std::vector<std::string>& reserves = scilab::nomsReserves();
     const std::set<std::string> liste(reserves.begin(), reserves.end());

@@ -270,17 +270,17 @@ TEST_F(ScilabCli, UnScriptQuiSArreteRendLaSession) {
             }
         }
         // No struct is defined: each name keeps the user's value.
-        std::string execution = "%structs=[];\n";
+        std::string arrets = "%structs=[];\n";
         for (const char* nom : {"perdu", "fonction_perdue"}) {
             const std::string chemin = dossier / (std::string(nom) + ".sci");
-            execution += "%r=exec(" + litteral(chemin) +
-                         ",\"errcatch\",-1);\n"
-                         "%codes($+1)=%r;\n"
-                         "%m($+1)=%le();\n";
+            arrets += "%r=exec(" + litteral(chemin) +
+                      ",\"errcatch\",-1);\n"
+                      "%codes($+1)=%r;\n"
+                      "%m($+1)=%le();\n";
         }
         const std::string sortie =
             executerCode(kPlot2dDeLUtilisateur + "%codes=[];%m=[];\n" +
-                         code(s, noms, execution) +
+                         code(s, noms, arrets) +
                          "mprintf(\"ERREUR %d %s\\n\",%codes,%m);\n");
         const std::string introuvables =
             "ERREUR 10000 foncnum : donn\xC3\xA9"
