@@ -73,7 +73,8 @@ exemple(corde 2)
 exemple(poisson)
 exemple(onde)
 
-# The figures: the data read, then drawn, then every curve's struct.
+# The figures: the session put aside, the data read, then drawn, then
+# every curve's struct.
 foreach(figure "runge:f,P5,P11,P21,noeuds" "convergence:trapezes,simpson"
         "tchebychev:f,P,noeuds" "chaleur:u,exacte,surface" "difference:e"
         "poisson:u,e" "onde:u,s")
@@ -83,7 +84,8 @@ foreach(figure "runge:f,P5,P11,P21,noeuds" "convergence:trapezes,simpson"
     string(REPLACE "\r\n" "\n" script "${script}")
     string(REPLACE ";" "@" script "${script}")
     set(fin "\n\\[${courbes}\\]=%foncnum_d\\(:\\)@\nclear %foncnum_lire %foncnum_figure %foncnum_d@\n$")
-    if(NOT script MATCHES "^function _d=%foncnum_lire\\(\\)\n"
+    if(NOT script MATCHES "^%foncnum_1=who@clear who@\n"
+       OR NOT script MATCHES "\nfunction _d=%foncnum_lire\\(\\)\n"
        OR NOT script MATCHES "${fin}")
         message(FATAL_ERROR "${nom}.sci: not the figure of ${courbes}")
     endif()
