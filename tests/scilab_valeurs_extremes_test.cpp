@@ -32,6 +32,9 @@ struct CasExtremes {
     // stops a map and aborts on a curve or a surface; a span of a few
     // subnormal ulps aborts), so is left out with a warning.
     bool horsDePortee;
+    // A surface of one value at the largest double: Scilab widens it past
+    // the doubles and aborts, while a map and a curve of it draw.
+    bool surfaceHorsDePortee = false;
 };
 
 class ValeursExtremes : public ScilabGraphique,
@@ -78,7 +81,9 @@ TEST_P(ValeursExtremes, StructsExactsEtAvertissements) {
     const std::string dits =
         avertissements == lu.end() ? "" : avertissements->second;
     for (const char* element : {"la courbe c ", "le champ m ", "le champ s "}) {
-        EXPECT_EQ(dits.find(element) != std::string::npos, c.horsDePortee)
+        const bool surface = std::string(element) == "le champ s ";
+        EXPECT_EQ(dits.find(element) != std::string::npos,
+                  c.horsDePortee || (surface && c.surfaceHorsDePortee))
             << element << " in: " << dits;
     }
     for (const char* dessine : {"la courbe d ", "le champ n ", "pu "}) {
@@ -99,7 +104,17 @@ INSTANTIATE_TEST_SUITE_P(
         CasExtremes{"uneSeuleValeur", {kNaN, 7, kNaN, kNaN}, false},
         CasExtremes{"constant", {3, 3, 3, 3}, false},
         CasExtremes{
-            "constantSousNormal", {3e-310, 3e-310, 3e-310, 3e-310}, false}),
+            "constantSousNormal", {3e-310, 3e-310, 3e-310, 3e-310}, false},
+        CasExtremes{"constantDblMax",
+                    {DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX},
+                    false,
+                    true},
+        CasExtremes{"constantMoinsDblMax",
+                    {-DBL_MAX, -DBL_MAX, -DBL_MAX, -DBL_MAX},
+                    false,
+                    true},
+        CasExtremes{"presqueDblMax", {DBL_MAX, DBL_MAX, DBL_MAX, 1e308}, false},
+        CasExtremes{"constantGrand", {1e308, 1e308, 1e308, 1e308}, false}),
     tables::NomDuCas());
 
 }  // namespace

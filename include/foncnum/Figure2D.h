@@ -31,7 +31,8 @@ enum class Echelle2D { commune, propre };
 // close to the picture's shape), below the figure's title, in a perceptually
 // ordered colour map of 128 colours. NaN and infinite values are left undrawn.
 // A map or surface whose values span more than the graphical Scilab can draw
-// (beyond DBL_MAX, or less than DBL_MIN but not 0) is not drawn: the script
+// (beyond DBL_MAX, or less than DBL_MIN but not 0), or a surface whose
+// finite values are all DBL_MAX or all -DBL_MAX, is not drawn: the script
 // prints one warning naming it; a panel whose drawing fails all the same is
 // reported the same way. Either way the structs are defined. The
 // script defines each field as a Scilab struct nom.x (1 x nx), nom.y

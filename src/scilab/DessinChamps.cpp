@@ -2,7 +2,9 @@
 #include "scilab/DessinChamps.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -233,6 +235,20 @@ void dessinerSurface(EcrivainScilab& e, const modele::Champ& c,
     e.ligne("drawnow();");
 }
 
+// Whether the finite values are all the same, ±DBL_MAX.
+bool valeurSeuleExtreme(const std::vector<double>& z) {
+    const double extreme = std::numeric_limits<double>::max();
+    bool vue = false;
+    double seule = 0;
+    for (double v : z) {
+        if (!std::isfinite(v)) continue;
+        if (std::fabs(v) != extreme || (vue && v != seule)) return false;
+        vue = true;
+        seule = v;
+    }
+    return vue;
+}
+
 // Whether Scilab can draw the field's panel: its grids, and the scale it
 // is coloured by.
 bool tracable(const modele::Champ& c,
@@ -242,6 +258,9 @@ bool tracable(const modele::Champ& c,
         !modele::etendueTracable(b.ymin, b.ymax, limites())) {
         return false;
     }
+    // Scilab widens a surface of one value itself: at the largest double,
+    // past the doubles, and it aborts (a map or lines of it draw).
+    if (c.rendu == Rendu2D::surface && valeurSeuleExtreme(c.z)) return false;
     return c.rendu == Rendu2D::niveaux ||
            modele::etendueTracable(echelle.min, echelle.max, limites());
 }
