@@ -6,14 +6,17 @@
 #include <foncnum/Grille1D.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #ifndef _WIN32
@@ -23,6 +26,7 @@
 #include "ecriture/Binaire.h"
 #include "fichiers/MarqueDonnees.h"
 #include "fichiers/NomsFichiers.h"
+#include "fichiers/Verrou.h"
 #include "scilab/ScriptFonction.h"
 #include "support/console.h"
 #include "support/doubles.h"
@@ -334,24 +338,135 @@ TEST(ExportScilabBin, DeuxScriptsNePartagentPasLeursDonnees) {
               marque("", "f.sce"));
 }
 
+// The same at the same moment, over and over: the second is refused, never
+// both written with one's script beside the other's data.
+TEST(ExportScilabBin, DeuxScriptsALaFoisUnSeulEcrit) {
+    const Grille1D grille(0.0, 1.0, 2000);
+    const FoncNum1D un(&grille, std::vector<double>(2000, 1.0));
+    const FoncNum1D deux(&grille, std::vector<double>(2000, 2.0));
+    for (int tour = 0; tour < 20; ++tour) {
+        const DossierTemporaire dossier;
+        bool ok[2] = {false, false};
+        const Console c = capturer([&] {
+            std::thread a(
+                [&] { ok[0] = un.exportScilabBin(dossier / "t.sci"); });
+            std::thread b(
+                [&] { ok[1] = deux.exportScilabBin(dossier / "t.sce"); });
+            a.join();
+            b.join();
+        });
+        ASSERT_NE(ok[0], ok[1]) << "round " << tour << ": " << c.erreurs;
+        const std::string gagnant = ok[0] ? "t.sci" : "t.sce";
+        EXPECT_EQ(c.sortie, "fichier fini\n");
+        EXPECT_NE(c.erreurs.find("est celui de \"" + gagnant + "\""),
+                  std::string::npos)
+            << c.erreurs;
+        const std::string donnees = lireFichier(dossier / "t.bin");
+        const std::string fin = marque("", gagnant);
+        ASSERT_GE(donnees.size(), fin.size());
+        EXPECT_EQ(donnees.substr(donnees.size() - fin.size()), fin);
+        EXPECT_FALSE(
+            std::filesystem::exists(dossier / (ok[0] ? "t.sce" : "t.sci")));
+    }
+}
+
+#ifndef _WIN32
+// A script's name that is a link to a script elsewhere: the pair goes
+// beside the file it leads to, which is what Scilab runs, and the link
+// stays a link.
+TEST(ExportScilabBin, NomQuiEstUnLienSuivi) {
+    const DossierTemporaire dossier;
+    std::filesystem::create_directory(dossier / "a");
+    std::filesystem::create_directory(dossier / "b");
+    ecrireFichier(dossier / "b/t.sci", "ancien\n");
+    std::filesystem::create_symlink("../b/t.sci", dossier / "a/lien.sci");
+    // A link to a link, and one to no file yet.
+    std::filesystem::create_symlink("lien.sci", dossier / "a/lien2.sci");
+    std::filesystem::create_symlink("../b/neuf.sci", dossier / "a/neuf.sci");
+    const Grille1D grille(0.0, 1.0, 3);
+    const FoncNum1D f(&grille, std::vector<double>{1, 2, 3});
+    for (const char* nom : {"a/lien.sci", "a/lien2.sci", "a/neuf.sci"}) {
+        SCOPED_TRACE(nom);
+        bool ok = false;
+        const Console c =
+            capturer([&] { ok = f.exportScilabBin(dossier / nom); });
+        EXPECT_TRUE(ok) << c.erreurs;
+        const std::string cible =
+            std::string(nom) == "a/neuf.sci" ? "neuf" : "t";
+        EXPECT_EQ(
+            lireFichier(dossier / ("b/" + cible + ".bin")).substr(48 + 24),
+            marque("", cible + ".sci"));
+        EXPECT_NE(lireFichier(dossier / ("b/" + cible + ".sci"))
+                      .find("\"" + cible + ".bin\""),
+                  std::string::npos);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(dossier / "a/lien.sci"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dossier / "a/neuf.sci"));
+    std::set<std::string> dansA;
+    for (const auto& e : std::filesystem::directory_iterator(dossier / "a")) {
+        dansA.insert(e.path().filename().string());
+    }
+    EXPECT_EQ(dansA,
+              (std::set<std::string>{"lien.sci", "lien2.sci", "neuf.sci"}));
+}
+
+// A pair's lock that cannot be taken (a directory planted at its name)
+// fails the export, naming it; nothing is written.
+TEST(ExportScilabBin, VerrouImpossibleNommeEtRienNEstEcrit) {
+    const DossierTemporaire dossier;
+    const std::string verrou =
+        dossier / fichiers::Verrou::nomPour("t.bin").string();
+    std::filesystem::create_directory(verrou);
+    const Grille1D grille(0.0, 1.0, 3);
+    const FoncNum1D f(&grille, std::vector<double>{1, 2, 3});
+    bool ok = true;
+    const Console c =
+        capturer([&] { ok = f.exportScilabBin(dossier / "t.sci"); });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(c.sortie, "");
+    EXPECT_EQ(c.erreurs, "verrou impossible : \"" + commeCite(verrou) +
+                             "\" ne peut pas \xEA"
+                             "tre pris, rien n'est \xE9"
+                             "crit !\n");
+    EXPECT_FALSE(std::filesystem::exists(dossier / "t.sci"));
+    EXPECT_FALSE(std::filesystem::exists(dossier / "t.bin"));
+}
+
+// An export behind another that holds the pair's lock (stopped, say) says
+// so once after a few seconds, then waits, and ends when it is let go.
+TEST(ExportScilabBin, AttenteDuVerrouDite) {
+    const DossierTemporaire dossier;
+    auto tenu = std::make_unique<fichiers::Verrou>(dossier.chemin() / "t.bin");
+    ASSERT_TRUE(tenu->pris());
+    const std::string verrou =
+        dossier / fichiers::Verrou::nomPour("t.bin").string();
+    const Grille1D grille(0.0, 1.0, 3);
+    const FoncNum1D f(&grille, std::vector<double>{1, 2, 3});
+    std::thread lacher([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(
+            fichiers::Verrou::kSecondesAvantDeLeDire * 1000 + 500));
+        tenu.reset();
+    });
+    bool ok = false;
+    const Console c =
+        capturer([&] { ok = f.exportScilabBin(dossier / "t.sci"); });
+    lacher.join();
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(c.sortie, "fichier fini\n");
+    EXPECT_EQ(c.erreurs, "en attente : \"" + commeCite(verrou) +
+                             "\" est tenu par un autre export de ces "
+                             "fichiers, arr\xEAt\xE9 ou en cours ; celui-ci "
+                             "attend qu'il le l\xE2"
+                             "che.\n");
+}
+#endif
+
 // The data file in the way, the script in the way, a full disk: neither
 // previous file changes and nothing is left behind.
-std::string donneesDejaUnDossier(const DossierTemporaire& d,
-                                 const std::string& nom) {
-    ancienFichier(d, nom);
-    dejaUnDossier(d, "s.bin");
-    return d / nom;
-}
 std::string scriptDejaUnDossier(const DossierTemporaire& d,
                                 const std::string& nom) {
     ancienFichier(d, "s.bin");
     return dejaUnDossier(d, nom);
-}
-std::string donneesVersDisquePlein(const DossierTemporaire& d,
-                                   const std::string& nom) {
-    ancienFichier(d, nom);
-    versDisquePlein(d, "s.bin");
-    return d / nom;
 }
 std::string anciennePaire(const DossierTemporaire& d, const std::string& nom) {
     ancienFichier(d, "s.bin");
@@ -381,10 +496,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cas, ExportBinaireImpossible,
     testing::Values(
         CasEchec{"dossierInexistant", dansUnDossierAbsent, kOuverture},
-        CasEchec{"donneesImpossibles", donneesDejaUnDossier, kOuverture},
         CasEchec{"scriptImpossible", scriptDejaUnDossier, kOuverture},
-        CasEchec{"donneesVersDisquePlein", donneesVersDisquePlein, kEcriture,
-                 sansDisquePlein},
         CasEchec{"disquePleinSousLaPaire", anciennePaire, kEcriture,
                  sansLimiteDeTaille, 4096},
         CasEchec{"scriptEnLectureSeule", anciennePaireScriptEnLectureSeule,
@@ -482,6 +594,77 @@ INSTANTIATE_TEST_SUITE_P(
                     CasCible{"tube", tube},
                     CasCible{"sortieStandard", sortieStandard},
                     CasCible{"descripteur", descripteur}),
+    tables::NomDuCas());
+
+// The same for the data file's name: a script beside it could never load
+// it (a device swallows it, a pipe would hold the export for ever), so the
+// export is refused, naming it, before anything is written or waited on.
+class DonneesQuiNeSontPasUnFichier : public testing::TestWithParam<CasCible> {};
+
+TEST_P(DonneesQuiNeSontPasUnFichier, RefuseesSansRienEcrireNiAttendre) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no devices nor pipes by name on Windows";
+#else
+    const DossierTemporaire dossier;
+    GetParam().preparer(dossier);
+    const auto avant = std::filesystem::symlink_status(dossier / "s.bin");
+    const Grille1D grille(0.0, 1.0, 3);
+    const FoncNum1D fonction(&grille, std::vector<double>{1, 2, 3});
+    bool ok = true;
+    const Console console =
+        capturer([&] { ok = fonction.exportScilabBin(dossier / "s.sci"); });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(console.sortie, "");
+    EXPECT_EQ(console.erreurs,
+              "fichier de donn\xE9"
+              "es impossible : \"" +
+                  commeCite(dossier / "s.bin") +
+                  "\" n'est pas un fichier ordinaire !\n");
+    EXPECT_FALSE(std::filesystem::exists(dossier / "s.sci"));
+    EXPECT_EQ(std::filesystem::symlink_status(dossier / "s.bin").type(),
+              avant.type());
+#endif
+}
+
+#ifndef _WIN32
+std::string donneesLienVers(const DossierTemporaire& d, const char* cible) {
+    std::filesystem::create_symlink(cible, d / "s.bin");
+    return d / "s.bin";
+}
+std::string donneesVersDevNull(const DossierTemporaire& d) {
+    return donneesLienVers(d, "/dev/null");
+}
+std::string donneesVersDevFull(const DossierTemporaire& d) {
+    return donneesLienVers(d, "/dev/full");
+}
+std::string donneesVersUnDossier(const DossierTemporaire& d) {
+    std::filesystem::create_directory(d / "ailleurs");
+    return donneesLienVers(d, "ailleurs");
+}
+std::string donneesEnDossier(const DossierTemporaire& d) {
+    std::filesystem::create_directory(d / "s.bin");
+    return d / "s.bin";
+}
+std::string donneesEnTube(const DossierTemporaire& d) {
+    const std::string nom = d / "s.bin";
+    EXPECT_EQ(mkfifo(nom.c_str(), 0600), 0);
+    return nom;
+}
+#else
+std::string donneesVersDevNull(const DossierTemporaire&) { return ""; }
+std::string donneesVersDevFull(const DossierTemporaire&) { return ""; }
+std::string donneesVersUnDossier(const DossierTemporaire&) { return ""; }
+std::string donneesEnDossier(const DossierTemporaire&) { return ""; }
+std::string donneesEnTube(const DossierTemporaire&) { return ""; }
+#endif
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, DonneesQuiNeSontPasUnFichier,
+    testing::Values(CasCible{"lienVersDevNull", donneesVersDevNull},
+                    CasCible{"lienVersDevFull", donneesVersDevFull},
+                    CasCible{"lienVersUnDossier", donneesVersUnDossier},
+                    CasCible{"dossier", donneesEnDossier},
+                    CasCible{"tube", donneesEnTube}),
     tables::NomDuCas());
 
 }  // namespace

@@ -65,11 +65,18 @@ class FoncNum1D {
     // literal of a million columns takes minutes. The script loads exactly
     // these values, or stops with a Scilab error naming the data file and
     // changes no variable (data missing, foreign, truncated, any byte
-    // changed). Both files or neither, with the reports and result of
-    // exportScilab; refused, with a message and nothing written, when the
-    // data file is that of another script still beside it (f.sci and
-    // f.sce), or when nomScript is a device, a pipe or a stream. Two
-    // exports of one script at once leave one's script beside its own data.
+    // changed), and runs whatever variables the session holds, giving
+    // back as they were those it put aside. Both files or neither, with the
+    // reports and result of exportScilab; refused, with a message and
+    // nothing written, when the data file is that of another script still
+    // beside it (f.sci and f.sce, even exported at the same moment), when
+    // nomScript is a device, a pipe or a stream, when the data file's name
+    // is (or leads to) one of those or a directory, or when the pair's lock
+    // file (.foncnum-*.verrou beside the data) cannot be taken. A nomScript
+    // that is a symbolic link to a file names the pair by that file: the
+    // data go beside it, where Scilab looks for them. Two exports of one
+    // pair at once leave each script beside its own data; one that waits
+    // for the other says so after a few seconds, then waits on.
     [[nodiscard]] bool exportScilabBin(const std::string& nomScript) const;
 
   private:

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <system_error>
@@ -36,10 +37,16 @@ struct Fichier {
     const Remplissage& remplir;
 };
 
+// What must still hold once a pair's lock is taken; when not, it has said
+// why.
+using Condition = std::function<bool()>;
+
 // Writes every file of an export, each through its temporary, then puts
 // them all in place. The first failure is reported and leaves every target
-// as it was.
-bool ecrireTout(std::initializer_list<Fichier> liste) {
+// as it was. A pair (the data file first) takes its place under the data
+// file's lock, once libre holds under it.
+bool ecrireTout(std::initializer_list<Fichier> liste,
+                const Condition* libre = nullptr) {
     std::vector<std::unique_ptr<Remplacement>> ouverts;
     for (const Fichier& f : liste) {
         ouverts.push_back(std::make_unique<Remplacement>(f.nom, f.mode));
@@ -56,13 +63,19 @@ bool ecrireTout(std::initializer_list<Fichier> liste) {
             return false;
         }
     }
-    // A pair takes its place under its script's lock: two exports of it at
-    // once leave one's script beside its own data. Every file is named
-    // before the first rename, so that the renames follow one another; a
-    // failure puts back what the earlier ones replaced.
+    // A pair takes its place under its data file's lock: two exports of it
+    // at once, or of two scripts naming it, leave each script beside its
+    // own data or refused. Every file is named before the first rename, so
+    // that the renames follow one another; a failure puts back what the
+    // earlier ones replaced.
     std::unique_ptr<Verrou> verrou;
-    if (ouverts.size() > 1) {
-        verrou = std::make_unique<Verrou>(ouverts.back()->chemin());
+    if (libre) {
+        verrou = std::make_unique<Verrou>(ouverts.front()->chemin());
+        if (!verrou->pris()) {
+            messages::verrouImpossible(nomNatif(verrou->nom()));
+            return false;
+        }
+        if (!(*libre)()) return false;
     }
     for (k = 0; k < ouverts.size(); ++k) {
         if (!ouverts[k]->preparer(k + 1 < ouverts.size())) {
@@ -136,17 +149,32 @@ bool exporterAvecBinaire(const NomsBinaires& noms, const RegleDesNoms& regle,
     if (!nomUtilisable(noms.script, regle)) {
         return false;
     }
+    // Never written into, never waited on: a device, a pipe or a stream,
+    // and for the data a directory too, links followed.
+    std::error_code erreur;
     if (Remplacement::ecritEnPlace(noms.script)) {
-        messages::scriptSansFichier(noms.script);
+        messages::pasUnFichierOrdinaire(noms.script);
         return false;
     }
-    std::string autre;
-    if (binaireDUnAutre(noms, autre)) {
-        messages::binaireDUnAutreScript(noms.binaire, autre);
+    if (Remplacement::ecritEnPlace(noms.binaire) ||
+        fs::is_directory(cheminNatif(noms.binaire), erreur)) {
+        messages::pasUnFichierOrdinaire(noms.binaire);
         return false;
     }
+    // Asked again under the lock: another script naming the same data file
+    // may be exported at the same moment.
+    const Condition libre = [&] {
+        std::string autre;
+        if (binaireDUnAutre(noms, autre)) {
+            messages::binaireDUnAutreScript(noms.binaire, autre);
+            return false;
+        }
+        return true;
+    };
+    if (!libre()) return false;
     return ecrireTout({{noms.binaire, Remplacement::Mode::binaire, binaire},
-                       {noms.script, Remplacement::Mode::texte, script}});
+                       {noms.script, Remplacement::Mode::texte, script}},
+                      &libre);
 }
 
 }  // namespace fichiers

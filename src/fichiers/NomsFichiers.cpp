@@ -29,6 +29,27 @@ std::filesystem::path cheminNatif(const std::string& nom) {
 #endif
 }
 
+std::string nomNatif(const std::filesystem::path& chemin) {
+#if defined(_WIN32) && defined(__cpp_char8_t)
+    const std::u8string u = chemin.u8string();
+    return std::string(u.begin(), u.end());
+#elif defined(_WIN32)
+    return chemin.u8string();
+#else
+    return chemin.native();
+#endif
+}
+
+bool fluxDuProcessus(const std::string& nom) {
+#ifdef _WIN32
+    (void)nom;
+    return false;
+#else
+    return nom == "/dev/stdout" || nom == "/dev/stderr" ||
+           nom.rfind("/dev/fd/", 0) == 0 || nom.rfind("/proc/self/fd/", 0) == 0;
+#endif
+}
+
 bool utf8(const std::string& texte) {
     std::size_t i = 0;
     while (i < texte.size()) {
@@ -65,7 +86,32 @@ bool utf8(const std::string& texte) {
     return true;
 }
 
-NomsBinaires nomsBinaires(const std::string& nomScript) {
+namespace {
+
+// The name the links lead to, each relative to its own directory, when it
+// is a regular file or none; as it is otherwise, or when the links cannot
+// be read or loop.
+std::string suivreLiens(const std::string& nom) {
+    namespace fs = std::filesystem;
+    fs::path chemin = cheminNatif(nom);
+    std::error_code erreur;
+    int liens = 0;
+    while (!fluxDuProcessus(nomNatif(chemin)) &&
+           fs::is_symlink(chemin, erreur)) {
+        const fs::path cible = fs::read_symlink(chemin, erreur);
+        if (erreur || ++liens > 40) return nom;
+        chemin = cible.is_absolute() ? cible : chemin.parent_path() / cible;
+    }
+    if (liens == 0 || fluxDuProcessus(nomNatif(chemin))) return nom;
+    const fs::file_status etat = fs::status(chemin, erreur);
+    if (fs::exists(etat) && !fs::is_regular_file(etat)) return nom;
+    return nomNatif(chemin);
+}
+
+}  // namespace
+
+NomsBinaires nomsBinaires(const std::string& nomDonne) {
+    const std::string nomScript = suivreLiens(nomDonne);
     NomsBinaires noms;
     noms.script = nomScript;
     const std::size_t debut = debutDuNom(nomScript);

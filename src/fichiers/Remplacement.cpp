@@ -45,20 +45,6 @@ std::string nomTemporaire() {
     return nom + ".tmp";
 }
 
-// The process's own streams under their names (/dev/stdout, /dev/fd/1,
-// /proc/self/fd/1...): whatever they point to, even a file, they are
-// written in place, at their end, as a shell's redirection expects
-// (prog /dev/stdout >> log appends, twice over).
-bool fluxDuProcessus(const std::string& nom) {
-#ifdef _WIN32
-    (void)nom;
-    return false;
-#else
-    return nom == "/dev/stdout" || nom == "/dev/stderr" ||
-           nom.rfind("/dev/fd/", 0) == 0 || nom.rfind("/proc/self/fd/", 0) == 0;
-#endif
-}
-
 fs::path suivreLien(fs::path chemin) {
     std::error_code erreur;
     if (fs::is_symlink(fs::symlink_status(chemin, erreur))) {

@@ -2,6 +2,7 @@
 // Windows; either way the system drops it with its process.
 #include "fichiers/Verrou.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -15,7 +16,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <thread>
 #endif
+
+#include "fichiers/NomsFichiers.h"
+#include "messages/messages.h"
 
 namespace fichiers {
 
@@ -35,10 +40,12 @@ std::filesystem::path Verrou::nomPour(const std::filesystem::path& nom) {
 
 #ifdef _WIN32
 
-Verrou::Verrou(const std::filesystem::path& script)
-    : chemin(script.parent_path() / nomPour(script.filename())) {
+Verrou::Verrou(const std::filesystem::path& donnees)
+    : chemin(donnees.parent_path() / nomPour(donnees.filename())) {
     // Denied access is brief while the last holder's file is deleted, and
     // lasting in a directory that takes no new file: two seconds at most.
+    const auto debut = std::chrono::steady_clock::now();
+    bool dit = false;
     for (int refus = 0; refus < 2000;) {
         const HANDLE h = CreateFileW(
             chemin.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
@@ -54,7 +61,13 @@ Verrou::Verrou(const std::filesystem::path& script)
         } else if (erreur != ERROR_SHARING_VIOLATION) {
             return;
         }
-        // Held by another export of the script: wait for it.
+        // Held by another export of the pair: wait for it.
+        if (erreur == ERROR_SHARING_VIOLATION && !dit &&
+            std::chrono::steady_clock::now() - debut >=
+                std::chrono::seconds(kSecondesAvantDeLeDire)) {
+            messages::verrouAttendu(nomNatif(chemin));
+            dit = true;
+        }
         Sleep(1);
     }
 }
@@ -67,15 +80,37 @@ bool Verrou::pris() const { return poignee != nullptr; }
 
 #else
 
-Verrou::Verrou(const std::filesystem::path& script)
-    : chemin(script.parent_path() / nomPour(script.filename())) {
+namespace {
+
+// flock(LOCK_EX), said once when it has waited long enough.
+int attendre(int d, const std::filesystem::path& chemin, bool& dit) {
+    const auto debut = std::chrono::steady_clock::now();
+    int r;
+    while ((r = ::flock(d, LOCK_EX | LOCK_NB)) != 0 &&
+           (errno == EWOULDBLOCK || errno == EINTR)) {
+        if (std::chrono::steady_clock::now() - debut >=
+            std::chrono::seconds(Verrou::kSecondesAvantDeLeDire)) {
+            if (!dit) messages::verrouAttendu(nomNatif(chemin));
+            dit = true;
+            while ((r = ::flock(d, LOCK_EX)) != 0 && errno == EINTR) {
+            }
+            return r;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return r;
+}
+
+}  // namespace
+
+Verrou::Verrou(const std::filesystem::path& donnees)
+    : chemin(donnees.parent_path() / nomPour(donnees.filename())) {
+    bool dit = false;
     for (;;) {
         const int d = ::open(chemin.c_str(),
                              O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (d < 0) return;
-        int r;
-        while ((r = ::flock(d, LOCK_EX)) != 0 && errno == EINTR) {
-        }
+        const int r = attendre(d, chemin, dit);
         if (r != 0) {
             ::close(d);
             return;

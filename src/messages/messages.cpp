@@ -131,11 +131,25 @@ void binaireDUnAutreScript(const std::string& binaire,
         ", qui est toujours \xE0 c\xF4t\xE9 !");
 }
 
-void scriptSansFichier(const std::string& script) {
+void pasUnFichierOrdinaire(const std::string& nom) {
     erreurExport(
         "fichier de donn\xE9"
         "es impossible : " +
-        cite(script) + " n'est pas un fichier ordinaire !");
+        cite(nom) + " n'est pas un fichier ordinaire !");
+}
+
+void verrouImpossible(const std::string& verrou) {
+    erreurExport("verrou impossible : " + cite(verrou) +
+                 " ne peut pas \xEA"
+                 "tre pris, rien n'est \xE9"
+                 "crit !");
+}
+
+void verrouAttendu(const std::string& verrou) {
+    erreurExport("en attente : " + cite(verrou) +
+                 " est tenu par un autre export de ces fichiers, arr\xEAt\xE9 "
+                 "ou en cours ; celui-ci attend qu'il le l\xE2"
+                 "che.");
 }
 
 void animationVide(const std::string& nom) {

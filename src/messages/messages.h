@@ -32,9 +32,15 @@ void nomDeFichierPasUtf8(const std::string& nom);
 void nomDeFichierAvecBarreInverse(const std::string& nom);
 void binaireDUnAutreScript(const std::string& binaire,
                            const std::string& script);
-// A binary export to a device, a pipe or a stream: no data file can be
-// beside it.
-void scriptSansFichier(const std::string& script);
+// A binary export whose script or data file is a device, a pipe, a stream
+// or a directory: no pair can be there.
+void pasUnFichierOrdinaire(const std::string& nom);
+// A pair's lock that cannot be taken (a directory or another user's file
+// at its name, a directory that takes no new file): the export fails.
+void verrouImpossible(const std::string& verrou);
+// An export that has waited a few seconds for its pair's lock, held by
+// another export (running, or stopped): said once, then it waits on.
+void verrouAttendu(const std::string& verrou);
 
 // "fichier fini" on standard output, flushed.
 void fichierFini();
