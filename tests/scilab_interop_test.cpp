@@ -374,6 +374,27 @@ TEST_F(ScilabCli, ExportBinaireRenommeEtLanceDAilleurs) {
     }
 }
 
+// Exported through a link into another directory and run by the link:
+// Scilab runs the file the link leads to, and finds the data beside it.
+TEST_F(ScilabCli, ExportBinaireParUnLienLanceParLeLien) {
+    std::filesystem::create_directory(chemin(dossier / "a"));
+    std::filesystem::create_directory(chemin(dossier / "b"));
+    ecrireFichier(dossier / "b/t.sci", "an older script\n");
+    std::filesystem::create_symlink("../b/t.sci",
+                                    chemin(dossier / "a/lien.sci"));
+    const Grille1D grille(0.0, 1.0, 3);
+    const FoncNum1D fonction(&grille, std::vector<double>{-1.0, 0.25, 9.0});
+    capturer(
+        [&] { ASSERT_TRUE(fonction.exportScilabBin(dossier / "a/lien.sci")); });
+    // By its name relative to the directory Scilab runs in, as a student
+    // types it: Scilab then runs the file by its real path.
+    const Lecture l = executerDansScilab("a/lien.sci");
+    EXPECT_EQ(l.appels, 1);
+    EXPECT_EQ(l.matrices.at("x").valeurs, grille.getPoints());
+    EXPECT_EQ(l.matrices.at("y").valeurs, fonction.getVals());
+    EXPECT_EQ(l.nouveaux, "x,y");
+}
+
 // A file name is data: quotes, code and line ends in it stay inside the
 // script's strings, and the script still loads its data.
 TEST_F(ScilabCli, NomHostileResteUnNom) {
