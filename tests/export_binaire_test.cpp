@@ -302,7 +302,7 @@ TEST(ExportScilabBin, RemplaceLaPaireEtRienDePlus) {
     EXPECT_EQ(lireDoubles(apres.at("g.bin").substr(0, 32)),
               (std::vector<double>{0.0, 1.0, 3.0, 4.0}));
     EXPECT_EQ(apres.at("g.bin").substr(32 + 24), marque("", "g.sci"));
-    EXPECT_NE(apres.at("g.sci").find("\nfunction [x,y]="), std::string::npos);
+    EXPECT_NE(apres.at("g.sci").find("\n  function [x,y]="), std::string::npos);
 }
 
 // f.sci and f.sce both name f.bin: the second export would change what the

@@ -55,9 +55,9 @@ TEST(Figure2D, DonneesEnOrdreDesColonnesEchelleCommuneNiveaux) {
     figure.divergente(false);
     const std::string script = scriptDe(figure);
     EXPECT_TRUE(contient(
-        script, natif("  _z1=zeros(3,2);\n  _z1(1:6)=[ 1 2 3 4 5 6 ];\n")));
+        script, natif("    _z1=zeros(3,2);\n    _z1(1:6)=[ 1 2 3 4 5 6 ];\n")));
     EXPECT_TRUE(
-        contient(script, natif("  _z2(1:6)=[ -7 0 %inf 0 0.1 30 ];\n")));
+        contient(script, natif("    _z2(1:6)=[ -7 0 %inf 0 0.1 30 ];\n")));
     // Both maps on one scale: the least and greatest finite values, in
     // bands of 128 colours.
     const std::string bandes = "_c=floor((_z/2-(-3.5))/0.14453125)+1;";

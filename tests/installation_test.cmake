@@ -73,8 +73,8 @@ exemple(corde 2)
 exemple(poisson)
 exemple(onde)
 
-# The figures: the session put aside, the data read, then drawn, then
-# every curve's struct.
+# The figures: one block, the session put aside, the data read, then
+# drawn, then every curve's struct.
 foreach(figure "runge:f,P5,P11,P21,noeuds" "convergence:trapezes,simpson"
         "tchebychev:f,P,noeuds" "chaleur:u,exacte,surface" "difference:e"
         "poisson:u,e" "onde:u,s")
@@ -83,9 +83,9 @@ foreach(figure "runge:f,P5,P11,P21,noeuds" "convergence:trapezes,simpson"
     file(READ "${WORK}/run/${nom}.sci" script)
     string(REPLACE "\r\n" "\n" script "${script}")
     string(REPLACE ";" "@" script "${script}")
-    set(fin "\n\\[${courbes}\\]=%foncnum_d\\(:\\)@\nclear %foncnum_lire %foncnum_figure %foncnum_d@\n$")
-    if(NOT script MATCHES "^%foncnum_1=who@clear who@\n"
-       OR NOT script MATCHES "\nfunction _d=%foncnum_lire\\(\\)\n"
+    set(fin "\n  \\[${courbes}\\]=%foncnum_d\\(:\\)@\n  clear %foncnum_lire %foncnum_figure %foncnum_d@\nend\n$")
+    if(NOT script MATCHES "^if %t then\n  %foncnum_1=who@clear who@\n"
+       OR NOT script MATCHES "\n  function _d=%foncnum_lire\\(\\)\n"
        OR NOT script MATCHES "${fin}")
         message(FATAL_ERROR "${nom}.sci: not the figure of ${courbes}")
     endif()

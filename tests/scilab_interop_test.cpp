@@ -395,6 +395,54 @@ TEST_F(ScilabCli, ExportBinaireParUnLienLanceParLeLien) {
     EXPECT_EQ(l.nouveaux, "x,y");
 }
 
+// A script a crash left short (cut after any line, or inside one) runs
+// nothing: Scilab reads it whole and stops on its syntax, every variable
+// as it was, none added.
+TEST_F(ScilabCli, ScriptCourtNeFaitRien) {
+    const Grille1D g(0.0, 1.0, 3);
+    const FoncNum2D u(&g, &g, std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9});
+    Figure2D figure;
+    figure.ajouter(u, "u", "u");
+    const FoncNum1D f(&g, std::vector<double>{1, 2, 3});
+    capturer([&] {
+        ASSERT_TRUE(figure.exportScilabBin(dossier / "champ.sci"));
+        ASSERT_TRUE(f.exportScilabBin(dossier / "fonction.sci"));
+    });
+    std::string essais;
+    int coupes = 0;
+    for (const char* nom : {"champ", "fonction"}) {
+        const std::string entier =
+            lireFichier(dossier / (std::string(nom) + ".sci"));
+        // After each line end but the last, and in the middle of each line
+        // (without its last line end the script is whole).
+        std::vector<std::size_t> longueurs;
+        for (std::size_t i = entier.find('\n'); i + 1 < entier.size();
+             i = entier.find('\n', i + 1)) {
+            longueurs.push_back(i + 1);
+            const std::size_t suivante = entier.find('\n', i + 1);
+            longueurs.push_back((i + 1 + suivante) / 2);
+        }
+        for (std::size_t n : longueurs) {
+            const std::string court =
+                dossier / (std::string(nom) + std::to_string(n) + ".sci");
+            // Beside its own data, named as the whole one is.
+            ecrireFichier(court, entier.substr(0, n));
+            essais += "e=exec(" + litteral(court) +
+                      ",\"errcatch\",-1); if e==0 then mprintf(\"COURT " +
+                      std::to_string(n) + "\\n\"); end\n";
+            ++coupes;
+        }
+    }
+    ASSERT_GT(coupes, 100);
+    const std::string sortie = executerCode(
+        "function plot2d(a,b)\nendfunction\nmax=7; u=8; x=9; "
+        "w0=who(\"local\");\n" +
+        essais +
+        "mprintf(\"FIN %d %d %d %d\\n\", max, u, x, "
+        "size(setdiff(who(\"local\"),[w0;\"e\";\"w0\"]),\"*\"));\n");
+    EXPECT_EQ(sortie.substr(sortie.find("FIN")), "FIN 7 8 9 0\n") << sortie;
+}
+
 // A file name is data: quotes, code and line ends in it stay inside the
 // script's strings, and the script still loads its data.
 TEST_F(ScilabCli, NomHostileResteUnNom) {

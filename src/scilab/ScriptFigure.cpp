@@ -27,6 +27,7 @@ void ecrire(std::ostream& sortie, const Figure& f,
             const SourceBinaire* binaire) {
     const Inventaire tout = inventaire(f);
     EcrivainScilab e(sortie);
+    squelette::ouvrirBloc(e);
     squelette::mettreDeCote(e);
     squelette::ouvrirLecture(e);
     if (binaire) {
@@ -45,6 +46,7 @@ void ecrire(std::ostream& sortie, const Figure& f,
     if (f.dessin) dessiner(e, f, tout);
     squelette::fermerDessin(e, tout);
     squelette::appeler(e, tout);
+    squelette::fermerBloc(e);
     e.vider();
 }
 

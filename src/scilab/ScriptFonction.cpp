@@ -29,6 +29,7 @@ void chargeur(std::ostream& sortie, const fichiers::MarqueDonnees& marque,
               const std::string& nomBinaire, std::size_t n) {
     const std::string fonction = std::string(kPrefixe) + "charger";
     EcrivainScilab e(sortie);
+    squelette::ouvrirBloc(e);
     squelette::mettreDeCote(e);
     e.ligne("function [x,y]=" + fonction + "()");
     e.entrer();
@@ -50,6 +51,7 @@ void chargeur(std::ostream& sortie, const fichiers::MarqueDonnees& marque,
     e.ligne("y=" + y + ";");
     e.ligne("clear " + fonction + " " + x + " " + y + ";");
     e.ligne("plot2d(x,y);");
+    squelette::fermerBloc(e);
     e.vider();
 }
 

@@ -63,6 +63,16 @@ void fermerDessin(EcrivainScilab& e, const Inventaire& inventaire) {
     e.ligne("endfunction");
 }
 
+void ouvrirBloc(EcrivainScilab& e) {
+    e.ligne("if %t then");
+    e.entrer();
+}
+
+void fermerBloc(EcrivainScilab& e) {
+    e.sortir();
+    e.ligne("end");
+}
+
 // Scilab lists every variable of the session (who) but those that hold a
 // builtin (max=min), and tells a builtin's name (funptr) and a library
 // function's, or any function defined in the session (whereis), whatever

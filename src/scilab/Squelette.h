@@ -21,6 +21,12 @@ void fermerLecture(EcrivainScilab& e, const Inventaire& inventaire);
 void ouvrirDessin(EcrivainScilab& e);
 // _s=list(the structs); endfunction
 void fermerDessin(EcrivainScilab& e, const Inventaire& inventaire);
+// The whole script in one block, if %t then ... end: Scilab reads a file
+// whole before it runs any of it, so a script cut short (by a crash before
+// it reached the disk) is a syntax error, and none of it runs.
+void ouvrirBloc(EcrivainScilab& e);
+void fermerBloc(EcrivainScilab& e);
+
 // First of all: every variable of the session named like a function (a
 // builtin, or a function of a loaded library) and every function the
 // session defined is put aside, since the script's functions, and Scilab's

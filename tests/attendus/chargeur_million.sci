@@ -1,114 +1,116 @@
-%foncnum_1=who;clear who;
-%foncnum_2=type;clear type;
-%foncnum_3=execstr;clear execstr;
-%foncnum_4=list;clear list;
-%foncnum_5=funptr;clear funptr;
-%foncnum_6=whereis;clear whereis;
-%foncnum_7=predef;clear predef;
-%foncnum_b=list(%foncnum_1,%foncnum_2,%foncnum_3,%foncnum_4,%foncnum_5,%foncnum_6,%foncnum_7);
-clear %foncnum_1 %foncnum_2 %foncnum_3 %foncnum_4 %foncnum_5 %foncnum_6 %foncnum_7;
-%foncnum_c=["who";"type";"execstr";"list";"funptr";"whereis";"predef"];
-%foncnum_w=list();
-%foncnum_m=[];
-for %foncnum_k=1:7
-  %foncnum_t=%foncnum_b(%foncnum_k);
-  %foncnum_u=type(%foncnum_t)<>130;
-  if ~%foncnum_u then
-    execstr("%foncnum_u=%foncnum_t<>"+%foncnum_c(%foncnum_k)+";");
-  end
-  if %foncnum_u then
-    %foncnum_w($+1)=%foncnum_t;
-    %foncnum_m($+1)=%foncnum_c(%foncnum_k);
-  end
-end
-%foncnum_p=predef("names");
-if type(sleep)==13 then
-  %foncnum_p($+1)="sleep";
-end
-for %foncnum_k=who("local")'
-  if %foncnum_k<>%foncnum_p then
-    if type(funptr(%foncnum_k))==10 | whereis(%foncnum_k)<>[] then
-      execstr("%foncnum_w($+1)="+%foncnum_k+";clear "+%foncnum_k+";");
-      %foncnum_m($+1)=%foncnum_k;
+if %t then
+  %foncnum_1=who;clear who;
+  %foncnum_2=type;clear type;
+  %foncnum_3=execstr;clear execstr;
+  %foncnum_4=list;clear list;
+  %foncnum_5=funptr;clear funptr;
+  %foncnum_6=whereis;clear whereis;
+  %foncnum_7=predef;clear predef;
+  %foncnum_b=list(%foncnum_1,%foncnum_2,%foncnum_3,%foncnum_4,%foncnum_5,%foncnum_6,%foncnum_7);
+  clear %foncnum_1 %foncnum_2 %foncnum_3 %foncnum_4 %foncnum_5 %foncnum_6 %foncnum_7;
+  %foncnum_c=["who";"type";"execstr";"list";"funptr";"whereis";"predef"];
+  %foncnum_w=list();
+  %foncnum_m=[];
+  for %foncnum_k=1:7
+    %foncnum_t=%foncnum_b(%foncnum_k);
+    %foncnum_u=type(%foncnum_t)<>130;
+    if ~%foncnum_u then
+      execstr("%foncnum_u=%foncnum_t<>"+%foncnum_c(%foncnum_k)+";");
+    end
+    if %foncnum_u then
+      %foncnum_w($+1)=%foncnum_t;
+      %foncnum_m($+1)=%foncnum_c(%foncnum_k);
     end
   end
-end
-%foncnum_x=execstr;
-clear %foncnum_b %foncnum_c %foncnum_k %foncnum_t %foncnum_u %foncnum_p;
-function [x,y]=%foncnum_charger()
-  try
-    _dossier=get_absolute_file_path("grand.sci");
-    _dossier=part(_dossier,1:max(strindex(_dossier,["/","\"])));
-  catch
-    _dossier="";
-    [_u,_t,_n]=file();
-    _n=_n(:)';
-    for _c=_n($:-1:1)
-      _p=strindex(_c,["/","\"]);
-      if _p<>[] then
-        [_fd,_e]=mopen(part(_c,1:max(_p))+"grand.bin","rb");
-        if _e==0 then
-          mclose(_fd);
-          _dossier=part(_c,1:max(_p));
-          break;
-        end
+  %foncnum_p=predef("names");
+  if type(sleep)==13 then
+    %foncnum_p($+1)="sleep";
+  end
+  for %foncnum_k=who("local")'
+    if %foncnum_k<>%foncnum_p then
+      if type(funptr(%foncnum_k))==10 | whereis(%foncnum_k)<>[] then
+        execstr("%foncnum_w($+1)="+%foncnum_k+";clear "+%foncnum_k+";");
+        %foncnum_m($+1)=%foncnum_k;
       end
     end
   end
-  _chemin=_dossier+"grand.bin";
-  [_fd,_e]=mopen(_chemin,"rb");
-  if _e<>0 then
-    error("foncnum : données introuvables : "+_chemin);
-  end
-  x=mget(2000000,"dl",_fd);
-  _marque=mget(45,"uc",_fd);
-  _i=fileinfo(_chemin);
-  if _i(1)<>16000045 | or(_marque<>[ 1 0 0 0 255 255 255 255 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 103 114 97 110 100 46 115 99 105 9 0 0 0 102 111 110 99 110 117 109 49 ]) then
-    mclose(_fd);
-    error("foncnum : données d''un autre export, ou abîmées : "+_chemin);
-  end
-  try
-    mseek(0,_fd);
-    _s=uint32([0 0]);
-    _o=uint32(1);
-    for _b=1:61
-      _n=sum(mgeti(65536,"uil",_fd),"native");
-      _s=_s+[_n _n*_o];
-      _o=_o+uint32(2);
+  %foncnum_x=execstr;
+  clear %foncnum_b %foncnum_c %foncnum_k %foncnum_t %foncnum_u %foncnum_p;
+  function [x,y]=%foncnum_charger()
+    try
+      _dossier=get_absolute_file_path("grand.sci");
+      _dossier=part(_dossier,1:max(strindex(_dossier,["/","\"])));
+    catch
+      _dossier="";
+      [_u,_t,_n]=file();
+      _n=_n(:)';
+      for _c=_n($:-1:1)
+        _p=strindex(_c,["/","\"]);
+        if _p<>[] then
+          [_fd,_e]=mopen(part(_c,1:max(_p))+"grand.bin","rb");
+          if _e==0 then
+            mclose(_fd);
+            _dossier=part(_c,1:max(_p));
+            break;
+          end
+        end
+      end
     end
-    _n=sum(mgeti(2304,"uil",_fd),"native");
-    _s=_s+[_n _n*_o];
+    _chemin=_dossier+"grand.bin";
+    [_fd,_e]=mopen(_chemin,"rb");
+    if _e<>0 then
+      error("foncnum : données introuvables : "+_chemin);
+    end
+    x=mget(2000000,"dl",_fd);
+    _marque=mget(45,"uc",_fd);
+    _i=fileinfo(_chemin);
+    if _i(1)<>16000045 | or(_marque<>[ 1 0 0 0 255 255 255 255 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 103 114 97 110 100 46 115 99 105 9 0 0 0 102 111 110 99 110 117 109 49 ]) then
+      mclose(_fd);
+      error("foncnum : données d''un autre export, ou abîmées : "+_chemin);
+    end
+    try
+      mseek(0,_fd);
+      _s=uint32([0 0]);
+      _o=uint32(1);
+      for _b=1:61
+        _n=sum(mgeti(65536,"uil",_fd),"native");
+        _s=_s+[_n _n*_o];
+        _o=_o+uint32(2);
+      end
+      _n=sum(mgeti(2304,"uil",_fd),"native");
+      _s=_s+[_n _n*_o];
+    catch
+      _s=[];
+    end
+    mclose(_fd);
+    if or(_s<>[uint32(1) uint32(4294967295)]) then
+      error("foncnum : données d''un autre export, ou abîmées : "+_chemin);
+    end
+    y=x(1000001:$);
+    x=x(1:1000000);
+  endfunction
+  try
+    [%foncnum_dx,%foncnum_dy]=%foncnum_charger();
   catch
-    _s=[];
+    %foncnum_r=lasterror(%f);
+    %foncnum_e=error;
+    for %foncnum_k=1:size(%foncnum_m,"*")
+      %foncnum_x(%foncnum_m(%foncnum_k)+"=%foncnum_w(%foncnum_k);");
+    end
+    clear %foncnum_charger %foncnum_w %foncnum_x %foncnum_k;
+    if %foncnum_m<>"error" & %foncnum_m<>"lasterror" then
+      clear %foncnum_m %foncnum_r %foncnum_e;
+      error(lasterror());
+    end
+    clear %foncnum_m;
+    %foncnum_e(%foncnum_r);
   end
-  mclose(_fd);
-  if or(_s<>[uint32(1) uint32(4294967295)]) then
-    error("foncnum : données d''un autre export, ou abîmées : "+_chemin);
-  end
-  y=x(1000001:$);
-  x=x(1:1000000);
-endfunction
-try
-  [%foncnum_dx,%foncnum_dy]=%foncnum_charger();
-catch
-  %foncnum_r=lasterror(%f);
-  %foncnum_e=error;
   for %foncnum_k=1:size(%foncnum_m,"*")
     %foncnum_x(%foncnum_m(%foncnum_k)+"=%foncnum_w(%foncnum_k);");
   end
-  clear %foncnum_charger %foncnum_w %foncnum_x %foncnum_k;
-  if %foncnum_m<>"error" & %foncnum_m<>"lasterror" then
-    clear %foncnum_m %foncnum_r %foncnum_e;
-    error(lasterror());
-  end
-  clear %foncnum_m;
-  %foncnum_e(%foncnum_r);
+  clear %foncnum_w %foncnum_m %foncnum_x %foncnum_k;
+  x=%foncnum_dx;
+  y=%foncnum_dy;
+  clear %foncnum_charger %foncnum_dx %foncnum_dy;
+  plot2d(x,y);
 end
-for %foncnum_k=1:size(%foncnum_m,"*")
-  %foncnum_x(%foncnum_m(%foncnum_k)+"=%foncnum_w(%foncnum_k);");
-end
-clear %foncnum_w %foncnum_m %foncnum_x %foncnum_k;
-x=%foncnum_dx;
-y=%foncnum_dy;
-clear %foncnum_charger %foncnum_dx %foncnum_dy;
-plot2d(x,y);
