@@ -92,6 +92,8 @@ bool ecrireTout(std::initializer_list<Fichier> liste,
             return false;
         }
     }
+    // One directory holds every file of an export.
+    Remplacement::ancrer(ouverts.front()->chemin());
     messages::fichierFini();
     return true;
 }

@@ -300,12 +300,28 @@ bool Remplacement::ouvert() const { return pret; }
 std::ostream& Remplacement::flux() { return sortie; }
 
 bool Remplacement::fermer() {
+    if (!tampon) return false;
+    if (!direct && !tampon->synchroniser()) return false;
 #ifdef _WIN32
     // Kept open until renamed through its handle: closed, the clean-up of
     // another export could delete it first.
-    if (!temporaire.empty()) return tampon && tampon->envoyer();
+    if (!temporaire.empty()) return true;
 #endif
-    return tampon && tampon->fermer();
+    return tampon->fermer();
+}
+
+void Remplacement::ancrer(const fs::path& fichier) {
+#ifdef _WIN32
+    (void)fichier;
+#else
+    const fs::path dossier =
+        fichier.has_parent_path() ? fichier.parent_path() : fs::path(".");
+    const int d = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (d < 0) return;
+    while (::fsync(d) != 0 && errno == EINTR) {
+    }
+    ::close(d);
+#endif
 }
 
 const fs::path& Remplacement::chemin() const { return cible; }

@@ -41,7 +41,9 @@ class Remplacement {
     // that cannot be written, a directory that takes no new file.
     bool ouvert() const;
     std::ostream& flux();
-    // Closes the file; true when every byte reached it.
+    // Closes the file, which a replacement first puts on the disk (a crash
+    // after the rename then finds it whole); true when every byte reached
+    // it.
     bool fermer();
     // Readies the complete file to take the target's place: gives it its
     // name and, with garder, keeps the previous file aside for retablir().
@@ -55,6 +57,11 @@ class Remplacement {
     bool retablir();
     // The file replaced, symbolic links followed.
     const std::filesystem::path& chemin() const;
+    // Once the renames are done: the directory that holds fichier put on
+    // the disk with its new entries (POSIX; Windows renames through the
+    // file's handle, its own journal). Best effort: the files are in place
+    // whatever it says.
+    static void ancrer(const std::filesystem::path& fichier);
 
   private:
     bool creerTemporaire(const std::filesystem::path& dossier, Mode mode);

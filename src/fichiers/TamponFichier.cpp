@@ -25,6 +25,17 @@ long ecrireUneFois(int fd, const char* octets, std::size_t n) {
 #endif
 }
 
+int synchroniserDescripteur(int fd) {
+#ifdef _WIN32
+    return _commit(fd);
+#else
+    int r;
+    while ((r = ::fsync(fd)) != 0 && errno == EINTR) {
+    }
+    return r;
+#endif
+}
+
 int fermerDescripteur(int fd) {
 #ifdef _WIN32
     return _close(fd);
@@ -89,6 +100,10 @@ std::streamsize TamponFichier::xsputn(const char* s, std::streamsize n) {
 int TamponFichier::sync() { return vider() ? 0 : -1; }
 
 bool TamponFichier::envoyer() { return fd >= 0 && vider() && !echec; }
+
+bool TamponFichier::synchroniser() {
+    return envoyer() && synchroniserDescripteur(fd) == 0;
+}
 
 bool TamponFichier::fermer() {
     if (fd < 0) return false;

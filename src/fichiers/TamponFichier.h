@@ -21,6 +21,10 @@ class TamponFichier : public std::streambuf {
     // Writes what is buffered; true when every byte so far reached the
     // file.
     bool envoyer();
+    // Writes what is buffered, then asks the system to put the file on the
+    // disk (fsync; _commit on Windows) and waits for it; true when every
+    // byte reached the file and the disk took it.
+    bool synchroniser();
     // Writes what is buffered, then closes; true when every byte reached
     // the file and the close succeeded.
     bool fermer();
