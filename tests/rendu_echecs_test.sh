@@ -3,7 +3,8 @@
 # The render command's failures: a script that draws then fails, and one
 # that outlives the time limit, leave no picture (nor change a previous
 # one) and say why, with status 1 and Scilab's last lines; a bad time
-# limit is a usage error; a GIF without ImageMagick is status 3, as a
+# limit, or a picture that cannot be written where it is named, is a usage
+# error, said before drawing; a GIF without ImageMagick is status 3, as a
 # missing Scilab is. A Scilab that has drawn and does not exit is ended
 # after a grace, the picture written, and nothing of it left running. Exit
 # 77 (skipped) when Scilab or Xvfb is missing, unless FONCNUM_REQUIRE_SCILAB=1.
@@ -78,6 +79,36 @@ if pgrep -f "sleep ($attente|$((attente + 1)))\$" >/dev/null; then
 fi
 verifier "no time limit" 2 "whole number of seconds" \
     "$rendu" --delai 0 lent.sci lent.png
+# Where the picture cannot go, said before anything is drawn: a directory
+# named as the picture (nothing written inside it), a directory that does
+# not exist, and, but for root, one that takes no new file. A picture named
+# like an option is a name.
+mkdir dossier-cible
+verifier "a directory as the picture" 2 "dossier-cible is a directory" \
+    "$rendu" echec.sci dossier-cible
+if [[ -n $(ls -A dossier-cible) ]]; then
+    echo "a directory as the picture: written inside it"
+    echec=1
+fi
+verifier "no such directory" 2 "cannot write beside absent/x.png" \
+    "$rendu" echec.sci absent/x.png
+if ((EUID != 0)); then
+    mkdir lecture-seule
+    chmod 555 lecture-seule
+    verifier "a directory that takes no new file" 2 "cannot write beside lecture-seule/x.png" \
+        "$rendu" echec.sci lecture-seule/x.png
+fi
+printf 'plot2d(1:10, 1:10);\n' >bon.sci
+verifier "a picture named like an option" 0 "" "$rendu" bon.sci -x.png
+if [[ ! -s ./-x.png ]]; then
+    echo "a picture named like an option: not written"
+    echec=1
+fi
+verifier "a script named like an option, after --" 0 "" "$rendu" -- bon.sci -y.png
+cp bon.sci ./-bon.sci
+verifier "a script named like an option" 0 "" "$rendu" -- -bon.sci -z.png
+rm -f ./-x.png ./-y.png ./-z.png
+
 # An animated picture: the same failures, and a clear status without
 # ImageMagick (a convert that is not its own stands in for none).
 verifier "a script that fails, as a GIF" 1 "the script failed: boum" \

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Usage: tools/foncnum-rendu.sh [--delai SECONDS] SCRIPT.sci OUT.png|OUT.gif
+# Usage: tools/foncnum-rendu.sh [--delai SECONDS] [--] SCRIPT.sci OUT.png|OUT.gif
 # (installed as foncnum-rendu)
 # Runs a Scilab script in the graphical Scilab, headless, and saves the plot
 # it draws as a PNG (an animation's last state), at the figure's size
@@ -13,12 +13,14 @@
 # whole, only when the script ran to its end and drew: when it fails or
 # runs out of time no file is created and a previous one is left as it
 # was, and the status (1) comes with the reason and the last lines of
-# Scilab's output on standard error. A Scilab that has drawn but not
+# Scilab's output on standard error; an OUT that cannot be written there
+# (a directory, a directory that takes no new file) is status 2, said
+# before anything is drawn. A Scilab that has drawn but not
 # exited 10 s later (seen under load) is ended, and the picture written,
 # with a note on standard error.
 set -euo pipefail
 nom=$(basename "$0")
-usage="usage: $nom [--delai SECONDS] SCRIPT.sci OUT.png|OUT.gif"
+usage="usage: $nom [--delai SECONDS] [--] SCRIPT.sci OUT.png|OUT.gif"
 
 delai=${FONCNUM_RENDU_DELAI:-600}
 if [[ ${1:-} == --delai ]]; then
@@ -28,6 +30,10 @@ if [[ ${1:-} == --delai ]]; then
     fi
     delai=$2
     shift 2
+fi
+# Names that begin with - are names after --, and as the last two words.
+if [[ ${1:-} == -- ]]; then
+    shift
 fi
 if (($# != 2)); then
     echo "$usage" >&2
@@ -56,9 +62,13 @@ if [[ ! -f $1 ]]; then
     echo "$nom: no such script: $1" >&2
     exit 2
 fi
+if [[ -d $2 ]]; then
+    echo "$nom: $2 is a directory: name the picture to write" >&2
+    exit 2
+fi
 
-script=$(realpath "$1")
-sortie=$(realpath -m "$2")
+script=$(realpath -- "$1")
+sortie=$(realpath -m -- "$2")
 temporaire=$(mktemp -d)
 cible=""
 # Scilab's session is ended with this command, however it ends.
@@ -66,6 +76,15 @@ session=""
 trap 'if [[ -n $session ]]; then kill -KILL -- "-$session" 2>/dev/null; fi
 rm -rf "$temporaire" ${cible:+"$cible"}' EXIT
 trap 'exit 1' HUP INT TERM
+
+# Beside the picture, before anything is drawn: a directory that takes no
+# new file is said at once, not after the whole render. The rename puts
+# the picture in place whole.
+if ! cible=$(mktemp "$(dirname -- "$sortie")/.foncnum-rendu-XXXXXX" 2>/dev/null); then
+    cible=""
+    echo "$nom: cannot write beside $2 (no such directory, or one that takes no new file)" >&2
+    exit 2
+fi
 
 # The paths reach Scilab through the environment, never as code. The
 # picture is drawn aside, and put in place only once the script succeeded.
@@ -211,9 +230,7 @@ if [[ -n $raison ]]; then
     } >&2
     exit 1
 fi
-# Beside the target first, so that the rename puts it in place whole.
-cible=$(mktemp "$(dirname "$sortie")/.foncnum-rendu-XXXXXX")
-cp "$temporaire/plot.$( ((gif)) && echo gif || echo png)" "$cible"
+cp -- "$temporaire/plot.$( ((gif)) && echo gif || echo png)" "$cible"
 chmod 644 "$cible"
-mv -f "$cible" "$sortie"
+mv -f -T -- "$cible" "$sortie"
 cible=""
