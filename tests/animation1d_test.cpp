@@ -159,7 +159,13 @@ INSTANTIATE_TEST_SUITE_P(
                      a.ajouter(champ(x3(), t4()), "u", "");
                      a.titre(std::string("a\0b", 3));
                  },
-                 "texte invalide : le titre contient un octet nul !"}),
+                 "texte invalide : le titre contient un octet nul !"},
+        CasRefus{"titreEnLatin1",
+                 [](Animation1D& a) {
+                     a.ajouter(champ(x3(), t4()), "u", "");
+                     a.titre("\xE9t\xE9");
+                 },
+                 "texte invalide : le titre n'est pas du texte UTF-8 !"}),
     tables::NomDuCas());
 
 // Values that span more than Scilab draws: the script warns that the

@@ -384,7 +384,28 @@ INSTANTIATE_TEST_SUITE_P(
                      g.ajouter(f, "p", std::string("\0", 1));
                  },
                  "texte invalide : la l\xE9gende de \"p\" contient un octet "
-                 "nul !"}),
+                 "nul !"},
+        // Not UTF-8, which Scilab would show as other letters: a text in
+        // ISO 8859-1, a lone byte, a sequence cut short.
+        CasRefus{"titreEnLatin1",
+                 [](Figure1D& g, const FoncNum1D& f) {
+                     g.ajouter(f, "p", "");
+                     g.titre("Ph\xE9nom\xE8ne de Runge");
+                 },
+                 "texte invalide : le titre n'est pas du texte UTF-8 !"},
+        CasRefus{"etiquetteCoupee",
+                 [](Figure1D& g, const FoncNum1D& f) {
+                     g.ajouter(f, "p", "");
+                     g.etiquettes("x \xC3", "y");
+                 },
+                 "texte invalide : l'\xE9tiquette de l'axe x n'est pas du "
+                 "texte UTF-8 !"},
+        CasRefus{"legendeOctetFF",
+                 [](Figure1D& g, const FoncNum1D& f) {
+                     g.ajouter(f, "p", "\xFF");
+                 },
+                 "texte invalide : la l\xE9gende de \"p\" n'est pas du "
+                 "texte UTF-8 !"}),
     tables::NomDuCas());
 
 // Open and write failures, as for the other exports.

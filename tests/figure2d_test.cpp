@@ -212,7 +212,13 @@ INSTANTIATE_TEST_SUITE_P(
                      f.etiquettes("x", "y", std::string("\0", 1));
                  },
                  "texte invalide : l'\xE9tiquette de l'axe z contient un "
-                 "octet nul !"}),
+                 "octet nul !"},
+        CasRefus{"legendeEnLatin1",
+                 [](Figure2D& f, const FoncNum2D& c, const FoncNum2D&) {
+                     f.ajouter(c, "u", "temp\xE9rature");
+                 },
+                 "texte invalide : la l\xE9gende de \"u\" n'est pas du "
+                 "texte UTF-8 !"}),
     tables::NomDuCas());
 
 }  // namespace

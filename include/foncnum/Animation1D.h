@@ -33,7 +33,7 @@ class Animation1D {
     Animation1D& operator=(Animation1D&& autre) noexcept;
     virtual ~Animation1D();
 
-    // Texts as for Figure1D: UTF-8, any byte but NUL.
+    // Texts as for Figure1D: UTF-8, any byte but NUL, or refused.
     void titre(std::string texte);
     void etiquettes(std::string axeX, std::string axeY);
     // The whole play, in seconds: 4 unless set; refused at export unless
@@ -49,7 +49,7 @@ class Animation1D {
     // one message on standard error, false and nothing written for an
     // animation with no field, fields on other times or of another length
     // in x than the first, a field with no point or no time, a bad or
-    // duplicate name, a text holding NUL or a bad duration; the previous
+    // duplicate name, a text holding NUL or not UTF-8, or a bad duration; the previous
     // file kept on any failure.
     [[nodiscard]] bool exportScilab(const std::string& nomFichier) const;
     // The doubles in a .bin file beside the script, named, marked and

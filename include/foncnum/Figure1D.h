@@ -55,7 +55,10 @@ class Figure1D {
     virtual ~Figure1D();
 
     // Texts are UTF-8, as Scilab 6 reads them, of any length and any byte
-    // but NUL (which a Scilab string cannot hold: the export is refused). A
+    // but NUL (which a Scilab string cannot hold); a text that holds NUL or
+    // is not well-formed UTF-8 (ISO 8859-1 bytes, a lone 0xFF, a sequence
+    // cut short, which Scilab would show as other letters) is refused at
+    // export, its message naming the text. A
     // text between $...$ is drawn by Scilab as LaTeX. An empty title or
     // label is not drawn.
     void titre(std::string texte);
@@ -100,7 +103,7 @@ class Figure1D {
     // as itself. Returns true, and prints "fichier fini", only when the whole
     // file was written. A figure with no curve, a bad or duplicate name, a
     // curve of data whose lengths differ or that is empty, a text holding a
-    // NUL byte, bad bounds or a bad size is refused with one message on
+    // NUL byte or not UTF-8, bad bounds or a bad size is refused with one message on
     // standard error (ISO 8859-1), false, and nothing is written. A failure to
     // write leaves the previous file as it was, as FoncNum1D::exportScilab
     // does, with the same messages.

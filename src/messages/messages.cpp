@@ -194,18 +194,24 @@ void courbeInvalide(const std::string& nom, std::size_t abscisses,
                  "es (il en faut autant, et au moins une) !");
 }
 
-void titreAvecOctetNul() {
-    erreurExport("texte invalide : le titre contient un octet nul !");
+namespace {
+
+void texteInvalide(const std::string& sujet, Defaut defaut) {
+    erreurExport("texte invalide : " + sujet +
+                 (defaut == Defaut::octetNul ? " contient un octet nul !"
+                                             : " n'est pas du texte UTF-8 !"));
 }
 
-void etiquetteAvecOctetNul(char axe) {
-    erreurExport(std::string("texte invalide : l'\xE9tiquette de l'axe ") +
-                 axe + " contient un octet nul !");
+}  // namespace
+
+void titreInvalide(Defaut defaut) { texteInvalide("le titre", defaut); }
+
+void etiquetteInvalide(char axe, Defaut defaut) {
+    texteInvalide(std::string("l'\xE9tiquette de l'axe ") + axe, defaut);
 }
 
-void legendeAvecOctetNul(const std::string& nom) {
-    erreurExport("texte invalide : la l\xE9gende de " + cite(nom) +
-                 " contient un octet nul !");
+void legendeInvalide(const std::string& nom, Defaut defaut) {
+    texteInvalide("la l\xE9gende de " + cite(nom), defaut);
 }
 
 void champTropPetit(const std::string& nom, std::size_t nx, std::size_t ny) {

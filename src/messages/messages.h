@@ -68,9 +68,12 @@ void courbeInvalide(const std::string& nom, std::size_t abscisses,
                     std::size_t ordonnees);
 // A text that a Scilab string cannot hold: the title, an axis's label
 // (axe is 'x', 'y' or 'z'), the legend of a curve or field.
-void titreAvecOctetNul();
-void etiquetteAvecOctetNul(char axe);
-void legendeAvecOctetNul(const std::string& nom);
+// What is wrong with it: a NUL byte, or bytes that are not UTF-8 (which
+// Scilab shows as other letters).
+enum class Defaut { octetNul, pasUtf8 };
+void titreInvalide(Defaut defaut);
+void etiquetteInvalide(char axe, Defaut defaut);
+void legendeInvalide(const std::string& nom, Defaut defaut);
 
 }  // namespace messages
 

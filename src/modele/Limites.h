@@ -12,6 +12,9 @@ struct Limites {
     // Whether an element (a curve, a field) may take that name: one of the
     // language's identifiers.
     bool (*identifiant)(const std::string& nom);
+    // Whether a text (a title, a label, a legend) is one the language
+    // shows as written: UTF-8, for Scilab.
+    bool (*texteLisible)(const std::string& texte);
     // The longest name the language reads, in bytes.
     std::size_t longueurMaxDesNoms;
     // Each side of a picture, in pixels, from 1 to this.

@@ -14,8 +14,18 @@ namespace {
 
 using messages::Element;
 
-bool avecNul(const std::string& texte) {
-    return texte.find('\0') != std::string::npos;
+// Whether the text can be written, and if not why.
+bool defautDe(const std::string& texte, const Limites& limites,
+              messages::Defaut& defaut) {
+    if (texte.find('\0') != std::string::npos) {
+        defaut = messages::Defaut::octetNul;
+        return true;
+    }
+    if (!limites.texteLisible(texte)) {
+        defaut = messages::Defaut::pasUtf8;
+        return true;
+    }
+    return false;
 }
 
 // At least one element, and names as the language can take them.
@@ -58,20 +68,21 @@ template <typename Elements>
 bool textesAcceptables(
     const std::string& titre,
     std::initializer_list<std::pair<char, const std::string*>> etiquettes,
-    const Elements& elements) {
-    if (avecNul(titre)) {
-        messages::titreAvecOctetNul();
+    const Elements& elements, const Limites& limites) {
+    messages::Defaut defaut;
+    if (defautDe(titre, limites, defaut)) {
+        messages::titreInvalide(defaut);
         return false;
     }
     for (const auto& [axe, texte] : etiquettes) {
-        if (avecNul(*texte)) {
-            messages::etiquetteAvecOctetNul(axe);
+        if (defautDe(*texte, limites, defaut)) {
+            messages::etiquetteInvalide(axe, defaut);
             return false;
         }
     }
     for (const auto& e : elements) {
-        if (avecNul(e.legende)) {
-            messages::legendeAvecOctetNul(e.nom);
+        if (defautDe(e.legende, limites, defaut)) {
+            messages::legendeInvalide(e.nom, defaut);
             return false;
         }
     }
@@ -104,8 +115,8 @@ bool acceptable(const FigureCourbes& f,
             return false;
         }
     }
-    if (!textesAcceptables(f.titre, {{'x', &f.axeX}, {'y', &f.axeY}},
-                           f.courbes)) {
+    if (!textesAcceptables(f.titre, {{'x', &f.axeX}, {'y', &f.axeY}}, f.courbes,
+                           limites)) {
         return false;
     }
     if (f.avecCadre && !(intervalle(f.cadre.xmin, f.cadre.xmax, f.logX) &&
@@ -129,7 +140,7 @@ bool acceptable(const FigureChamps& f, const std::vector<std::string>& reserves,
     }
     return textesAcceptables(f.titre,
                              {{'x', &f.axeX}, {'y', &f.axeY}, {'z', &f.axeZ}},
-                             f.champs) &&
+                             f.champs, limites) &&
            tailleAcceptee(f.taille, limites);
 }
 
@@ -159,7 +170,7 @@ bool acceptable(const FigureAnimation& f,
         return false;
     }
     return textesAcceptables(f.titre, {{'x', &f.axeX}, {'y', &f.axeY}},
-                             f.champs);
+                             f.champs, limites);
 }
 
 }  // namespace modele

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "fichiers/NomsFichiers.h"
 #include "scilab/Noms.h"
 
 namespace scilab {
@@ -23,9 +24,16 @@ bool identifiant(const std::string& nom) {
 }  // namespace
 
 const modele::Limites& limites() {
-    static const modele::Limites kScilab = {
-        identifiant, kLongueurMaxDesNoms, 10000, 610, 460, DBL_MIN, 60, 10000,
-        100000};
+    static const modele::Limites kScilab = {identifiant,
+                                            fichiers::utf8,
+                                            kLongueurMaxDesNoms,
+                                            10000,
+                                            610,
+                                            460,
+                                            DBL_MIN,
+                                            60,
+                                            10000,
+                                            100000};
     return kScilab;
 }
 
