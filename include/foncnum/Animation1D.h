@@ -49,8 +49,8 @@ class Animation1D {
     // one message on standard error, false and nothing written for an
     // animation with no field, fields on other times or of another length
     // in x than the first, a field with no point or no time, a bad or
-    // duplicate name, a text holding NUL or not UTF-8, or a bad duration; the previous
-    // file kept on any failure.
+    // duplicate name, a text holding NUL or not UTF-8, or a bad duration; the
+    // previous file kept on any failure.
     [[nodiscard]] bool exportScilab(const std::string& nomFichier) const;
     // The doubles in a .bin file beside the script, named, marked and
     // checked as FoncNum1D::exportScilabBin does: for long animations.

@@ -103,10 +103,10 @@ class Figure1D {
     // as itself. Returns true, and prints "fichier fini", only when the whole
     // file was written. A figure with no curve, a bad or duplicate name, a
     // curve of data whose lengths differ or that is empty, a text holding a
-    // NUL byte or not UTF-8, bad bounds or a bad size is refused with one message on
-    // standard error (ISO 8859-1), false, and nothing is written. A failure to
-    // write leaves the previous file as it was, as FoncNum1D::exportScilab
-    // does, with the same messages.
+    // NUL byte or not UTF-8, bad bounds or a bad size is refused with one
+    // message on standard error (ISO 8859-1), false, and nothing is written. A
+    // failure to write leaves the previous file as it was, as
+    // FoncNum1D::exportScilab does, with the same messages.
     [[nodiscard]] bool exportScilab(const std::string& nomFichier) const;
     // The same figure, its doubles in a .bin file beside the script, named,
     // marked, checked and replaced as FoncNum1D::exportScilabBin does: for

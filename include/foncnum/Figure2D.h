@@ -50,8 +50,8 @@ class Figure2D {
     Figure2D& operator=(Figure2D&& autre) noexcept;
     virtual ~Figure2D();
 
-    // Texts as for Figure1D: UTF-8, any byte but NUL, or refused. The title is drawn
-    // above the panels and names the figure's window as typed ("%d"
+    // Texts as for Figure1D: UTF-8, any byte but NUL, or refused. The title is
+    // drawn above the panels and names the figure's window as typed ("%d"
     // included, which Scilab would replace by the window's number: an
     // invisible word joiner, U+2060, keeps it); each panel is titled by its
     // field's legend.
@@ -79,7 +79,8 @@ class Figure2D {
     // As Figure1D's exports: true, and "fichier fini", only when written;
     // one message on standard error, false and nothing written for a
     // figure with no field, a bad or duplicate name, a field too small, a
-    // text holding NUL or not UTF-8, or a bad size; the previous file kept on any failure.
+    // text holding NUL or not UTF-8, or a bad size; the previous file kept on
+    // any failure.
     [[nodiscard]] bool exportScilab(const std::string& nomFichier) const;
     // The doubles in a .bin file beside the script, named, marked and
     // checked as FoncNum1D::exportScilabBin does: for large fields.
