@@ -227,6 +227,66 @@ TEST_F(ExportScilab, NomAvecOctetNulRefuse) {
     EXPECT_TRUE(std::filesystem::is_empty(dossier.chemin()));
 }
 
+// A name the directory cannot hold, and one named like an export's
+// temporaries or locks (which the next export into the directory would
+// remove): refused, said as such, before anything is written. A script of
+// 255 bytes is taken, its data file too; one whose data file's name would
+// be too long is refused for it.
+TEST_F(ExportScilab, NomsRefusesAvantToutEcrit) {
+    struct Cas {
+        std::string fichier;
+        bool texte;  // whether the text export takes it
+        std::string message;
+    };
+    const std::string longNom = std::string(252, 'a') + ".sci";  // 256 bytes
+    const std::string dataLong =
+        std::string(250, 'a') + ".bin";  // its .bin.bin
+    const std::string motif = "nom de fichier trop long : \"";
+    const std::vector<Cas> table = {
+        {longNom, false,
+         motif + commeCite(dossier / longNom) +
+             "\" en a 256 octets, le dossier en prend 255 !\n"},
+        {dataLong, true,
+         motif + commeCite(dossier / (dataLong + ".bin")) +
+             "\" en a 258 octets, le dossier en prend 255 !\n"},
+        {".foncnum-0123456789abcdef.tmp", false,
+         "nom de fichier r\xE9serv\xE9 : \"" +
+             commeCite(dossier / ".foncnum-0123456789abcdef.tmp") +
+             "\" est celui d'un fichier temporaire d'export, que le prochain "
+             "export effacerait !\n"},
+        {".foncnum-fedcba9876543210.verrou", false,
+         "nom de fichier r\xE9serv\xE9 : \"" +
+             commeCite(dossier / ".foncnum-fedcba9876543210.verrou") +
+             "\" est celui d'un fichier temporaire d'export, que le prochain "
+             "export effacerait !\n"},
+    };
+    for (const Cas& c : table) {
+        SCOPED_TRACE(c.fichier);
+        bool texte = !c.texte, binaire = true;
+        const Console console = capturer([&] {
+            texte = carres.exportScilab(dossier / c.fichier);
+            if (c.texte) std::filesystem::remove(dossier / c.fichier);
+            binaire = carres.exportScilabBin(dossier / c.fichier);
+        });
+        EXPECT_EQ(texte, c.texte);
+        EXPECT_FALSE(binaire);
+        EXPECT_EQ(console.sortie, c.texte ? "fichier fini\n" : "");
+        EXPECT_EQ(console.erreurs, c.texte ? c.message : c.message + c.message);
+        EXPECT_TRUE(std::filesystem::is_empty(dossier.chemin()));
+    }
+#ifndef _WIN32
+    // 255 bytes: taken, by both (on Windows the whole path would pass the
+    // 260 characters of its older programs).
+    const std::string juste = std::string(251, 'b') + ".sci";
+    bool ok = false;
+    capturer([&] {
+        ok = carres.exportScilab(dossier / juste) &&
+             carres.exportScilabBin(dossier / juste);
+    });
+    EXPECT_TRUE(ok);
+#endif
+}
+
 std::string nomVide(const DossierTemporaire&, const std::string&) { return ""; }
 
 class ExportImpossible : public TableEchecs {};

@@ -11,8 +11,13 @@
 #include <system_error>
 #include <vector>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 #include "fichiers/MarqueDonnees.h"
 #include "fichiers/Remplacement.h"
+#include "fichiers/Restes.h"
 #include "fichiers/Verrou.h"
 #include "messages/messages.h"
 
@@ -21,11 +26,36 @@ namespace fs = std::filesystem;
 namespace fichiers {
 namespace {
 
-// Reports a name that no file can carry, or that the language reading it
+// The longest file name the directory takes, in bytes.
+std::size_t longueurMaxDansLeDossier(const fs::path& fichier) {
+#ifdef _WIN32
+    (void)fichier;
+    return 255;  // UTF-16 units; no UTF-8 name of 255 bytes has more
+#else
+    const fs::path dossier =
+        fichier.has_parent_path() ? fichier.parent_path() : fs::path(".");
+    const long n = ::pathconf(dossier.c_str(), _PC_NAME_MAX);
+    return n > 0 ? static_cast<std::size_t>(n) : 255;
+#endif
+}
+
+// Reports a name that no file can carry, that the directory cannot hold,
+// that an export's clean-up would remove, or that the language reading it
 // cannot open; true when nom can be used.
 bool nomUtilisable(const std::string& nom, const RegleDesNoms& regle) {
     if (nom.find('\0') != std::string::npos) {
         messages::nomDeFichierAvecOctetNul(nom);
+        return false;
+    }
+    const fs::path chemin = cheminNatif(nom);
+    const std::string fichier = nomNatif(chemin.filename());
+    const std::size_t maximum = longueurMaxDansLeDossier(chemin);
+    if (fichier.size() > maximum) {
+        messages::nomDeFichierTropLong(nom, fichier.size(), maximum);
+        return false;
+    }
+    if (nomDeReste(fichier)) {
+        messages::nomDeFichierDeReste(nom);
         return false;
     }
     return regle(nom);
@@ -148,7 +178,8 @@ bool exporter(const std::string& nom, const RegleDesNoms& regle,
 bool exporterAvecBinaire(const NomsBinaires& noms, const RegleDesNoms& regle,
                          const Remplissage& binaire,
                          const Remplissage& script) {
-    if (!nomUtilisable(noms.script, regle)) {
+    if (!nomUtilisable(noms.script, regle) ||
+        !nomUtilisable(noms.binaire, regle)) {
         return false;
     }
     // Never written into, never waited on: a device, a pipe or a stream,

@@ -116,6 +116,19 @@ void nomDeFichierPasUtf8(const std::string& nom) {
                  " n'est pas du texte UTF-8 !");
 }
 
+void nomDeFichierTropLong(const std::string& nom, std::size_t octets,
+                          std::size_t maximum) {
+    erreurExport("nom de fichier trop long : " + cite(nom) + " en a " +
+                 std::to_string(octets) + " octets, le dossier en prend " +
+                 std::to_string(maximum) + " !");
+}
+
+void nomDeFichierDeReste(const std::string& nom) {
+    erreurExport("nom de fichier r\xE9serv\xE9 : " + cite(nom) +
+                 " est celui d'un fichier temporaire d'export, que le "
+                 "prochain export effacerait !");
+}
+
 void nomDeFichierAvecBarreInverse(const std::string& nom) {
     erreurExport("nom de fichier invalide : " + cite(nom) +
                  " contient une barre oblique inverse, que Scilab lit comme "

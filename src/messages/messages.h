@@ -30,6 +30,12 @@ void erreurEcriture();
 void nomDeFichierAvecOctetNul(const std::string& nom);
 void nomDeFichierPasUtf8(const std::string& nom);
 void nomDeFichierAvecBarreInverse(const std::string& nom);
+// A file name longer than its directory takes (255 bytes, most often),
+// and one named like the temporaries and locks of an export, which the
+// next export into the directory would remove.
+void nomDeFichierTropLong(const std::string& nom, std::size_t octets,
+                          std::size_t maximum);
+void nomDeFichierDeReste(const std::string& nom);
 void binaireDUnAutreScript(const std::string& binaire,
                            const std::string& script);
 // A binary export whose script or data file is a device, a pipe, a stream
