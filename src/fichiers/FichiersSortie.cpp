@@ -47,6 +47,8 @@ bool nomUtilisable(const std::string& nom, const RegleDesNoms& regle) {
         messages::nomDeFichierAvecOctetNul(nom);
         return false;
     }
+    // First: on Windows a name that is not UTF-8 is no path at all.
+    if (!regle(nom)) return false;
     const fs::path chemin = cheminNatif(nom);
     const std::string fichier = nomNatif(chemin.filename());
     const std::size_t maximum = longueurMaxDansLeDossier(chemin);
@@ -58,7 +60,7 @@ bool nomUtilisable(const std::string& nom, const RegleDesNoms& regle) {
         messages::nomDeFichierDeReste(nom);
         return false;
     }
-    return regle(nom);
+    return true;
 }
 
 struct Fichier {

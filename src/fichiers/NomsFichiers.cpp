@@ -93,6 +93,9 @@ namespace {
 // be read or loop.
 std::string suivreLiens(const std::string& nom) {
     namespace fs = std::filesystem;
+#ifdef _WIN32
+    if (!utf8(nom)) return nom;  // no path: refused by its rule
+#endif
     fs::path chemin = cheminNatif(nom);
     std::error_code erreur;
     int liens = 0;
