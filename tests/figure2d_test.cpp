@@ -1,6 +1,7 @@
 // Figures of fields: refusals, the script's data in column order, the
 // binary variant's doubles and reading, the shared colour scale, the
 // levels, the drawing left out on request.
+#include <foncnum/Figure1D.h>
 #include <foncnum/Figure2D.h>
 #include <gtest/gtest.h>
 
@@ -117,6 +118,68 @@ TEST(Figure2D, BinaireEnOrdreEtSaLecture) {
               "champ.sci" + std::string("\x09\0\0\0", 4) + "foncnum1");
     comparerAuScriptGarde(sansIdentite(lireFichier(dossier / "champ.sci")),
                           "un_champ_bin.sci");
+}
+
+// A copy holds the original's fields and settings, and stays as it was
+// when the original changes; assignment replaces what the figure held.
+TEST(Figure2D, CopieLesChampsEtResteIndependante) {
+    const Grille1D g(0.0, 1.0, 2);
+    Figure2D figure;
+    figure.titre("onde");
+    figure.ajouter(FoncNum2D(&g, &g, std::vector<double>{1, 2, 3, 4}), "u", "u",
+                   Rendu2D::surface);
+    figure.ajouter(FoncNum2D(&g, &g, std::vector<double>{-1, 0, 1, 2}), "v",
+                   "v", Rendu2D::niveaux);
+    const Figure2D copie = figure;
+    Figure2D affectee;
+    affectee.ajouter(FoncNum2D(&g, &g, std::vector<double>{9, 9, 9, 9}), "w",
+                     "w");
+    affectee = figure;
+    const DossierTemporaire dossier;
+    capturer([&] { ASSERT_TRUE(figure.exportScilab(dossier / "a.sci")); });
+    figure.titre("autre");
+    figure.ajouter(FoncNum2D(&g, &g, std::vector<double>{5, 6, 7, 8}), "k",
+                   "k");
+    capturer([&] {
+        ASSERT_TRUE(copie.exportScilab(dossier / "b.sci"));
+        ASSERT_TRUE(affectee.exportScilab(dossier / "c.sci"));
+        ASSERT_TRUE(figure.exportScilab(dossier / "d.sci"));
+    });
+    const std::string a = lireFichier(dossier / "a.sci");
+    EXPECT_TRUE(contient(a, "[u,v]=%foncnum_d(:);"));
+    EXPECT_TRUE(contient(a, "_z2(1:4)=[ -1 0 1 2 ];"));
+    EXPECT_EQ(lireFichier(dossier / "b.sci"), a);
+    EXPECT_EQ(lireFichier(dossier / "c.sci"), a);
+    EXPECT_TRUE(
+        contient(lireFichier(dossier / "d.sci"), "[u,v,k]=%foncnum_d(:);"));
+}
+
+// The picture's size at its bounds: 1 and 10,000 pixels a side are taken,
+// by both kinds, and written as the window's drawing area.
+TEST(Figure2D, TaillesExtremesAcceptees) {
+    const Grille1D g(0.0, 1.0, 2);
+    const FoncNum1D f(&g, std::vector<double>{1, 2});
+    const FoncNum2D u(&g, &g, std::vector<double>{1, 2, 3, 4});
+    const DossierTemporaire dossier;
+    for (const auto& [l, h] :
+         {std::pair{10000, 10000}, std::pair{1, 1}, std::pair{1, 10000}}) {
+        Figure1D courbes;
+        courbes.ajouter(f, "f", "");
+        courbes.taille(l, h);
+        Figure2D champs;
+        champs.ajouter(u, "u", "");
+        champs.taille(l, h);
+        bool ok = false;
+        capturer([&] {
+            ok = courbes.exportScilab(dossier / "c.sci") &&
+                 champs.exportScilab(dossier / "m.sci");
+        });
+        EXPECT_TRUE(ok) << l << " x " << h;
+        const std::string attendu =
+            ".axes_size=[" + std::to_string(l) + "," + std::to_string(h) + "];";
+        EXPECT_TRUE(contient(lireFichier(dossier / "c.sci"), attendu));
+        EXPECT_TRUE(contient(lireFichier(dossier / "m.sci"), attendu));
+    }
 }
 
 // As for Figure1D: moves throw nothing and leave an empty figure.
