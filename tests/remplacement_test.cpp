@@ -25,6 +25,7 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -274,6 +275,49 @@ TEST(Restes, LienLaisse) {
     fichiers::enleverLesRestes(dossier.chemin());
     EXPECT_EQ(noms(dossier), (std::set<std::string>{
                                  ".foncnum-0123456789abcdef.tmp", "cible"}));
+}
+
+// Nor is a pipe named as one (opening it would wait for a writer): it
+// stays, and an export into the directory neither waits nor removes it.
+TEST(Restes, TubeLaisse) {
+    const DossierTemporaire dossier;
+    const std::string tube = dossier / ".foncnum-0123456789abcdef.verrou";
+    ASSERT_EQ(mkfifo(tube.c_str(), 0600), 0);
+    fichiers::enleverLesRestes(dossier.chemin());
+    const Grille1D grille(0.0, 1.0, 2);
+    const FoncNum1D f(&grille, std::vector<double>{1, 2});
+    bool ok = false;
+    capturer([&] { ok = f.exportScilab(dossier / "t.sci"); });
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(fs::is_fifo(tube));
+    EXPECT_EQ(noms(dossier), (std::set<std::string>{
+                                 ".foncnum-0123456789abcdef.verrou", "t.sci"}));
+}
+
+// A link planted at a pair's lock's name (in a shared directory, say) is
+// never followed: the file it points to is neither made nor touched, and
+// the export fails, naming the lock.
+TEST(Verrou, LienPlanteNonSuivi) {
+    const DossierTemporaire dossier;
+    const std::string verrou =
+        dossier / fichiers::Verrou::nomPour("t.bin").string();
+    ecrireFichier(dossier / "autre", "a moi");
+    const Grille1D grille(0.0, 1.0, 2);
+    const FoncNum1D f(&grille, std::vector<double>{1, 2});
+    for (const char* cible : {"autre", "absent"}) {
+        SCOPED_TRACE(cible);
+        fs::remove(verrou);
+        fs::create_symlink(dossier / cible, verrou);
+        bool ok = true;
+        const Console c =
+            capturer([&] { ok = f.exportScilabBin(dossier / "t.sci"); });
+        EXPECT_FALSE(ok);
+        EXPECT_NE(c.erreurs.find("verrou impossible"), std::string::npos)
+            << c.erreurs;
+        EXPECT_EQ(lireFichier(dossier / "autre"), "a moi");
+        EXPECT_FALSE(fs::exists(dossier / "absent"));
+        EXPECT_TRUE(fs::is_symlink(verrou));
+    }
 }
 
 // A pair's lock: held by one process at a time for one script, dropped
