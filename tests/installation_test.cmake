@@ -165,7 +165,7 @@ if(NOT EMULATOR)
     execute_process(COMMAND "${rendu}" RESULT_VARIABLE statut
         ERROR_VARIABLE erreurs)
     if(NOT statut EQUAL 2 OR NOT erreurs STREQUAL
-       "usage: foncnum-rendu [--delai SECONDS] SCRIPT.sci OUT.png|OUT.gif\n")
+       "usage: foncnum-rendu [--delai SECONDS] [--] SCRIPT.sci OUT.png|OUT.gif\n")
         message(FATAL_ERROR "${rendu}: ${statut} ${erreurs}")
     endif()
 endif()
