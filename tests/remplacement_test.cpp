@@ -85,10 +85,12 @@ struct Execution {
     std::string erreurs;
 };
 
-Execution exporterAvecRenommagesRates(const DossierTemporaire& d, int n,
-                                      const std::string& rates) {
+// A binary export of n points in a process of its own, the shim loaded
+// with the settings reglages ("NAME=value ...").
+Execution exporterAvecLeShim(const DossierTemporaire& d, int n,
+                             const std::string& reglages) {
     const std::string commande =
-        "FONCNUM_RENOMMAGES_RATES=" + rates +
+        reglages +
         " ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=" FONCNUM_SHIM
         " " FONCNUM_EXPORT " --bin " +
         std::to_string(n) + " '" + (d / "p.sci") + "' >/dev/null 2>'" +
@@ -97,6 +99,11 @@ Execution exporterAvecRenommagesRates(const DossierTemporaire& d, int n,
     Execution e{statut, lireFichier(d / "erreurs")};
     fs::remove(d.chemin() / "erreurs");
     return e;
+}
+
+Execution exporterAvecRenommagesRates(const DossierTemporaire& d, int n,
+                                      const std::string& rates) {
+    return exporterAvecLeShim(d, n, "FONCNUM_RENOMMAGES_RATES=" + rates);
 }
 
 // Two processes export the same pair at once, 50 times over, their renames
@@ -167,6 +174,44 @@ INSTANTIATE_TEST_SUITE_P(
                     CasRenommage{"scriptSansPaireAvant", "2", false, true},
                     CasRenommage{"scriptPuisRetour", "2,3", true, false}),
     tables::NomDuCas());
+
+// A disk that refuses to flush the data file (1) or the script (2) before
+// their renames: a write error, the previous pair as it was, nothing left.
+class SynchronisationRatee : public testing::TestWithParam<const char*> {};
+
+TEST_P(SynchronisationRatee, RapporteEtNeRemplaceRien) {
+    const DossierTemporaire dossier;
+    ASSERT_EQ(exporterAvecRenommagesRates(dossier, 5, "0").statut, 0);
+    const auto avant = instantane(dossier);
+    const Execution e = exporterAvecLeShim(
+        dossier, 7,
+        std::string("FONCNUM_SYNCHRONISATIONS_RATEES=") + GetParam());
+    EXPECT_NE(e.statut, 0);
+    EXPECT_EQ(e.erreurs, kEcriture);
+    EXPECT_EQ(instantane(dossier), avant);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, SynchronisationRatee, testing::Values("1", "2"));
+
+// Where the system has no unnamed files, the named temporaries make new
+// files of the usual mode, 0666 less the umask, and leave nothing.
+TEST(SansOTmpfile, FichiersNeufsAuModeHabituel) {
+    const DossierTemporaire dossier;
+    const mode_t avant = umask(022);
+    const Execution e =
+        exporterAvecLeShim(dossier, 5, "FONCNUM_SANS_O_TMPFILE=1");
+    umask(avant);
+    EXPECT_EQ(e.statut, 0) << e.erreurs;
+    EXPECT_EQ(noms(dossier), (std::set<std::string>{"p.bin", "p.sci"}));
+    for (const char* nom : {"p.bin", "p.sci"}) {
+        EXPECT_EQ(static_cast<unsigned>(
+                      fs::status(dossier.chemin() / nom).permissions()) &
+                      0777u,
+                  0644u)
+            << nom;
+    }
+    EXPECT_TRUE(paireAccordee(dossier));
+}
 
 // An export killed, by SIGKILL, SIGINT, SIGTERM or the file size limit
 // (SIGXFSZ), whatever the moment, leaves a pair that loads its own values

@@ -1,22 +1,89 @@
 // Loaded with LD_PRELOAD: rename() fails with EIO at the ranks, counted
 // from 1 in the process, that FONCNUM_RENOMMAGES_RATES lists ("2,3"), and
 // does its work otherwise, after FONCNUM_RENOMMAGES_LENTS milliseconds, if
-// set: what two processes do between their renames then overlaps.
+// set: what two processes do between their renames then overlaps. fsync()
+// fails with EIO likewise at the ranks FONCNUM_SYNCHRONISATIONS_RATEES
+// lists; with FONCNUM_SANS_O_TMPFILE=1, open() with O_TMPFILE fails as on
+// a system without it (EOPNOTSUPP).
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/types.h>
 
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdarg>
 #include <cstdlib>
 #include <string>
 #include <thread>
 
+namespace {
+
+// Whether the rank-th call is one the variable lists.
+bool rate(const char* variable, int rang) {
+    const char* rates = std::getenv(variable);
+    const std::string liste = "," + std::string(rates ? rates : "") + ",";
+    return liste.find("," + std::to_string(rang) + ",") != std::string::npos;
+}
+
+}  // namespace
+
+extern "C" int fsync(int fd) {
+    static std::atomic<int> rang{0};
+    if (rate("FONCNUM_SYNCHRONISATIONS_RATEES", ++rang)) {
+        errno = EIO;
+        return -1;
+    }
+    using Fsync = int (*)(int);
+    static const auto vrai = reinterpret_cast<Fsync>(dlsym(RTLD_NEXT, "fsync"));
+    return vrai(fd);
+}
+
+#ifdef O_TMPFILE
+namespace {
+
+template <typename Open>
+int ouvrir(const char* symbole, const char* chemin, int drapeaux, mode_t mode) {
+    const char* sans = std::getenv("FONCNUM_SANS_O_TMPFILE");
+    if (sans && std::string(sans) == "1" &&
+        (drapeaux & O_TMPFILE) == O_TMPFILE) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    static const auto vrai = reinterpret_cast<Open>(dlsym(RTLD_NEXT, symbole));
+    return vrai(chemin, drapeaux, mode);
+}
+
+}  // namespace
+
+extern "C" int open(const char* chemin, int drapeaux, ...) {
+    mode_t mode = 0;
+    if (drapeaux & (O_CREAT | O_TMPFILE)) {
+        va_list args;
+        va_start(args, drapeaux);
+        mode = static_cast<mode_t>(va_arg(args, int));
+        va_end(args);
+    }
+    return ouvrir<int (*)(const char*, int, ...)>("open", chemin, drapeaux,
+                                                  mode);
+}
+
+extern "C" int open64(const char* chemin, int drapeaux, ...) {
+    mode_t mode = 0;
+    if (drapeaux & (O_CREAT | O_TMPFILE)) {
+        va_list args;
+        va_start(args, drapeaux);
+        mode = static_cast<mode_t>(va_arg(args, int));
+        va_end(args);
+    }
+    return ouvrir<int (*)(const char*, int, ...)>("open64", chemin, drapeaux,
+                                                  mode);
+}
+#endif
+
 extern "C" int rename(const char* de, const char* vers) {
     static std::atomic<int> rang{0};
-    const int ici = ++rang;
-    const char* rates = std::getenv("FONCNUM_RENOMMAGES_RATES");
-    const std::string liste = "," + std::string(rates ? rates : "") + ",";
-    if (liste.find("," + std::to_string(ici) + ",") != std::string::npos) {
+    if (rate("FONCNUM_RENOMMAGES_RATES", ++rang)) {
         errno = EIO;
         return -1;
     }
