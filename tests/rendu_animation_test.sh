@@ -3,7 +3,8 @@
 # An animation of a bump moving right across 10 states, rendered as a GIF:
 # one frame per state, each held 4 s / 10, looping, and its first and last
 # frames differ where the bump was and where it went (the left and the
-# right of the plot). Exit 77 (skipped) when Scilab, Xvfb or ImageMagick
+# right of the plot); waits that are not whole hundredths rounded, and an
+# empty script refused. Exit 77 (skipped) when Scilab, Xvfb or ImageMagick
 # is missing, unless FONCNUM_REQUIRE_SCILAB=1.
 set -euo pipefail
 rendu=$1
@@ -49,3 +50,19 @@ gauche=${gauche#+}
 ((gauche < largeur / 4 && gauche + large > 3 * largeur / 4)) ||
     echec "the frames differ only at x = $gauche..$((gauche + large)) of $largeur"
 echo "rendered $images frames of $delais hundredths, looping; changed from x = $gauche to $((gauche + large)) of $largeur"
+
+# Waits that are not whole hundredths are rounded to the nearest: 375 ms
+# gives 38, 124 ms 12.
+printf 'plot2d(1:3, 1:3);\nsleep(375);\nsleep(124);\n' >"$dossier/attentes.sci"
+"$rendu" --delai "$delai" "$dossier/attentes.sci" "$dossier/attentes.gif"
+delais=$(identify -format "%T," "$dossier/attentes.gif")
+[[ $delais == "38,12," ]] || echec "rounded delays: $delais"
+
+# A script that draws nothing gives no GIF, and says so.
+: >"$dossier/vide.sci"
+statut=0
+"$rendu" --delai "$delai" "$dossier/vide.sci" "$dossier/vide.gif" 2>"$dossier/erreurs" || statut=$?
+((statut == 1)) || echec "an empty script: status $statut"
+grep -q "the script drew nothing" "$dossier/erreurs" || echec "an empty script: $(cat "$dossier/erreurs")"
+[[ ! -e $dossier/vide.gif ]] || echec "an empty script: a GIF was written"
+echo "rounded to the hundredth: $delais; an empty script drew nothing, no GIF"
