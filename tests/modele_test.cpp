@@ -305,6 +305,27 @@ TEST(Bornes, MargePourLesMarqueurs) {
     EXPECT_GT(b.ymax, 0);
 }
 
+// What is not drawn widens nothing: x = 0 on a log x axis is left out of
+// the extent, and so are the markers of a curve left out (spanning more
+// than Scilab draws), which would otherwise add their margin.
+TEST(Bornes, CeQuiNEstPasDessineNElargitRien) {
+    modele::FigureCourbes f;
+    f.logX = true;
+    f.courbes = {courbe({0, 10, 100}, {1, 2, 3})};
+    modele::Bornes b{};
+    ASSERT_TRUE(modele::bornesTracees(f, b, kLimites));
+    EXPECT_EQ(b.xmin, 10);
+    EXPECT_EQ(b.xmax, 100);
+    f.logX = false;
+    f.courbes = {courbe({0, 10}, {0, 1}),
+                 courbe({-DBL_MAX, DBL_MAX}, {0, 1}, true)};
+    ASSERT_TRUE(modele::bornesTracees(f, b, kLimites));
+    EXPECT_EQ(b.xmin, 0);
+    EXPECT_EQ(b.xmax, 10);
+    EXPECT_EQ(b.ymin, 0);
+    EXPECT_EQ(b.ymax, 1);
+}
+
 // Levels of contour lines: round, inside, increasing and few, whatever the
 // range. Each list is what a reader picks by hand for that range.
 struct CasNiveaux {
