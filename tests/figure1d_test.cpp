@@ -88,6 +88,42 @@ TEST_F(FigureDeDeuxCourbes, ScriptBinaireEtDonnees) {
     }
 }
 
+// The legend's corner and entries as the script writes them: the lower
+// left, when only it is free; and with a curve left out before the drawn
+// ones, each entry beside its own curve's handle, the left-out one in none.
+TEST(Figure1D, LegendeEcriteCommeDecidee) {
+    Figure1D coins;
+    coins.ajouter({0, 1, 1}, {1, 1, 0}, "p", "points", Trace::points);
+    Figure1D exclue;
+    exclue.ajouter({-DBL_MAX, DBL_MAX}, {0, 1}, "e", "exclue");
+    exclue.ajouter({0, 1}, {0, 1}, "d",
+                   "dessin\xC3\xA9"
+                   "e");
+    exclue.ajouter({0, 1}, {1, 0}, "f", "autre");
+    const DossierTemporaire dossier;
+    capturer([&] {
+        ASSERT_TRUE(coins.exportScilab(dossier / "c.sci"));
+        ASSERT_TRUE(exclue.exportScilab(dossier / "e.sci"));
+    });
+    EXPECT_NE(
+        lireFichier(dossier / "c.sci").find("legend(_h,_l,\"in_lower_left\");"),
+        std::string::npos);
+    const std::string e = lireFichier(dossier / "e.sci");
+    // In this order, each once.
+    std::size_t depuis = 0;
+    for (const char* fragment :
+         {"la courbe e n''est pas dessin", "_x=_d(3);", "_h(1)=gce()",
+          "_x=_d(5);", "_h(2)=gce()", "_l=emptystr(2,1);",
+          "_t=\"dessin\xC3\xA9"
+          "e\";",
+          "_l(1)=_t;", "_t=\"autre\";", "_l(2)=_t;", "legend(_h,_l,"}) {
+        const std::size_t ici = e.find(fragment, depuis);
+        ASSERT_NE(ici, std::string::npos) << fragment << " after " << depuis;
+        depuis = ici + 1;
+    }
+    EXPECT_EQ(e.find("_t=\"exclue\";"), std::string::npos);
+}
+
 // Rows of 1000 numbers, then the remainder: linear time in Scilab.
 TEST(Figure1D, LignesDeMilleNombres) {
     const Grille1D grille(1.0, 2500.0, 2500);
@@ -400,12 +436,11 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "texte invalide : l'\xE9tiquette de l'axe x n'est pas du "
                  "texte UTF-8 !"},
-        CasRefus{"legendeOctetFF",
-                 [](Figure1D& g, const FoncNum1D& f) {
-                     g.ajouter(f, "p", "\xFF");
-                 },
-                 "texte invalide : la l\xE9gende de \"p\" n'est pas du "
-                 "texte UTF-8 !"}),
+        CasRefus{
+            "legendeOctetFF",
+            [](Figure1D& g, const FoncNum1D& f) { g.ajouter(f, "p", "\xFF"); },
+            "texte invalide : la l\xE9gende de \"p\" n'est pas du "
+            "texte UTF-8 !"}),
     tables::NomDuCas());
 
 // Open and write failures, as for the other exports.
