@@ -305,6 +305,20 @@ TEST(EcrivainScilab, TexteLongEnMorceauxBornes) {
     EXPECT_GE(nombreDeLignes, 3000 / 50);
 }
 
+// Pieces of exactly 4,000 bytes of text: 4,000 in one, 4,001 in two, a
+// doubled quote counted once.
+TEST(EcrivainScilab, MorceauxDeQuatreMilleOctets) {
+    const std::string a(4000, 'a');
+    EXPECT_EQ(EcrivainScilab::litteral(a), "\"" + a + "\"");
+    EXPECT_EQ(EcrivainScilab::litteral(a + "b"),
+              "strcat([\"" + a + "\" \"b\"])");
+    EXPECT_EQ(EcrivainScilab::litteral(a + a),
+              "strcat([\"" + a + "\" \"" + a + "\"])");
+    const std::string guillemets(4000, '"');
+    EXPECT_EQ(EcrivainScilab::litteral(guillemets + "c"),
+              "strcat([\"" + guillemets + guillemets + "\" \"c\"])");
+}
+
 // Numbers are written with a point whatever the C locale's decimal
 // separator, which snprintf would follow.
 TEST(EcrivainScilab, PointDecimalSousUneLocaleAVirgule) {
