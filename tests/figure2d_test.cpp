@@ -120,6 +120,28 @@ TEST(Figure2D, BinaireEnOrdreEtSaLecture) {
                           "un_champ_bin.sci");
 }
 
+// A map with its contour lines shares the figure's scale as a map does:
+// over both signs, both are drawn diverging, on one symmetric bar.
+TEST(Figure2D, CarteEtNiveauxSigneeDivergente) {
+    const Grille1D g(0.0, 1.0, 2);
+    Figure2D figure;
+    figure.ajouter(FoncNum2D(&g, &g, std::vector<double>{-1, 0, 1, 2}), "u",
+                   "u", Rendu2D::carteEtNiveaux);
+    figure.ajouter(FoncNum2D(&g, &g, std::vector<double>{0, 0.5, 0.25, 1}), "v",
+                   "v");
+    const std::string script = scriptDe(figure);
+    const auto compter = [&](const std::string& motif) {
+        std::size_t n = 0;
+        for (std::size_t i = script.find(motif); i != std::string::npos;
+             i = script.find(motif, i + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(compter("colorbar(-2,2,[129,256]);"), 2u) << script;
+    EXPECT_EQ(compter("_c=_c+128;"), 2u);
+}
+
 // A copy holds the original's fields and settings, and stays as it was
 // when the original changes; assignment replaces what the figure held.
 TEST(Figure2D, CopieLesChampsEtResteIndependante) {
