@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fichiers/Restes.h"
+#include "fichiers/TamponFichier.h"
 #include "fichiers/Verrou.h"
 #include "support/console.h"
 #include "support/fichiers.h"
@@ -22,6 +23,7 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -363,6 +365,53 @@ TEST(Verrou, LienPlanteNonSuivi) {
         EXPECT_FALSE(fs::exists(dossier / "absent"));
         EXPECT_TRUE(fs::is_symlink(verrou));
     }
+}
+
+// A write interrupted by a signal before it wrote anything (EINTR) is
+// made again: every byte reaches the file, in order. The writer blocks on
+// a full pipe; the reader interrupts it, then takes a little, over and
+// over.
+TEST(TamponFichier, EcritureInterrompueReprise) {
+    int tube[2];
+    ASSERT_EQ(pipe(tube), 0);
+    struct sigaction action {
+    }, ancienne{};
+    action.sa_handler = [](int) {};
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no SA_RESTART: the write returns EINTR
+    ASSERT_EQ(sigaction(SIGUSR2, &action, &ancienne), 0);
+    std::string octets(1 << 20, '\0');
+    for (std::size_t i = 0; i < octets.size(); ++i) {
+        octets[i] = static_cast<char>(i * 7 + i / 251);
+    }
+    const pthread_t ecrivain = pthread_self();
+    std::string lus;
+    std::thread lecteur([&] {
+        char morceau[16384];
+        for (;;) {
+            // The first may end a write that had made progress (a short
+            // count); the second finds the next one with none: EINTR.
+            for (int k = 0; k < 2; ++k) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                pthread_kill(ecrivain, SIGUSR2);
+            }
+            const ssize_t n = read(tube[0], morceau, sizeof morceau);
+            if (n <= 0) break;
+            lus.append(morceau, static_cast<std::size_t>(n));
+        }
+    });
+    bool ferme = false;
+    {
+        fichiers::TamponFichier tampon(tube[1]);
+        std::ostream flux(&tampon);
+        flux.write(octets.data(), static_cast<std::streamsize>(octets.size()));
+        ferme = tampon.fermer();
+    }
+    lecteur.join();
+    close(tube[0]);
+    sigaction(SIGUSR2, &ancienne, nullptr);
+    EXPECT_TRUE(ferme);
+    EXPECT_TRUE(lus == octets) << lus.size() << " of " << octets.size();
 }
 
 // A pair's lock: held by one process at a time for one script, dropped
