@@ -195,6 +195,29 @@ TEST_P(SynchronisationRatee, RapporteEtNeRemplaceRien) {
 
 INSTANTIATE_TEST_SUITE_P(Cas, SynchronisationRatee, testing::Values("1", "2"));
 
+// The same when closing the data file (1) or the script (2) fails, the
+// file closed all the same: a write error, the previous pair as it was;
+// and with no pair before, no file at all.
+class FermetureRatee : public testing::TestWithParam<const char*> {};
+
+TEST_P(FermetureRatee, RapporteEtNeLaisseRien) {
+    const DossierTemporaire dossier;
+    const std::string reglage =
+        std::string("FONCNUM_FERMETURES_RATEES=") + GetParam();
+    Execution e = exporterAvecLeShim(dossier, 7, reglage);
+    EXPECT_NE(e.statut, 0);
+    EXPECT_EQ(e.erreurs, kEcriture);
+    EXPECT_EQ(noms(dossier), std::set<std::string>{});
+    ASSERT_EQ(exporterAvecRenommagesRates(dossier, 5, "0").statut, 0);
+    const auto avant = instantane(dossier);
+    e = exporterAvecLeShim(dossier, 7, reglage);
+    EXPECT_NE(e.statut, 0);
+    EXPECT_EQ(e.erreurs, kEcriture);
+    EXPECT_EQ(instantane(dossier), avant);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, FermetureRatee, testing::Values("1", "2"));
+
 // Where the system has no unnamed files, the named temporaries make new
 // files of the usual mode, 0666 less the umask, and leave nothing.
 TEST(SansOTmpfile, FichiersNeufsAuModeHabituel) {

@@ -3,8 +3,10 @@
 // does its work otherwise, after FONCNUM_RENOMMAGES_LENTS milliseconds, if
 // set: what two processes do between their renames then overlaps. fsync()
 // fails with EIO likewise at the ranks FONCNUM_SYNCHRONISATIONS_RATEES
-// lists; with FONCNUM_SANS_O_TMPFILE=1, open() with O_TMPFILE fails as on
-// a system without it (EOPNOTSUPP).
+// lists; close() of a file put on the disk so (a file an export wrote)
+// closes it but reports EIO at the ranks FONCNUM_FERMETURES_RATEES lists,
+// counted among those; with FONCNUM_SANS_O_TMPFILE=1, open() with
+// O_TMPFILE fails as on a system without it (EOPNOTSUPP).
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/types.h>
@@ -28,8 +30,17 @@ bool rate(const char* variable, int rang) {
 
 }  // namespace
 
+namespace {
+
+// The descriptors fsync was asked for, until closed.
+constexpr int kDescripteurs = 1024;
+std::atomic<bool> synchronise[kDescripteurs];
+
+}  // namespace
+
 extern "C" int fsync(int fd) {
     static std::atomic<int> rang{0};
+    if (fd >= 0 && fd < kDescripteurs) synchronise[fd] = true;
     if (rate("FONCNUM_SYNCHRONISATIONS_RATEES", ++rang)) {
         errno = EIO;
         return -1;
@@ -37,6 +48,20 @@ extern "C" int fsync(int fd) {
     using Fsync = int (*)(int);
     static const auto vrai = reinterpret_cast<Fsync>(dlsym(RTLD_NEXT, "fsync"));
     return vrai(fd);
+}
+
+extern "C" int close(int fd) {
+    using Close = int (*)(int);
+    static const auto vrai = reinterpret_cast<Close>(dlsym(RTLD_NEXT, "close"));
+    const bool ecrit = fd >= 0 && fd < kDescripteurs && synchronise[fd];
+    if (ecrit) synchronise[fd] = false;
+    const int r = vrai(fd);
+    static std::atomic<int> rang{0};
+    if (ecrit && rate("FONCNUM_FERMETURES_RATEES", ++rang)) {
+        errno = EIO;
+        return -1;
+    }
+    return r;
 }
 
 #ifdef O_TMPFILE
