@@ -1,5 +1,6 @@
 // The three-line script: its exact text, written in memory, and the file
 // export around it (replacing, names, failures, console reports).
+#include <foncnum/Figure1D.h>
 #include <foncnum/FoncNum1D.h>
 #include <foncnum/Grille1D.h>
 #include <gtest/gtest.h>
@@ -285,6 +286,48 @@ TEST_F(ExportScilab, NomsRefusesAvantToutEcrit) {
     });
     EXPECT_TRUE(ok);
 #endif
+}
+
+// More values as text than Scilab loads in 10 s and 2 GB: written all the
+// same, then said once, the binary export named; at the limit, nothing.
+TEST(ExportTexte, VolumineuxDitEtEcrit) {
+    const DossierTemporaire dossier;
+    struct Cas {
+        std::size_t points;
+        bool figure;
+        std::string dit;
+    };
+    const std::string fin =
+        " valeurs \xE9"
+        "crites en texte, plus que les ";
+    const std::vector<Cas> table = {
+        {1000000, true, ""},
+        {1000001, true,
+         "export volumineux : 2000002" + fin +
+             "2000000 que Scilab charge en 10 s et 2 Go ; exportScilabBin les "
+             "charge en moins d'une seconde.\n"},
+        {200000, false, ""},
+        {200001, false,
+         "export volumineux : 400002" + fin +
+             "400000 que Scilab charge en 10 s et 2 Go ; exportScilabBin les "
+             "charge en moins d'une seconde.\n"},
+    };
+    for (const Cas& c : table) {
+        SCOPED_TRACE(c.points);
+        const Grille1D grille(0.0, 1.0, static_cast<int>(c.points));
+        const FoncNum1D f(&grille, std::vector<double>(c.points, 0.5));
+        Figure1D figure;
+        figure.ajouter(f, "f", "");
+        bool ok = false;
+        const Console console = capturer([&] {
+            ok = c.figure ? figure.exportScilab(dossier / "v.sci")
+                          : f.exportScilab(dossier / "v.sci");
+        });
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(console.sortie, "fichier fini\n");
+        EXPECT_EQ(console.erreurs, c.dit);
+        EXPECT_GT(std::filesystem::file_size(dossier / "v.sci"), c.points);
+    }
 }
 
 std::string nomVide(const DossierTemporaire&, const std::string&) { return ""; }

@@ -106,7 +106,10 @@ class Figure1D {
     // NUL byte or not UTF-8, bad bounds or a bad size is refused with one
     // message on standard error (ISO 8859-1), false, and nothing is written. A
     // failure to write leaves the previous file as it was, as
-    // FoncNum1D::exportScilab does, with the same messages.
+    // FoncNum1D::exportScilab does, with the same messages. Written whole
+    // with more than 2,000,000 values in all (more than Scilab loads in 10 s
+    // and 2 GB), it then says so once on standard error, naming
+    // exportScilabBin, and returns true.
     [[nodiscard]] bool exportScilab(const std::string& nomFichier) const;
     // The same figure, its doubles in a .bin file beside the script, named,
     // marked, checked and replaced as FoncNum1D::exportScilabBin does: for

@@ -54,7 +54,10 @@ class FoncNum1D {
     // previous file is as it was and nothing is left behind. A name that
     // holds a NUL byte, or that Scilab cannot open (bytes that are not
     // UTF-8, in it or in its directory; outside Windows, a backslash), is
-    // refused the same way before anything is written.
+    // refused the same way before anything is written. Written whole for
+    // more than 200,000 points (Scilab reads the row in quadratic time:
+    // more than 10 s), it then says so once on standard error, naming
+    // exportScilabBin, and returns true.
     [[nodiscard]] bool exportScilab(const std::string& nomFichier) const;
 
     // For large grids: writes the points then the values, as little-endian

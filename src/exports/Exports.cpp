@@ -2,13 +2,16 @@
 // target's text through its one interface.
 #include "exports/Exports.h"
 
+#include <cstddef>
 #include <ostream>
+#include <vector>
 
 #include "cible/Cible.h"
 #include "ecriture/Binaire.h"
 #include "fichiers/FichiersSortie.h"
 #include "fichiers/MarqueDonnees.h"
 #include "fichiers/NomsFichiers.h"
+#include "messages/messages.h"
 #include "modele/Animations.h"
 #include "modele/Champs.h"
 #include "modele/Courbes.h"
@@ -47,12 +50,29 @@ bool paire(const std::string& nomScript,
 
 }  // namespace
 
+namespace {
+
+// Written whole, and more than the target loads quickly: said once done.
+bool dire(bool ecrit, std::size_t valeurs, std::size_t limite) {
+    if (ecrit && valeurs > limite) messages::texteVolumineux(valeurs, limite);
+    return ecrit;
+}
+
+}  // namespace
+
 template <typename Figure>
 bool script(const Figure& f, const std::string& nom) {
-    return modele::acceptable(f, cible().nomsReserves(), cible().limites()) &&
-           fichiers::exporter(nom, regle(), [&](std::ostream& sortie) {
-               cible().script(sortie, f);
-           });
+    if (!modele::acceptable(f, cible().nomsReserves(), cible().limites())) {
+        return false;
+    }
+    std::size_t valeurs = 0;
+    for (const std::vector<double>* t : cible().donnees(f)) {
+        valeurs += t->size();
+    }
+    return dire(fichiers::exporter(
+                    nom, regle(),
+                    [&](std::ostream& sortie) { cible().script(sortie, f); }),
+                valeurs, cible().limites().valeursEnTexte);
 }
 
 template <typename Figure>
@@ -75,10 +95,14 @@ template bool scriptEtBinaire(const modele::FigureAnimation&,
 
 bool troisLignes(const Grille1D& grille, const std::vector<double>& vals,
                  const std::string& nom) {
-    return fichiers::exporter(nom, regle(), [&](std::ostream& sortie) {
-        // The points computed only once the file is open.
-        cible().troisLignes(sortie, grille.getPoints(), vals);
-    });
+    return dire(fichiers::exporter(nom, regle(),
+                                   [&](std::ostream& sortie) {
+                                       // The points computed only once the
+                                       // file is open.
+                                       cible().troisLignes(
+                                           sortie, grille.getPoints(), vals);
+                                   }),
+                2 * vals.size(), cible().limites().valeursEnTroisLignes);
 }
 
 bool chargeurEtBinaire(const Grille1D& grille, const std::vector<double>& vals,

@@ -144,6 +144,15 @@ void binaireDUnAutreScript(const std::string& binaire,
         ", qui est toujours \xE0 c\xF4t\xE9 !");
 }
 
+void texteVolumineux(std::size_t valeurs, std::size_t limite) {
+    erreurExport("export volumineux : " + std::to_string(valeurs) +
+                 " valeurs \xE9"
+                 "crites en texte, plus que les " +
+                 std::to_string(limite) +
+                 " que Scilab charge en 10 s et 2 Go ; exportScilabBin les "
+                 "charge en moins d'une seconde.");
+}
+
 void pasUnFichierOrdinaire(const std::string& nom) {
     erreurExport(
         "fichier de donn\xE9"

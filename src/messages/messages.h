@@ -48,6 +48,10 @@ void verrouImpossible(const std::string& verrou);
 // another export (running, or stopped): said once, then it waits on.
 void verrouAttendu(const std::string& verrou);
 
+// A text export written whole, but of more values than Scilab loads in
+// 10 s and 2 GB (limite): the binary export named instead.
+void texteVolumineux(std::size_t valeurs, std::size_t limite);
+
 // "fichier fini" on standard output, flushed.
 void fichierFini();
 

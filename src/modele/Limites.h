@@ -32,6 +32,11 @@ struct Limites {
     std::size_t pointsEnTraitEpais;
     // Up to this many points in all, lines are anti-aliased.
     std::size_t pointsLisses;
+    // The most values a script written as text loads within 10 s and 2 GB:
+    // a figure's or animation's, and the three-line script's (one literal
+    // row, read in quadratic time).
+    std::size_t valeursEnTexte;
+    std::size_t valeursEnTroisLignes;
 };
 
 }  // namespace modele

@@ -24,16 +24,13 @@ bool identifiant(const std::string& nom) {
 }  // namespace
 
 const modele::Limites& limites() {
-    static const modele::Limites kScilab = {identifiant,
-                                            fichiers::utf8,
-                                            kLongueurMaxDesNoms,
-                                            10000,
-                                            610,
-                                            460,
-                                            DBL_MIN,
-                                            60,
-                                            10000,
-                                            100000};
+    static const modele::Limites kScilab = {
+        identifiant, fichiers::utf8, kLongueurMaxDesNoms, 10000, 610, 460,
+        DBL_MIN, 60, 10000, 100000,
+        // Measured in scilab-cli 6.1.1: a figure of 2*10^6 values loads in
+        // 1.9 s and 1.7 GB, 4*10^6 in 6.5 s and 3.3 GB; the three-line
+        // script of 2*10^5 points (4*10^5 values) takes 10 s.
+        2000000, 400000};
     return kScilab;
 }
 
