@@ -439,6 +439,47 @@ TEST(TamponFichier, EcritureInterrompueReprise) {
 
 // A pair's lock: held by one process at a time for one script, dropped
 // when its process dies, never in the way of another script's export.
+// In a shared directory with the sticky bit, another user's pair cannot be
+// replaced: the export fails at once and leaves nothing, not even a link
+// to the previous file kept aside, which no one could then remove.
+TEST(Remplacement, PaireDUnAutreDansUnDossierPartage) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "needs root, to make a pair that is another user's";
+    }
+    const DossierTemporaire dossier;
+    ASSERT_EQ(chmod(dossier.chemin().c_str(), 0755), 0);
+    const fs::path partage = dossier.chemin() / "partage";
+    fs::create_directory(partage);
+    ASSERT_EQ(chmod(partage.c_str(), 01777), 0);
+    const Grille1D grille(0.0, 1.0, 3);
+    const FoncNum1D f(&grille, std::vector<double>{1, 2, 3});
+    bool ok = false;
+    capturer([&] { ok = f.exportScilabBin((partage / "p.sci").string()); });
+    ASSERT_TRUE(ok);
+    // Readable and writable by all: linking it aside would be allowed.
+    for (const char* nom : {"p.sci", "p.bin"}) {
+        ASSERT_EQ(chmod((partage / nom).c_str(), 0666), 0);
+    }
+    const std::string script = lireFichier((partage / "p.sci").string());
+    const std::string donnees = lireFichier((partage / "p.bin").string());
+    const pid_t fils = fork();
+    if (fils == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+        const FoncNum1D autre(&grille, std::vector<double>{4, 5, 6});
+        const bool fait = autre.exportScilabBin((partage / "p.sci").string());
+        _exit(fait ? 0 : 1);
+    }
+    const int statut = attendre(fils);
+    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 1) << statut;
+    std::set<std::string> noms;
+    for (const auto& e : fs::directory_iterator(partage)) {
+        noms.insert(e.path().filename().string());
+    }
+    EXPECT_EQ(noms, (std::set<std::string>{"p.bin", "p.sci"}));
+    EXPECT_EQ(lireFichier((partage / "p.sci").string()), script);
+    EXPECT_EQ(lireFichier((partage / "p.bin").string()), donnees);
+}
+
 TEST(Verrou, NeSurvitPasASonProcessusNiNeBloqueUnAutreScript) {
     const DossierTemporaire dossier;
     int tube[2];

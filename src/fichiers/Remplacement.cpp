@@ -160,6 +160,22 @@ std::string descripteurParNom(int fd) {
     return "/proc/self/fd/" + std::to_string(fd);
 }
 
+// In a directory with the sticky bit (/tmp) only the owner of a file, or
+// of the directory, may replace it: the rename would fail, and the link to
+// the previous file kept aside could then be removed by no one.
+bool remplacable(const fs::path& cible) {
+    struct stat fichier, dossier;
+    const fs::path parent =
+        cible.has_parent_path() ? cible.parent_path() : fs::path(".");
+    if (::lstat(cible.c_str(), &fichier) != 0 ||
+        ::stat(parent.c_str(), &dossier) != 0 ||
+        !(dossier.st_mode & S_ISVTX)) {
+        return true;
+    }
+    const uid_t moi = ::geteuid();
+    return moi == 0 || fichier.st_uid == moi || dossier.st_uid == moi;
+}
+
 #endif
 
 }  // namespace
@@ -207,6 +223,7 @@ Remplacement::Remplacement(const std::string& nom, Mode mode)
                 if (essai < 0) return;
                 _close(essai);
 #else
+                if (!remplacable(cible)) return;
                 const int essai = ouvrirEcriture(cible, O_APPEND, mode);
                 if (essai < 0) return;
                 ::close(essai);
