@@ -519,6 +519,17 @@ TEST(Cellules, EchantillonsDesNoeudsQuelconques) {
     EXPECT_EQ(modele::echantillons(serres).size(), serres.size());
 }
 
+// A sample centred exactly on the bound between two cells takes the cell
+// of the greater coordinate, whichever way the nodes run. Nodes 0, 1, 4, 5
+// have cells [-0.5, 0.5], [0.5, 2.5], [2.5, 4.5], [4.5, 5.5]; seven samples
+// of 6/7 put the fourth's centre at 2.5.
+TEST(Cellules, EchantillonSurUneLimiteVersLeHaut) {
+    EXPECT_EQ(modele::echantillons({0, 1, 4, 5}),
+              (std::vector<double>{1, 2, 2, 3, 3, 3, 4}));
+    EXPECT_EQ(modele::echantillons({5, 4, 1, 0}),
+              (std::vector<double>{4, 3, 3, 2, 2, 2, 1}));
+}
+
 // Evenly spaced to a thousandth of a step: the uniform grids' points, far
 // from 0 too, not a step moved by a hundredth.
 TEST(Cellules, Uniformes) {

@@ -34,7 +34,9 @@ inline constexpr std::size_t kEchantillonsMax = 2048;
 // holds each of m equal samples of the span the cells cover, from its
 // least end to its greatest: enough samples (up to kEchantillonsMax) for
 // each node's sample to be its own, so drawn one value per sample, each
-// value's cell is at its node's place to within half a sample.
+// value's cell is at its node's place to within half a sample. A sample
+// centred exactly on the bound between two cells takes the cell of the
+// greater coordinate.
 std::vector<double> echantillons(const std::vector<double>& v);
 
 // Mesh lines are drawn only while neither side has more drawn rows than
