@@ -519,6 +519,32 @@ TEST(Cellules, EchantillonsDesNoeudsQuelconques) {
     EXPECT_EQ(modele::echantillons(serres).size(), serres.size());
 }
 
+// Equal units, automatically, when the spans are equal: a map's spans are
+// its cells', contour lines' their nodes' (the lines end there). Nodes on
+// [0, 1] x [0, 1], two in x and three in y: the nodes' rectangle is a
+// square, the cells' is not ([-0.5, 1.5] x [-0.25, 1.25]). A surface, never.
+TEST(Disposition, MemesUnitesSurLesNoeudsPourLesNiveaux) {
+    modele::FigureChamps f;
+    modele::Champ c;
+    c.x = {0, 1};
+    c.y = {0, 0.5, 1};
+    c.z = {1, 2, 3, 4, 5, 6};
+    c.rendu = Rendu2D::niveaux;
+    EXPECT_TRUE(modele::memesUnites(f, c));
+    c.rendu = Rendu2D::carte;
+    EXPECT_FALSE(modele::memesUnites(f, c));
+    c.rendu = Rendu2D::carteEtNiveaux;
+    EXPECT_FALSE(modele::memesUnites(f, c));
+    // The cells' square, as a map's: y's cells [-1/3, 5/3].
+    c.y = {0, 2.0 / 3, 4.0 / 3};
+    EXPECT_TRUE(modele::memesUnites(f, c));
+    c.rendu = Rendu2D::niveaux;
+    EXPECT_FALSE(modele::memesUnites(f, c));
+    c.rendu = Rendu2D::surface;
+    f.memesUnites = modele::MemesUnites::oui;
+    EXPECT_FALSE(modele::memesUnites(f, c));
+}
+
 // A sample centred exactly on the bound between two cells takes the cell
 // of the greater coordinate, whichever way the nodes run. Nodes 0, 1, 4, 5
 // have cells [-0.5, 0.5], [0.5, 2.5], [2.5, 4.5], [4.5, 5.5]; seven samples
