@@ -8,11 +8,18 @@
 #               why, instead of being skipped
 #   stdout-bin  /dev/stdout.bin left by an earlier run: the case that
 #               writes to /dev/stdout passes, says so, and leaves it as it was
+#   peripheriques  every case that writes to a device or through one
+#               (/dev/stdout, /dev/fd/2, /dev/null, /dev/full), in a /dev of
+#               its own: a faulty build cannot write /dev/stdout.bin nor
+#               replace /dev/full on the machine
 # Exit 77 (skipped) where no mount namespace can be made (not Linux, or
-# unshare not allowed).
+# unshare not allowed); the device cases then run as they are when not
+# root, who could not change /dev.
 set -euo pipefail
 tests=$1
 cas=$2
+# The cases that write to a device or through one.
+peripheriques='*DisquePlein*:*disquePlein*:*/lienVersDevNull:*/lienVersDevFull:*/sortieStandard:*/descripteur'
 
 if [[ $(uname -s) != Linux ]] || ! command -v unshare >/dev/null; then
     echo "skipped: mount namespaces are Linux's (unshare)"
@@ -24,6 +31,9 @@ else
     espace=(unshare --map-root-user --mount --propagation private)
 fi
 if ! "${espace[@]}" true 2>/dev/null; then
+    if [[ $cas == peripheriques ]] && ((EUID != 0)); then
+        exec "$tests" --gtest_filter="$peripheriques"
+    fi
     echo "skipped: no mount namespace may be made here (${espace[*]})"
     exit 77
 fi
@@ -89,6 +99,29 @@ stdout-bin)
     grep -q "note: /dev/stdout.bin was left by an earlier run, and is left as it was" \
         "$dossier/sortie" || echec "the leftover is not told apart"
     echo "/dev/stdout.bin left before the run: passed, told apart, unchanged"
+    ;;
+peripheriques)
+    statut=0
+    "${espace[@]}" bash -c '
+        set -e
+        mkdir "$1/dev"
+        mount --rbind /dev "$1/dev"
+        mount -t tmpfs tmpfs /dev
+        for n in null full zero random urandom tty; do
+            : >/dev/$n
+            mount --bind "$1/dev/$n" /dev/$n
+        done
+        ln -s /proc/self/fd /dev/fd
+        ln -s /proc/self/fd/0 /dev/stdin
+        ln -s /proc/self/fd/1 /dev/stdout
+        ln -s /proc/self/fd/2 /dev/stderr
+        "$2" --gtest_filter="$3"
+    ' _ "$dossier" "$tests" "$peripheriques" >"$dossier/sortie" 2>&1 || statut=$?
+    ((statut == 0)) || echec "status $statut"
+    if ! grep -q "^\[  PASSED  \]" "$dossier/sortie"; then
+        echec "no case ran"
+    fi
+    echo "the device cases in a /dev of their own: $(grep -o '[0-9]* tests\? from [0-9]* test suites\? ran' "$dossier/sortie")"
     ;;
 *)
     echo "unknown case: $cas" >&2
