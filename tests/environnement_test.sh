@@ -40,6 +40,23 @@ fi
 
 dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT
+# Shell code, run in the namespace with $1 the directory above: a /dev of
+# the namespace's own, holding what the program needs and nothing of the
+# machine's to change.
+devPrive='
+    mkdir -p "$1/dev"
+    mount --rbind /dev "$1/dev"
+    mount -t tmpfs tmpfs /dev
+    for n in null full zero random urandom tty; do
+        : >/dev/$n
+        mount --bind "$1/dev/$n" /dev/$n
+    done
+    ln -s /proc/self/fd /dev/fd
+    ln -s /proc/self/fd/0 /dev/stdin
+    ln -s /proc/self/fd/1 /dev/stdout
+    ln -s /proc/self/fd/2 /dev/stderr
+'
+
 echec() {
     echo "$1"
     echo "--- the test program's output:"
@@ -76,21 +93,10 @@ dev-full)
 stdout-bin)
     # A /dev of this namespace's own, holding what the program needs, and
     # the file an earlier run left.
-    mkdir "$dossier/dev"
     printf 'laisse par une autre execution\n' >"$dossier/attendu"
     statut=0
-    "${espace[@]}" bash -c '
-        set -e
-        mount --rbind /dev "$1/dev"
-        mount -t tmpfs tmpfs /dev
-        for n in null full zero random urandom; do
-            : >/dev/$n
-            mount --bind "$1/dev/$n" /dev/$n
-        done
-        ln -s /proc/self/fd /dev/fd
-        ln -s /proc/self/fd/0 /dev/stdin
-        ln -s /proc/self/fd/1 /dev/stdout
-        ln -s /proc/self/fd/2 /dev/stderr
+    "${espace[@]}" bash -c "set -e
+        $devPrive"'
         cp "$1/attendu" /dev/stdout.bin
         "$2" --gtest_filter="Cas/CibleQuiNEstPasUnFichier.*/sortieStandard"
         cmp /dev/stdout.bin "$1/attendu"
@@ -102,19 +108,8 @@ stdout-bin)
     ;;
 peripheriques)
     statut=0
-    "${espace[@]}" bash -c '
-        set -e
-        mkdir "$1/dev"
-        mount --rbind /dev "$1/dev"
-        mount -t tmpfs tmpfs /dev
-        for n in null full zero random urandom tty; do
-            : >/dev/$n
-            mount --bind "$1/dev/$n" /dev/$n
-        done
-        ln -s /proc/self/fd /dev/fd
-        ln -s /proc/self/fd/0 /dev/stdin
-        ln -s /proc/self/fd/1 /dev/stdout
-        ln -s /proc/self/fd/2 /dev/stderr
+    "${espace[@]}" bash -c "set -e
+        $devPrive"'
         "$2" --gtest_filter="$3"
     ' _ "$dossier" "$tests" "$peripheriques" >"$dossier/sortie" 2>&1 || statut=$?
     ((statut == 0)) || echec "status $statut"

@@ -570,15 +570,21 @@ TEST_P(CibleQuiNEstPasUnFichier, RefuseeSansRienEcrire) {
 }
 
 #ifndef _WIN32
+// nom in the directory made a link to cible, or a pipe; its path.
+std::string lienVers(const DossierTemporaire& d, const char* nom,
+                     const char* cible) {
+    std::filesystem::create_symlink(cible, d / nom);
+    return d / nom;
+}
+std::string tubeNomme(const DossierTemporaire& d, const char* nom) {
+    const std::string chemin = d / nom;
+    EXPECT_EQ(mkfifo(chemin.c_str(), 0600), 0);
+    return chemin;
+}
 std::string lienVersDevNull(const DossierTemporaire& d) {
-    std::filesystem::create_symlink("/dev/null", d / "s.sci");
-    return d / "s.sci";
+    return lienVers(d, "s.sci", "/dev/null");
 }
-std::string tube(const DossierTemporaire& d) {
-    const std::string nom = d / "s.sci";
-    EXPECT_EQ(mkfifo(nom.c_str(), 0600), 0);
-    return nom;
-}
+std::string tube(const DossierTemporaire& d) { return tubeNomme(d, "s.sci"); }
 std::string sortieStandard(const DossierTemporaire&) { return "/dev/stdout"; }
 std::string descripteur(const DossierTemporaire&) { return "/dev/fd/2"; }
 #else
@@ -627,28 +633,22 @@ TEST_P(DonneesQuiNeSontPasUnFichier, RefuseesSansRienEcrireNiAttendre) {
 }
 
 #ifndef _WIN32
-std::string donneesLienVers(const DossierTemporaire& d, const char* cible) {
-    std::filesystem::create_symlink(cible, d / "s.bin");
-    return d / "s.bin";
-}
 std::string donneesVersDevNull(const DossierTemporaire& d) {
-    return donneesLienVers(d, "/dev/null");
+    return lienVers(d, "s.bin", "/dev/null");
 }
 std::string donneesVersDevFull(const DossierTemporaire& d) {
-    return donneesLienVers(d, "/dev/full");
+    return lienVers(d, "s.bin", "/dev/full");
 }
 std::string donneesVersUnDossier(const DossierTemporaire& d) {
     std::filesystem::create_directory(d / "ailleurs");
-    return donneesLienVers(d, "ailleurs");
+    return lienVers(d, "s.bin", "ailleurs");
 }
 std::string donneesEnDossier(const DossierTemporaire& d) {
     std::filesystem::create_directory(d / "s.bin");
     return d / "s.bin";
 }
 std::string donneesEnTube(const DossierTemporaire& d) {
-    const std::string nom = d / "s.bin";
-    EXPECT_EQ(mkfifo(nom.c_str(), 0600), 0);
-    return nom;
+    return tubeNomme(d, "s.bin");
 }
 #else
 std::string donneesVersDevNull(const DossierTemporaire&) { return ""; }

@@ -168,8 +168,7 @@ bool remplacable(const fs::path& cible) {
     const fs::path parent =
         cible.has_parent_path() ? cible.parent_path() : fs::path(".");
     if (::lstat(cible.c_str(), &fichier) != 0 ||
-        ::stat(parent.c_str(), &dossier) != 0 ||
-        !(dossier.st_mode & S_ISVTX)) {
+        ::stat(parent.c_str(), &dossier) != 0 || !(dossier.st_mode & S_ISVTX)) {
         return true;
     }
     const uid_t moi = ::geteuid();

@@ -81,29 +81,22 @@ int ouvrir(const char* symbole, const char* chemin, int drapeaux, mode_t mode) {
 
 }  // namespace
 
-extern "C" int open(const char* chemin, int drapeaux, ...) {
-    mode_t mode = 0;
-    if (drapeaux & (O_CREAT | O_TMPFILE)) {
-        va_list args;
-        va_start(args, drapeaux);
-        mode = static_cast<mode_t>(va_arg(args, int));
-        va_end(args);
+// open and open64 alike: the mode is there only with O_CREAT or O_TMPFILE.
+#define FONCNUM_OUVRIR(symbole)                                         \
+    extern "C" int symbole(const char* chemin, int drapeaux, ...) {     \
+        mode_t mode = 0;                                                \
+        if (drapeaux & (O_CREAT | O_TMPFILE)) {                         \
+            va_list args;                                               \
+            va_start(args, drapeaux);                                   \
+            mode = static_cast<mode_t>(va_arg(args, int));              \
+            va_end(args);                                               \
+        }                                                               \
+        return ouvrir<int (*)(const char*, int, ...)>(#symbole, chemin, \
+                                                      drapeaux, mode);  \
     }
-    return ouvrir<int (*)(const char*, int, ...)>("open", chemin, drapeaux,
-                                                  mode);
-}
-
-extern "C" int open64(const char* chemin, int drapeaux, ...) {
-    mode_t mode = 0;
-    if (drapeaux & (O_CREAT | O_TMPFILE)) {
-        va_list args;
-        va_start(args, drapeaux);
-        mode = static_cast<mode_t>(va_arg(args, int));
-        va_end(args);
-    }
-    return ouvrir<int (*)(const char*, int, ...)>("open64", chemin, drapeaux,
-                                                  mode);
-}
+FONCNUM_OUVRIR(open)
+FONCNUM_OUVRIR(open64)
+#undef FONCNUM_OUVRIR
 #endif
 
 extern "C" int rename(const char* de, const char* vers) {
