@@ -128,9 +128,8 @@ TEST_P(NomsDuScriptBinaire, ScriptEtDonnees) {
     const std::string scriptSeul = nom.substr(nom.rfind('/') + 1);
     const std::string attendue = marque(octets.substr(48, 24), scriptSeul);
     EXPECT_EQ(octets.substr(48), attendue);
-    // The words of those doubles summed modulo 2^32, twice: one block, of
-    // weight 1 (computed apart).
-    EXPECT_EQ(octets.substr(48, 8), std::string("\0\0\x18\x40\0\0\x18\x40", 8));
+    // The first value of those doubles' checksum (computed apart).
+    EXPECT_EQ(octets.substr(48, 8), std::string("\0\0\0\0\0\0\xF8\xC3", 8));
     EXPECT_EQ(lireDoubles(octets.substr(0, 48)),
               (std::vector<double>{0.0, 0.5, 1.0, 5.0, 6.0, 7.0}));
     // The script of the first case, with this case's names and the mark of
@@ -204,7 +203,7 @@ TEST(DonneesBinaires, DoublesExactsPetitBoutisteEtMarque) {
     const std::vector<double> valeurs(std::begin(speciaux), std::end(speciaux));
     const std::vector<double> points = Grille1D(-1.0, 1.0, 8).getPoints();
     MarqueDonnees m;
-    m.somme = {0x01020304, 0xA0B0C0D0};
+    m.somme = {0xA0B0C0D001020304};
     m.script = "s.sci";
     for (std::size_t i = 0; i < m.identite.size(); ++i) {
         m.identite[i] = static_cast<unsigned char>(0xF0 + i);
@@ -243,11 +242,13 @@ TEST(MarqueDonnees, UneIdentiteParExportEtLeScriptRelu) {
     EXPECT_FALSE(MarqueDonnees::lireScript("foncnum1", relu));
 }
 
-// 10^6 points: 4,000,000 words summed in 61 blocks of 2^16 and the 2,304
-// left, the block b weighing 2b+1.
+// 10^6 points: 2,000,000 doubles in 61 blocks of 2^15 and the 1,152 left,
+// each read twice; 6 bits number the blocks, so 14 values, the extreme
+// ones among them.
 TEST(ScriptChargeur, TexteExact) {
     MarqueDonnees m;
-    m.somme = {1, 0xFFFFFFFF};
+    m.somme = {0, 1, 0xFFFFFFFF, 0x100000000, 0xFFFFFFFFFFFFFFFF, 2, 3, 4, 5, 6,
+               7, 8, 9,          10};
     m.script = "grand.sci";
     m.identite.fill(7);
     std::ostringstream flux;

@@ -629,6 +629,33 @@ Etat grandesDoublesEchanges(const DossierTemporaire& d) {
     return {d / "g.sci", kScilabEtrangeres + d / "g.bin", {}};
 }
 
+// Changes that cancel in plain sums of words: two sign bits (y(2) and
+// y(50001), both 5: each word grows by 2^31), the low words of x(10) and
+// x(20) exchanged, x(3) and x(7) exchanged, all in one block.
+Etat echangerOctets(const DossierTemporaire& d, std::size_t a, std::size_t b,
+                    std::size_t longueur) {
+    std::string octets = exporterGrande(d);
+    const std::string premier = octets.substr(a, longueur);
+    octets.replace(a, longueur, octets.substr(b, longueur));
+    octets.replace(b, longueur, premier);
+    ecrireFichier(d / "g.bin", octets);
+    return {d / "g.sci", kScilabEtrangeres + d / "g.bin", {}};
+}
+Etat grandesDeuxSignes(const DossierTemporaire& d) {
+    std::string octets = exporterGrande(d);
+    for (const std::size_t k : {2, 50001}) {
+        octets[8 * (600000 + k - 1) + 7] ^= '\x80';
+    }
+    ecrireFichier(d / "g.bin", octets);
+    return {d / "g.sci", kScilabEtrangeres + d / "g.bin", {}};
+}
+Etat grandesMotsBasEchanges(const DossierTemporaire& d) {
+    return echangerOctets(d, 8 * 9, 8 * 19, 4);
+}
+Etat grandesDoublesEchangesDansUnBloc(const DossierTemporaire& d) {
+    return echangerOctets(d, 8 * 2, 8 * 6, 8);
+}
+
 class DonneesBinairesMalmenees
     : public ScilabCli,
       public testing::WithParamInterface<CasHostile> {};
@@ -679,7 +706,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasHostile{"figureDUnAutreExport", figureDUnAutreExport},
         CasHostile{"grandesIntactes", grandesIntactes},
         CasHostile{"grandesUnBitEnFin", grandesUnBitEnFin},
-        CasHostile{"grandesDoublesEchanges", grandesDoublesEchanges}),
+        CasHostile{"grandesDoublesEchanges", grandesDoublesEchanges},
+        CasHostile{"grandesDeuxSignes", grandesDeuxSignes},
+        CasHostile{"grandesMotsBasEchanges", grandesMotsBasEchanges},
+        CasHostile{"grandesDoublesEchangesDansUnBloc",
+                   grandesDoublesEchangesDansUnBloc}),
     tables::NomDuCas());
 
 }  // namespace
@@ -762,6 +793,53 @@ INSTANTIATE_TEST_SUITE_P(
                     Export{"figureDeCourbes", figureDeCourbes},
                     Export{"figureDeChamps", figureDeChamps}),
     tables::NomDuCas());
+
+// Three bits of the doubles flipped at random places, 30 times over the
+// 37 blocks of the large export: each stops the script, x left as it was.
+TEST_F(ScilabCli, TroisBitsAuHasardArretent) {
+    const std::size_t taille = exporterGrande(dossier).size();
+    std::mt19937_64 alea(38);
+    std::uniform_int_distribution<std::size_t> bit(0, 8 * 1200000 * 8 - 1);
+    std::string places;
+    for (int essai = 0; essai < 30; ++essai) {
+        for (int k = 0; k < 3; ++k) {
+            const std::size_t b = bit(alea);
+            places +=
+                " " + std::to_string(b / 8 + 1) + " " + std::to_string(b % 8);
+        }
+        places += ";";
+    }
+    const std::string binaire = dossier / "g.bin";
+    const std::string sortie = executerCode(
+        "funcprot(0);\n"
+        "deff(\"plot2d(varargin)\", \"\");\n"
+        "sci = " +
+        litteral(dossier / "g.sci") + "; bin = " + litteral(binaire) +
+        ";\n"
+        "fd = mopen(bin, \"rb\"); b = mget(" +
+        std::to_string(taille) +
+        ", \"uc\", fd); mclose(fd);\n"
+        "p = [" +
+        places +
+        "];\n"
+        "for i = 1:size(p, 1)\n"
+        "  c = b;\n"
+        "  for k = 1:2:5\n"
+        "    c(p(i, k)) = bitxor(c(p(i, k)), 2^p(i, k + 1));\n"
+        "  end\n"
+        "  fd = mopen(bin, \"wb\"); mput(c, \"uc\", fd); mclose(fd);\n"
+        "  x = 41;\n"
+        "  ierr = exec(sci, \"errcatch\", -1);\n"
+        "  if ierr == 0 | ~isequal(x, 41) | strindex(lasterror(), " +
+        litteral(kScilabEtrangeres + binaire) +
+        ") <> 1 then\n"
+        "    mprintf(\"CHARGE %d\\n\", i);\n"
+        "  end\n"
+        "end\n"
+        "mprintf(\"FAIT %d\\n\", size(p, 1));\n");
+    EXPECT_EQ(sortie.find("CHARGE"), std::string::npos) << sortie;
+    EXPECT_NE(sortie.find("FAIT 30\n"), std::string::npos) << sortie;
+}
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 #include <random>
 
 namespace fichiers {
@@ -29,36 +28,6 @@ void ajouterMot(std::string& texte, std::uint32_t mot) {
 }
 
 }  // namespace
-
-SommeDeControle sommeDeControle(
-    const std::vector<const std::vector<double>*>& tableaux) {
-    std::uint32_t somme = 0;
-    std::uint32_t ponderee = 0;
-    std::uint32_t bloc = 0;   // the sum of the block's words so far
-    std::uint32_t poids = 1;  // 2b+1 for the block b
-    std::size_t dansLeBloc = 0;
-    const auto ajouter = [&](std::uint32_t mot) {
-        bloc += mot;
-        if (++dansLeBloc == kMotsParBloc) {
-            somme += bloc;
-            ponderee += poids * bloc;
-            poids += 2;
-            bloc = 0;
-            dansLeBloc = 0;
-        }
-    };
-    for (const std::vector<double>* valeurs : tableaux) {
-        for (const double v : *valeurs) {
-            std::uint64_t bits;
-            std::memcpy(&bits, &v, sizeof bits);
-            ajouter(static_cast<std::uint32_t>(bits));
-            ajouter(static_cast<std::uint32_t>(bits >> 32));
-        }
-    }
-    somme += bloc;
-    ponderee += poids * bloc;
-    return {somme, ponderee};
-}
 
 MarqueDonnees MarqueDonnees::nouvelle(
     const std::string& script,
@@ -88,8 +57,9 @@ MarqueDonnees MarqueDonnees::nouvelle(
 
 std::string MarqueDonnees::octets() const {
     std::string texte;
-    ajouterMot(texte, somme[0]);
-    ajouterMot(texte, somme[1]);
+    const std::uint64_t premiere = somme.empty() ? 0 : somme[0];
+    ajouterMot(texte, static_cast<std::uint32_t>(premiere));
+    ajouterMot(texte, static_cast<std::uint32_t>(premiere >> 32));
     texte.append(identite.begin(), identite.end());
     texte += script;
     ajouterMot(texte, static_cast<std::uint32_t>(script.size()));

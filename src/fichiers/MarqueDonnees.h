@@ -9,28 +9,16 @@
 #include <string>
 #include <vector>
 
-// After the doubles: the checksum of the doubles (two 4-byte words
+#include "fichiers/SommeDeControle.h"
+
+// After the doubles: the first value of their checksum (8 bytes,
 // little-endian), 16 bytes drawn at random at each export, the script's
 // name (without directory), that name's length as 4 bytes little-endian,
 // then "foncnum1". The script compares all of it, and the file's size, with
-// what it was written with, and computes the checksum again: a renamed,
-// foreign, truncated, re-exported or damaged data file stops it instead of
-// loading other values.
+// what it was written with, and computes the whole checksum again
+// (SommeDeControle.h): a renamed, foreign, truncated, re-exported or
+// damaged data file stops it instead of loading other values.
 namespace fichiers {
-
-// The checksum of the doubles, read as 4-byte words, little-endian, in the
-// file's order, in blocks of kMotsParBloc words (the last one may be
-// shorter): the sum of the words, and the sum over the blocks b, from 0, of
-// (2b+1) times the block's sum, each modulo 2^32. Any change within one
-// word changes the first (a flipped bit included); words moved from one
-// block to another change the second. Two passes of integer sums are what
-// Scilab can do at the speed it reads the doubles.
-inline constexpr std::size_t kMotsParBloc = std::size_t{1} << 16;
-
-using SommeDeControle = std::array<std::uint32_t, 2>;
-
-SommeDeControle sommeDeControle(
-    const std::vector<const std::vector<double>*>& tableaux);
 
 struct MarqueDonnees {
     static constexpr std::size_t kTailleSomme = 8;
@@ -39,7 +27,8 @@ struct MarqueDonnees {
     static constexpr std::size_t kTailleFixe =
         kTailleSomme + kTailleIdentite + 4 + 8;
 
-    SommeDeControle somme{};
+    // The doubles' checksum, whose first value the mark holds.
+    std::vector<std::uint64_t> somme;
     std::array<unsigned char, kTailleIdentite> identite{};
     std::string script;
 

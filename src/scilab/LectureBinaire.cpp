@@ -2,6 +2,9 @@
 #include "scilab/LectureBinaire.h"
 
 #include <cstdint>
+#include <vector>
+
+#include "fichiers/SommeDeControle.h"
 
 namespace scilab::lecture {
 namespace {
@@ -75,42 +78,81 @@ void lire(EcrivainScilab& e, const std::string& variable, std::size_t rangs,
 
 namespace {
 
-std::string uint32(std::uint32_t n) {
-    return "uint32(" + std::to_string(n) + ")";
+// A row of doubles for the 64-bit values: their high halves, then their
+// low ones; Scilab builds the values from both exactly.
+std::string uint64(const std::vector<std::uint64_t>& valeurs) {
+    std::string hautes;
+    std::string basses;
+    for (const std::uint64_t v : valeurs) {
+        hautes += " " + std::to_string(v >> 32);
+        basses += " " + std::to_string(v & 0xFFFFFFFFu);
+    }
+    return "uint64([" + hautes + " ])*uint64(4294967296)+uint64([" + basses +
+           " ])";
 }
 
-// Reads the nMots words of the doubles again, from the start, into _s: the
-// checksum of fichiers::sommeDeControle, block by block, Scilab's integers
-// wrapping as the C++ ones do. _o is the weight of the block read.
-void sommer(EcrivainScilab& e, std::size_t nMots) {
-    constexpr std::size_t bloc = fichiers::kMotsParBloc;
-    const std::size_t pleins = nMots / bloc;
-    const std::size_t reste = nMots % bloc;
+// Reads the doubles again, from the start, into _s: the checksum of
+// fichiers::sommeDeControle, Scilab's integers wrapping as the C++ ones
+// do. Each block is read twice, the second time 4 bytes further, by
+// relative seeks (an absolute one past 2 GB fails on Windows).
+void sommer(EcrivainScilab& e, std::size_t nDoubles) {
+    constexpr std::size_t bloc = fichiers::kDoublesParBloc;
+    const std::size_t blocs = (nDoubles + bloc - 1) / bloc;
+    const std::size_t dernier = nDoubles - (blocs - 1) * bloc;
+    const std::size_t pesees = blocs > 1 ? bloc : dernier;
+    int chiffres = 0;
+    while ((std::size_t{1} << chiffres) < pesees) ++chiffres;
+    const auto n = [](std::size_t v) { return std::to_string(v); };
     e.ligne("mseek(0,_fd);");
-    if (pleins + (reste > 0) == 1) {
-        e.ligne("_n=sum(mgeti(" + std::to_string(nMots) +
-                ",\"uil\",_fd),\"native\");");
-        e.ligne("_s=[_n _n];");
-        return;
+    e.ligne("_c=0;");
+    if (chiffres > 0) {
+        e.ligne("for _k=0:" + n(chiffres - 1));
+        e.ligne("  _c=[_c,_c+3^_k];");
+        e.ligne("end");
     }
-    const auto ajouterBloc = [&](std::size_t mots) {
-        e.ligne("_n=sum(mgeti(" + std::to_string(mots) +
-                ",\"uil\",_fd),\"native\");");
-        e.ligne("_s=_s+[_n _n*_o];");
-    };
-    e.ligne("_s=uint32([0 0]);");
-    e.ligne("_o=uint32(1);");
-    if (pleins > 0) {
-        e.ligne("for _b=1:" + std::to_string(pleins));
+    e.ligne("_c=uint64(2*_c+" + std::to_string(fichiers::kPoidsMinimal) + ");");
+    e.ligne("_v=uint64(zeros(2," + n(blocs) + "));");
+    if (blocs > 1) {
+        // Freed at once, a large block raises glibc's threshold for giving
+        // memory back: the blocks' products are then not mapped anew each
+        // time (0.29 s instead of 0.11 s for 10^7 points).
+        e.ligne("_g=zeros(1,2^21);");
+        e.ligne("clear _g;");
+        e.ligne("for _b=1:" + n(blocs - 1));
         e.entrer();
-        ajouterBloc(bloc);
-        e.ligne("_o=_o+uint32(2);");
+        e.ligne("_v(1,_b)=sum(mgeti(" + n(bloc) +
+                ",\"ull\",_fd).*_c,\"native\");");
+        e.ligne("mseek(-" + n(8 * bloc - 4) + ",_fd,\"cur\");");
+        e.ligne("_v(2,_b)=sum(mgeti(" + n(bloc) +
+                ",\"ull\",_fd).*_c,\"native\");");
+        e.ligne("mseek(-4,_fd,\"cur\");");
         e.sortir();
         e.ligne("end");
     }
-    if (reste > 0) {
-        ajouterBloc(reste);
+    e.ligne("_q=_c(" + n(dernier) + ");");
+    if (dernier < (std::size_t{1} << chiffres)) {
+        e.ligne("_c=_c(1:" + n(dernier) + ");");
     }
+    e.ligne("_v(1,$)=sum(mgeti(" + n(dernier) +
+            ",\"ull\",_fd).*_c,\"native\");");
+    e.ligne("mseek(-" + n(8 * dernier - 4) + ",_fd,\"cur\");");
+    if (dernier > 1) {
+        e.ligne("_c=_c(1:" + n(dernier - 1) + ");");
+        e.ligne(
+            "_v(2,$)=sum(mgeti(" + n(dernier - 1) +
+            ",\"ull\",_fd).*_c,\"native\")+_q*uint64(mgeti(1,\"uil\",_fd));");
+    } else {
+        e.ligne("_v(2,$)=_q*uint64(mgeti(1,\"uil\",_fd));");
+    }
+    e.ligne("_s=sum(_v,\"c\",\"native\");");
+    const int bits = fichiers::bitsDesBlocs(nDoubles, bloc);
+    if (bits > 0) {
+        e.ligne("for _k=0:" + n(static_cast<std::size_t>(bits) - 1));
+        e.ligne("  _s=[_s;sum(_v(:,find(bitand(0:" + n(blocs - 1) +
+                ",2^_k)>0)),\"c\",\"native\")];");
+        e.ligne("end");
+    }
+    e.ligne("_s=_s(:)';");
 }
 
 }  // namespace
@@ -139,14 +181,13 @@ void verifier(EcrivainScilab& e, const fichiers::MarqueDonnees& marque,
     // A file changed while read fails as a damaged one.
     e.ligne("try");
     e.entrer();
-    sommer(e, 2 * nDoubles);
+    sommer(e, nDoubles);
     e.sortir();
     e.ligne("catch");
     e.ligne("  _s=[];");
     e.ligne("end");
     e.ligne("mclose(_fd);");
-    e.ligne("if or(_s<>[" + uint32(marque.somme[0]) + " " +
-            uint32(marque.somme[1]) + "]) then");
+    e.ligne("if or(_s<>" + uint64(marque.somme) + ") then");
     e.ligne(etrangeres);
     e.ligne("end");
 }

@@ -71,19 +71,31 @@ if %t then
     _z2(:)=mget(15,"dl",_fd);
     _marque=mget(53,"uc",_fd);
     _i=fileinfo(_chemin);
-    if _i(1)<>421 | or(_marque<>[ 0 0 248 62 0 0 248 62 X X X X X X X X X X X X X X X X 97 110 105 109 97 116 105 111 110 95 98 105 110 46 115 99 105 17 0 0 0 102 111 110 99 110 117 109 49 ]) then
+    if _i(1)<>421 | or(_marque<>[ 0 0 0 0 0 0 164 126 X X X X X X X X X X X X X X X X 97 110 105 109 97 116 105 111 110 95 98 105 110 46 115 99 105 17 0 0 0 102 111 110 99 110 117 109 49 ]) then
       mclose(_fd);
       error("foncnum : données d''un autre export, ou abîmées : "+_chemin);
     end
     try
       mseek(0,_fd);
-      _n=sum(mgeti(92,"uil",_fd),"native");
-      _s=[_n _n];
+      _c=0;
+      for _k=0:5
+        _c=[_c,_c+3^_k];
+      end
+      _c=uint64(2*_c+33554433);
+      _v=uint64(zeros(2,1));
+      _q=_c(46);
+      _c=_c(1:46);
+      _v(1,$)=sum(mgeti(46,"ull",_fd).*_c,"native");
+      mseek(-364,_fd,"cur");
+      _c=_c(1:45);
+      _v(2,$)=sum(mgeti(45,"ull",_fd).*_c,"native")+_q*uint64(mgeti(1,"uil",_fd));
+      _s=sum(_v,"c","native");
+      _s=_s(:)';
     catch
       _s=[];
     end
     mclose(_fd);
-    if or(_s<>[uint32(1056440320) uint32(1056440320)]) then
+    if or(_s<>uint64([ 2124677120 343800390 ])*uint64(4294967296)+uint64([ 0 2124677120 ])) then
       error("foncnum : données d''un autre export, ou abîmées : "+_chemin);
     end
     _d=list(_x1,_y1,_z1,_x2,_y2,_z2);

@@ -83,19 +83,31 @@ if %t then
     _z5(:)=mget(15,"dl",_fd);
     _marque=mget(50,"uc",_fd);
     _i=fileinfo(_chemin);
-    if _i(1)<>874 | or(_marque<>[ 0 0 131 68 0 0 131 68 X X X X X X X X X X X X X X X X 99 104 97 109 112 115 95 98 105 110 46 115 99 105 14 0 0 0 102 111 110 99 110 117 109 49 ]) then
+    if _i(1)<>874 | or(_marque<>[ 0 0 0 0 0 128 57 163 X X X X X X X X X X X X X X X X 99 104 97 109 112 115 95 98 105 110 46 115 99 105 14 0 0 0 102 111 110 99 110 117 109 49 ]) then
       mclose(_fd);
       error("foncnum : données d''un autre export, ou abîmées : "+_chemin);
     end
     try
       mseek(0,_fd);
-      _n=sum(mgeti(206,"uil",_fd),"native");
-      _s=[_n _n];
+      _c=0;
+      for _k=0:6
+        _c=[_c,_c+3^_k];
+      end
+      _c=uint64(2*_c+33554433);
+      _v=uint64(zeros(2,1));
+      _q=_c(103);
+      _c=_c(1:103);
+      _v(1,$)=sum(mgeti(103,"ull",_fd).*_c,"native");
+      mseek(-820,_fd,"cur");
+      _c=_c(1:102);
+      _v(2,$)=sum(mgeti(102,"ull",_fd).*_c,"native")+_q*uint64(mgeti(1,"uil",_fd));
+      _s=sum(_v,"c","native");
+      _s=_s(:)';
     catch
       _s=[];
     end
     mclose(_fd);
-    if or(_s<>[uint32(1149435904) uint32(1149435904)]) then
+    if or(_s<>uint64([ 2738454528 814306303 ])*uint64(4294967296)+uint64([ 0 2738454528 ])) then
       error("foncnum : données d''un autre export, ou abîmées : "+_chemin);
     end
     _d=list(_x1,_y1,_z1,_x2,_y2,_z2,_x3,_y3,_z3,_x4,_y4,_z4,_x5,_y5,_z5);

@@ -64,19 +64,31 @@ if %t then
     x=mget(6,"dl",_fd);
     _marque=mget(45,"uc",_fd);
     _i=fileinfo(_chemin);
-    if _i(1)<>93 | or(_marque<>[ 0 0 24 64 0 0 24 64 X X X X X X X X X X X X X X X X 103 114 97 110 100 46 115 99 105 9 0 0 0 102 111 110 99 110 117 109 49 ]) then
+    if _i(1)<>93 | or(_marque<>[ 0 0 0 0 0 0 248 195 X X X X X X X X X X X X X X X X 103 114 97 110 100 46 115 99 105 9 0 0 0 102 111 110 99 110 117 109 49 ]) then
       mclose(_fd);
       error("foncnum : données d''un autre export, ou abîmées : "+_chemin);
     end
     try
       mseek(0,_fd);
-      _n=sum(mgeti(12,"uil",_fd),"native");
-      _s=[_n _n];
+      _c=0;
+      for _k=0:2
+        _c=[_c,_c+3^_k];
+      end
+      _c=uint64(2*_c+33554433);
+      _v=uint64(zeros(2,1));
+      _q=_c(6);
+      _c=_c(1:6);
+      _v(1,$)=sum(mgeti(6,"ull",_fd).*_c,"native");
+      mseek(-44,_fd,"cur");
+      _c=_c(1:5);
+      _v(2,$)=sum(mgeti(5,"ull",_fd).*_c,"native")+_q*uint64(mgeti(1,"uil",_fd));
+      _s=sum(_v,"c","native");
+      _s=_s(:)';
     catch
       _s=[];
     end
     mclose(_fd);
-    if or(_s<>[uint32(1075314688) uint32(1075314688)]) then
+    if or(_s<>uint64([ 3287810048 41955342 ])*uint64(4294967296)+uint64([ 0 3287810048 ])) then
       error("foncnum : données d''un autre export, ou abîmées : "+_chemin);
     end
     y=x(4:$);

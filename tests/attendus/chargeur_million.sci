@@ -64,26 +64,42 @@ if %t then
     x=mget(2000000,"dl",_fd);
     _marque=mget(45,"uc",_fd);
     _i=fileinfo(_chemin);
-    if _i(1)<>16000045 | or(_marque<>[ 1 0 0 0 255 255 255 255 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 103 114 97 110 100 46 115 99 105 9 0 0 0 102 111 110 99 110 117 109 49 ]) then
+    if _i(1)<>16000045 | or(_marque<>[ 0 0 0 0 0 0 0 0 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 7 103 114 97 110 100 46 115 99 105 9 0 0 0 102 111 110 99 110 117 109 49 ]) then
       mclose(_fd);
       error("foncnum : données d''un autre export, ou abîmées : "+_chemin);
     end
     try
       mseek(0,_fd);
-      _s=uint32([0 0]);
-      _o=uint32(1);
-      for _b=1:61
-        _n=sum(mgeti(65536,"uil",_fd),"native");
-        _s=_s+[_n _n*_o];
-        _o=_o+uint32(2);
+      _c=0;
+      for _k=0:14
+        _c=[_c,_c+3^_k];
       end
-      _n=sum(mgeti(2304,"uil",_fd),"native");
-      _s=_s+[_n _n*_o];
+      _c=uint64(2*_c+33554433);
+      _v=uint64(zeros(2,62));
+      _g=zeros(1,2^21);
+      clear _g;
+      for _b=1:61
+        _v(1,_b)=sum(mgeti(32768,"ull",_fd).*_c,"native");
+        mseek(-262140,_fd,"cur");
+        _v(2,_b)=sum(mgeti(32768,"ull",_fd).*_c,"native");
+        mseek(-4,_fd,"cur");
+      end
+      _q=_c(1152);
+      _c=_c(1:1152);
+      _v(1,$)=sum(mgeti(1152,"ull",_fd).*_c,"native");
+      mseek(-9212,_fd,"cur");
+      _c=_c(1:1151);
+      _v(2,$)=sum(mgeti(1151,"ull",_fd).*_c,"native")+_q*uint64(mgeti(1,"uil",_fd));
+      _s=sum(_v,"c","native");
+      for _k=0:5
+        _s=[_s;sum(_v(:,find(bitand(0:61,2^_k)>0)),"c","native")];
+      end
+      _s=_s(:)';
     catch
       _s=[];
     end
     mclose(_fd);
-    if or(_s<>[uint32(1) uint32(4294967295)]) then
+    if or(_s<>uint64([ 0 0 0 1 4294967295 0 0 0 0 0 0 0 0 0 ])*uint64(4294967296)+uint64([ 0 1 4294967295 0 4294967295 2 3 4 5 6 7 8 9 10 ])) then
       error("foncnum : données d''un autre export, ou abîmées : "+_chemin);
     end
     y=x(1000001:$);

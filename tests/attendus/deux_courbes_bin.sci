@@ -67,19 +67,31 @@ if %t then
     _y2=mget(4,"dl",_fd);
     _marque=mget(45,"uc",_fd);
     _i=fileinfo(_chemin);
-    if _i(1)<>157 | or(_marque<>[ 161 188 39 54 161 188 39 54 X X X X X X X X X X X X X X X X 114 117 110 103 101 46 115 99 105 9 0 0 0 102 111 110 99 110 117 109 49 ]) then
+    if _i(1)<>157 | or(_marque<>[ 48 211 101 146 254 65 221 94 X X X X X X X X X X X X X X X X 114 117 110 103 101 46 115 99 105 9 0 0 0 102 111 110 99 110 117 109 49 ]) then
       mclose(_fd);
       error("foncnum : données d''un autre export, ou abîmées : "+_chemin);
     end
     try
       mseek(0,_fd);
-      _n=sum(mgeti(28,"uil",_fd),"native");
-      _s=[_n _n];
+      _c=0;
+      for _k=0:3
+        _c=[_c,_c+3^_k];
+      end
+      _c=uint64(2*_c+33554433);
+      _v=uint64(zeros(2,1));
+      _q=_c(14);
+      _c=_c(1:14);
+      _v(1,$)=sum(mgeti(14,"ull",_fd).*_c,"native");
+      mseek(-108,_fd,"cur");
+      _c=_c(1:13);
+      _v(2,$)=sum(mgeti(13,"ull",_fd).*_c,"native")+_q*uint64(mgeti(1,"uil",_fd));
+      _s=sum(_v,"c","native");
+      _s=_s(:)';
     catch
       _s=[];
     end
     mclose(_fd);
-    if or(_s<>[uint32(908573857) uint32(908573857)]) then
+    if or(_s<>uint64([ 1591558654 2748890825 ])*uint64(4294967296)+uint64([ 2456146736 1558593405 ])) then
       error("foncnum : données d''un autre export, ou abîmées : "+_chemin);
     end
     _d=list(_x1,_y1,_x2,_y2);

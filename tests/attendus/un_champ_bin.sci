@@ -67,19 +67,31 @@ if %t then
     _z1(:)=mget(6,"dl",_fd);
     _marque=mget(45,"uc",_fd);
     _i=fileinfo(_chemin);
-    if _i(1)<>133 | or(_marque<>[ 0 0 58 0 0 0 58 0 X X X X X X X X X X X X X X X X 99 104 97 109 112 46 115 99 105 9 0 0 0 102 111 110 99 110 117 109 49 ]) then
+    if _i(1)<>133 | or(_marque<>[ 0 0 0 0 0 0 246 132 X X X X X X X X X X X X X X X X 99 104 97 109 112 46 115 99 105 9 0 0 0 102 111 110 99 110 117 109 49 ]) then
       mclose(_fd);
       error("foncnum : données d''un autre export, ou abîmées : "+_chemin);
     end
     try
       mseek(0,_fd);
-      _n=sum(mgeti(22,"uil",_fd),"native");
-      _s=[_n _n];
+      _c=0;
+      for _k=0:3
+        _c=[_c,_c+3^_k];
+      end
+      _c=uint64(2*_c+33554433);
+      _v=uint64(zeros(2,1));
+      _q=_c(11);
+      _c=_c(1:11);
+      _v(1,$)=sum(mgeti(11,"ull",_fd).*_c,"native");
+      mseek(-84,_fd,"cur");
+      _c=_c(1:10);
+      _v(2,$)=sum(mgeti(10,"ull",_fd).*_c,"native")+_q*uint64(mgeti(1,"uil",_fd));
+      _s=sum(_v,"c","native");
+      _s=_s(:)';
     catch
       _s=[];
     end
     mclose(_fd);
-    if or(_s<>[uint32(3801088) uint32(3801088)]) then
+    if or(_s<>uint64([ 2230714368 100693092 ])*uint64(4294967296)+uint64([ 0 2230714368 ])) then
       error("foncnum : données d''un autre export, ou abîmées : "+_chemin);
     end
     _d=list(_x1,_y1,_z1);
