@@ -595,12 +595,15 @@ Etat figureDUnAutreExport(const DossierTemporaire& d) {
     return {d / "fig.sci", kScilabEtrangeres + d / "fig.bin", {}};
 }
 
-// 600,000 points: 2.4 million words, read in three blocks, the last one
-// partial. y holds 5 everywhere but y(1), 7.
+// 600,000 points: 1.2 million doubles, read in 37 blocks, the last one
+// partial. y holds 5 everywhere but y(1), 7, and y(600000), whose high
+// word has 32 significant bits: its product by its weight is past what a
+// double holds exactly.
 std::string exporterGrande(const DossierTemporaire& d) {
     const Grille1D grille(0.0, 1.0, 600000);
     std::vector<double> y(600000, 5.0);
     y[0] = 7;
+    y[599999] = -0.9999999999999999;
     const FoncNum1D fonction(&grille, y);
     capturer([&] { EXPECT_TRUE(fonction.exportScilabBin(d / "g.sci")); });
     return lireFichier(d / "g.bin");

@@ -79,7 +79,8 @@ void lire(EcrivainScilab& e, const std::string& variable, std::size_t rangs,
 namespace {
 
 // A row of doubles for the 64-bit values: their high halves, then their
-// low ones; Scilab builds the values from both exactly.
+// low ones; Scilab builds the values from both exactly. Its products of
+// integers are .*: * rounds through doubles past 2^53.
 std::string uint64(const std::vector<std::uint64_t>& valeurs) {
     std::string hautes;
     std::string basses;
@@ -87,7 +88,7 @@ std::string uint64(const std::vector<std::uint64_t>& valeurs) {
         hautes += " " + std::to_string(v >> 32);
         basses += " " + std::to_string(v & 0xFFFFFFFFu);
     }
-    return "uint64([" + hautes + " ])*uint64(4294967296)+uint64([" + basses +
+    return "uint64([" + hautes + " ]).*uint64(4294967296)+uint64([" + basses +
            " ])";
 }
 
@@ -140,9 +141,9 @@ void sommer(EcrivainScilab& e, std::size_t nDoubles) {
         e.ligne("_c=_c(1:" + n(dernier - 1) + ");");
         e.ligne(
             "_v(2,$)=sum(mgeti(" + n(dernier - 1) +
-            ",\"ull\",_fd).*_c,\"native\")+_q*uint64(mgeti(1,\"uil\",_fd));");
+            ",\"ull\",_fd).*_c,\"native\")+_q.*uint64(mgeti(1,\"uil\",_fd));");
     } else {
-        e.ligne("_v(2,$)=_q*uint64(mgeti(1,\"uil\",_fd));");
+        e.ligne("_v(2,$)=_q.*uint64(mgeti(1,\"uil\",_fd));");
     }
     e.ligne("_s=sum(_v,\"c\",\"native\");");
     const int bits = fichiers::bitsDesBlocs(nDoubles, bloc);

@@ -88,14 +88,14 @@ if %t then
       _v(1,$)=sum(mgeti(46,"ull",_fd).*_c,"native");
       mseek(-364,_fd,"cur");
       _c=_c(1:45);
-      _v(2,$)=sum(mgeti(45,"ull",_fd).*_c,"native")+_q*uint64(mgeti(1,"uil",_fd));
+      _v(2,$)=sum(mgeti(45,"ull",_fd).*_c,"native")+_q.*uint64(mgeti(1,"uil",_fd));
       _s=sum(_v,"c","native");
       _s=_s(:)';
     catch
       _s=[];
     end
     mclose(_fd);
-    if or(_s<>uint64([ 2124677120 343800390 ])*uint64(4294967296)+uint64([ 0 2124677120 ])) then
+    if or(_s<>uint64([ 2124677120 343800390 ]).*uint64(4294967296)+uint64([ 0 2124677120 ])) then
       error("foncnum : données d''un autre export, ou abîmées : "+_chemin);
     end
     _d=list(_x1,_y1,_z1,_x2,_y2,_z2);

@@ -100,14 +100,14 @@ if %t then
       _v(1,$)=sum(mgeti(103,"ull",_fd).*_c,"native");
       mseek(-820,_fd,"cur");
       _c=_c(1:102);
-      _v(2,$)=sum(mgeti(102,"ull",_fd).*_c,"native")+_q*uint64(mgeti(1,"uil",_fd));
+      _v(2,$)=sum(mgeti(102,"ull",_fd).*_c,"native")+_q.*uint64(mgeti(1,"uil",_fd));
       _s=sum(_v,"c","native");
       _s=_s(:)';
     catch
       _s=[];
     end
     mclose(_fd);
-    if or(_s<>uint64([ 2738454528 814306303 ])*uint64(4294967296)+uint64([ 0 2738454528 ])) then
+    if or(_s<>uint64([ 2738454528 814306303 ]).*uint64(4294967296)+uint64([ 0 2738454528 ])) then
       error("foncnum : données d''un autre export, ou abîmées : "+_chemin);
     end
     _d=list(_x1,_y1,_z1,_x2,_y2,_z2,_x3,_y3,_z3,_x4,_y4,_z4,_x5,_y5,_z5);

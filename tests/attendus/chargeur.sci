@@ -81,14 +81,14 @@ if %t then
       _v(1,$)=sum(mgeti(6,"ull",_fd).*_c,"native");
       mseek(-44,_fd,"cur");
       _c=_c(1:5);
-      _v(2,$)=sum(mgeti(5,"ull",_fd).*_c,"native")+_q*uint64(mgeti(1,"uil",_fd));
+      _v(2,$)=sum(mgeti(5,"ull",_fd).*_c,"native")+_q.*uint64(mgeti(1,"uil",_fd));
       _s=sum(_v,"c","native");
       _s=_s(:)';
     catch
       _s=[];
     end
     mclose(_fd);
-    if or(_s<>uint64([ 3287810048 41955342 ])*uint64(4294967296)+uint64([ 0 3287810048 ])) then
+    if or(_s<>uint64([ 3287810048 41955342 ]).*uint64(4294967296)+uint64([ 0 3287810048 ])) then
       error("foncnum : données d''un autre export, ou abîmées : "+_chemin);
     end
     y=x(4:$);

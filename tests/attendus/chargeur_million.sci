@@ -89,7 +89,7 @@ if %t then
       _v(1,$)=sum(mgeti(1152,"ull",_fd).*_c,"native");
       mseek(-9212,_fd,"cur");
       _c=_c(1:1151);
-      _v(2,$)=sum(mgeti(1151,"ull",_fd).*_c,"native")+_q*uint64(mgeti(1,"uil",_fd));
+      _v(2,$)=sum(mgeti(1151,"ull",_fd).*_c,"native")+_q.*uint64(mgeti(1,"uil",_fd));
       _s=sum(_v,"c","native");
       for _k=0:5
         _s=[_s;sum(_v(:,find(bitand(0:61,2^_k)>0)),"c","native")];
@@ -99,7 +99,7 @@ if %t then
       _s=[];
     end
     mclose(_fd);
-    if or(_s<>uint64([ 0 0 0 1 4294967295 0 0 0 0 0 0 0 0 0 ])*uint64(4294967296)+uint64([ 0 1 4294967295 0 4294967295 2 3 4 5 6 7 8 9 10 ])) then
+    if or(_s<>uint64([ 0 0 0 1 4294967295 0 0 0 0 0 0 0 0 0 ]).*uint64(4294967296)+uint64([ 0 1 4294967295 0 4294967295 2 3 4 5 6 7 8 9 10 ])) then
       error("foncnum : données d''un autre export, ou abîmées : "+_chemin);
     end
     y=x(1000001:$);

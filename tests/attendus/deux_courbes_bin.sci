@@ -84,14 +84,14 @@ if %t then
       _v(1,$)=sum(mgeti(14,"ull",_fd).*_c,"native");
       mseek(-108,_fd,"cur");
       _c=_c(1:13);
-      _v(2,$)=sum(mgeti(13,"ull",_fd).*_c,"native")+_q*uint64(mgeti(1,"uil",_fd));
+      _v(2,$)=sum(mgeti(13,"ull",_fd).*_c,"native")+_q.*uint64(mgeti(1,"uil",_fd));
       _s=sum(_v,"c","native");
       _s=_s(:)';
     catch
       _s=[];
     end
     mclose(_fd);
-    if or(_s<>uint64([ 1591558654 2748890825 ])*uint64(4294967296)+uint64([ 2456146736 1558593405 ])) then
+    if or(_s<>uint64([ 1591558654 2748890825 ]).*uint64(4294967296)+uint64([ 2456146736 1558593405 ])) then
       error("foncnum : données d''un autre export, ou abîmées : "+_chemin);
     end
     _d=list(_x1,_y1,_x2,_y2);

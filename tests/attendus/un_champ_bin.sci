@@ -84,14 +84,14 @@ if %t then
       _v(1,$)=sum(mgeti(11,"ull",_fd).*_c,"native");
       mseek(-84,_fd,"cur");
       _c=_c(1:10);
-      _v(2,$)=sum(mgeti(10,"ull",_fd).*_c,"native")+_q*uint64(mgeti(1,"uil",_fd));
+      _v(2,$)=sum(mgeti(10,"ull",_fd).*_c,"native")+_q.*uint64(mgeti(1,"uil",_fd));
       _s=sum(_v,"c","native");
       _s=_s(:)';
     catch
       _s=[];
     end
     mclose(_fd);
-    if or(_s<>uint64([ 2230714368 100693092 ])*uint64(4294967296)+uint64([ 0 2230714368 ])) then
+    if or(_s<>uint64([ 2230714368 100693092 ]).*uint64(4294967296)+uint64([ 0 2230714368 ])) then
       error("foncnum : données d''un autre export, ou abîmées : "+_chemin);
     end
     _d=list(_x1,_y1,_z1);
