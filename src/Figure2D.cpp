@@ -52,7 +52,10 @@ void Figure2D::memeEchelle(bool oui) {
         oui ? modele::MemesUnites::oui : modele::MemesUnites::non;
 }
 
-void Figure2D::divergente(bool oui) { modifiable().figure.divergente = oui; }
+void Figure2D::divergente(bool oui) {
+    modifiable().figure.divergence =
+        oui ? modele::Divergence::forcee : modele::Divergence::interdite;
+}
 
 void Figure2D::ajouter(const FoncNum2D& champ, std::string nom,
                        std::string legende, Rendu2D rendu, Echelle2D echelle) {

@@ -437,6 +437,109 @@ TEST(EchelleCommune, FinieEtCroissante) {
     }
 }
 
+// Which scales diverge: both signs significant, or forced; a sign below a
+// millionth of the other is rounding, and the scale starts from 0.
+struct CasSignes {
+    const char* nom;
+    std::vector<double> z;
+    Rendu2D rendu;
+    modele::Divergence divergence;
+    double min, max;
+    bool divergente;
+};
+
+class Signes : public testing::TestWithParam<CasSignes> {};
+
+TEST_P(Signes, DivergenteQuandLesDeuxComptent) {
+    const CasSignes& c = GetParam();
+    modele::FigureChamps f;
+    modele::Champ champ;
+    champ.rendu = c.rendu;
+    champ.z = c.z;
+    f.champs = {champ};
+    f.divergence = c.divergence;
+    const modele::EchelleDeCouleurs e = modele::echelles(f, kLimites)[0];
+    EXPECT_EQ(e.min, c.min);
+    EXPECT_EQ(e.max, c.max);
+    EXPECT_EQ(e.divergente, c.divergente);
+}
+
+constexpr auto kAuto = modele::Divergence::automatique;
+constexpr auto kForcee = modele::Divergence::forcee;
+constexpr auto kInterdite = modele::Divergence::interdite;
+
+INSTANTIATE_TEST_SUITE_P(
+    EchelleCommune, Signes,
+    testing::Values(
+        CasSignes{"deuxSignes", {-1, 0.5}, Rendu2D::carte, kAuto, -1, 1, true},
+        // The Poisson error: rounding below 0.
+        CasSignes{"arrondiSous0",
+                  {-1.2e-16, 5e-4},
+                  Rendu2D::carte,
+                  kAuto,
+                  0,
+                  5e-4,
+                  false},
+        CasSignes{"arrondiAuDessusDe0",
+                  {-3, 2e-6},
+                  Rendu2D::carte,
+                  kAuto,
+                  -3,
+                  0,
+                  false},
+        // Exactly a millionth is no longer rounding.
+        CasSignes{
+            "unMillionieme", {-1e-6, 1}, Rendu2D::carte, kAuto, -1, 1, true},
+        CasSignes{"unSigne", {0.5, 2}, Rendu2D::carte, kAuto, 0.5, 2, false},
+        CasSignes{"moinsZeroEtPositifs",
+                  {-0.0, 2},
+                  Rendu2D::carte,
+                  kAuto,
+                  -0.0,
+                  2,
+                  false},
+        CasSignes{
+            "surfaceDeuxSignes", {-2, 1}, Rendu2D::surface, kAuto, -2, 2, true},
+        CasSignes{
+            "niveauxJamais", {-2, 1}, Rendu2D::niveaux, kAuto, -2, 1, false},
+        CasSignes{"forceeUnSigne",
+                  {0.5, 2},
+                  Rendu2D::carteEtNiveaux,
+                  kForcee,
+                  -2,
+                  2,
+                  true},
+        CasSignes{"forceeArrondi",
+                  {-1.2e-16, 5e-4},
+                  Rendu2D::carte,
+                  kForcee,
+                  -5e-4,
+                  5e-4,
+                  true},
+        CasSignes{"interdite",
+                  {-1, 0.5},
+                  Rendu2D::surface,
+                  kInterdite,
+                  -1,
+                  0.5,
+                  false},
+        // Scilab cannot draw [-DBL_MAX, DBL_MAX] in colours: sequential.
+        CasSignes{"auxExtremes",
+                  {-DBL_MAX, DBL_MAX / 2},
+                  Rendu2D::carte,
+                  kAuto,
+                  -DBL_MAX,
+                  DBL_MAX / 2,
+                  false},
+        CasSignes{"arrondiAuxExtremes",
+                  {-DBL_MAX, 1},
+                  Rendu2D::carte,
+                  kAuto,
+                  -DBL_MAX,
+                  0,
+                  false}),
+    tables::NomDuCas());
+
 // The rows of a surface that are drawn: all up to 60, otherwise 60 spread
 // evenly (neighbouring gaps differ by one at most), the first and the last
 // among them.

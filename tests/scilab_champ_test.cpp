@@ -201,7 +201,7 @@ TEST_F(ScilabGraphique, PanneauxCoteACoteEtEchelleDesCartes) {
 
 // A map of its own scale beside two sharing theirs: each colour bar on its
 // map's scale, the shared one over both signs diverging, the own one
-// sequential, in one figure.
+// sequential, in one figure; surfaces coloured as maps of their values.
 TEST_F(ScilabGraphique, EchellesPropresEtPartagees) {
     const Grille1D x(0.0, 1.0, 5), y(0.0, 1.0, 4);
     const FoncNum2D u(&x, &y, [](double a, double b) { return a * b; });
@@ -211,8 +211,10 @@ TEST_F(ScilabGraphique, EchellesPropresEtPartagees) {
     figure.ajouter(u, "u", "u");
     figure.ajouter(e, "e", "e", Rendu2D::carte, Echelle2D::propre);
     figure.ajouter(v, "v", "v");
-    // Its colours in the sequential half, which plot3d1 would not keep to.
+    // A surface of v in v's colours, from the diverging half; one of u, of
+    // one sign, in the sequential half, which plot3d1 would not keep to.
     figure.ajouter(v, "s", "s", Rendu2D::surface);
+    figure.ajouter(u, "t", "t", Rendu2D::surface);
     const std::string script = dossier / "echelles.sci";
     capturer([&] { ASSERT_TRUE(figure.exportScilab(script)); });
     const auto lu = executer(
@@ -222,7 +224,7 @@ TEST_F(ScilabGraphique, EchellesPropresEtPartagees) {
         "for i = size(f.children, \"*\"):-1:1\n"
         "  m = f.children(i).children(1);\n"
         "  if m.type == \"Fac3d\" then\n"
-        "    mprintf(\"SURFACE %s\\n\", strcat(string([min(m.data.color), "
+        "    mprintf(\"SURFACE %s;\\n\", strcat(string([min(m.data.color), "
         "max(m.data.color)]), \",\"));\n"
         "  elseif f.children(i).title.text == \"\" then\n"
         "    mprintf(\"BARRE %s;\\n\", "
@@ -238,7 +240,49 @@ TEST_F(ScilabGraphique, EchellesPropresEtPartagees) {
     // bands 65 and 97, v's -1 and 2 in 33 and 128; e's 0 and 2e-4 in 1
     // and 128 of its own.
     EXPECT_EQ(lu.at("CARTE"), "193,225;1,128;161,256;");
-    EXPECT_EQ(lu.at("SURFACE"), "1,128");
+    EXPECT_EQ(lu.at("SURFACE"), "161,256;1,128;");
+}
+
+// An error map whose only negative value is rounding (-1.2e-16 beside
+// 5e-4): its colour bar from 0, in the sequential map; forced, the same
+// field diverges.
+TEST_F(ScilabGraphique, ArrondiSousZeroSequentielDepuisZero) {
+    const Grille1D x(0.0, 1.0, 5), y(0.0, 1.0, 4);
+    const FoncNum2D e(&x, &y, [](double a, double b) {
+        return a == 0 && b == 0 ? -1.2e-16 : 5e-4 * a * b;
+    });
+    for (const bool forcee : {false, true}) {
+        Figure2D figure;
+        if (forcee) figure.divergente(true);
+        figure.ajouter(e, "e", "e");
+        const std::string script = dossier / "arrondi.sci";
+        capturer([&] { ASSERT_TRUE(figure.exportScilab(script)); });
+        const auto lu = executer(
+            "exec(" + litteral(script) +
+            ", -1);\n"
+            "f = gcf();\n"
+            "for i = size(f.children, \"*\"):-1:1\n"
+            "  m = f.children(i).children(1);\n"
+            "  if f.children(i).title.text == \"\" then\n"
+            "    mprintf(\"BARRE %s;\\n\", "
+            "strcat(string(f.children(i).data_bounds(:, 2)'), \",\"));\n"
+            "  else\n"
+            "    mprintf(\"CARTE %s;\\n\", strcat(string([min(m.data), "
+            "max(m.data)]), \",\"));\n"
+            "  end\n"
+            "end\n"
+            "mprintf(\"COULEURS %d\\n\", size(f.color_map, 1));\n");
+        if (forcee) {
+            EXPECT_EQ(lu.at("BARRE"), "-0.0005,0.0005;");
+            // -1.2e-16 in band 64 of 128 past the sequential 128.
+            EXPECT_EQ(lu.at("CARTE"), "192,256;");
+            EXPECT_EQ(lu.at("COULEURS"), "256");
+        } else {
+            EXPECT_EQ(lu.at("BARRE"), "0,0.0005;");
+            EXPECT_EQ(lu.at("CARTE"), "1,128;");
+            EXPECT_EQ(lu.at("COULEURS"), "128");
+        }
+    }
 }
 
 // Contour lines of a 50 x 50 wave, alone and over its map: no two labels

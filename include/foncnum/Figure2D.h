@@ -65,10 +65,12 @@ class Figure2D {
     // equal units whatever the spans, false for none. Surfaces are not
     // affected.
     void memeEchelle(bool oui);
-    // A map whose scale spans both signs is drawn in a diverging colour map,
-    // white at 0 and blue to red, on bounds symmetric about 0, unless
-    // divergente(false) asks for the sequential one; one figure may hold
-    // maps of both kinds.
+    // A map or surface whose values take both signs is drawn in a diverging
+    // colour map, white at 0 and blue to red, on bounds symmetric about 0;
+    // a sign whose extreme is below a millionth of the other's is rounding,
+    // and the scale is then sequential from 0. divergente(true) makes every
+    // map and surface diverging, divergente(false) none; one figure may
+    // hold both kinds.
     void divergente(bool oui);
     // nom follows Figure1D's rules (the same names are refused). A field
     // with fewer than two points along either axis is refused at export.

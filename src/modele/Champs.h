@@ -27,6 +27,9 @@ struct Champ {
 // Equal units on both axes: when the spans are equal, always, or never.
 enum class MemesUnites { automatique, oui, non };
 
+// Diverging colours: when both signs matter, always, or never.
+enum class Divergence { automatique, forcee, interdite };
+
 struct FigureChamps {
     std::vector<Champ> champs;
     std::string titre;
@@ -35,7 +38,7 @@ struct FigureChamps {
     std::string axeZ;
     Taille taille;
     bool dessin = true;
-    bool divergente = true;
+    Divergence divergence = Divergence::automatique;
     MemesUnites memesUnites = MemesUnites::automatique;
 };
 

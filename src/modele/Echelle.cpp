@@ -50,8 +50,23 @@ std::vector<EchelleDeCouleurs> echelles(const FigureChamps& f,
     for (const Champ& c : f.champs) {
         EchelleDeCouleurs e = partagee;
         if (!commune(c)) etendueCommune({&c.z}, e.min, e.max, limites);
-        const double m = std::fmax(-e.min, e.max);
-        if (f.divergente && carte(c) && e.min < 0 && e.max > 0 &&
+        const bool colore = carte(c) || c.rendu == Rendu2D::surface;
+        if (!colore || f.divergence == Divergence::interdite) {
+            liste.push_back(e);
+            continue;
+        }
+        bool deuxSignes = e.min < 0 && e.max > 0;
+        if (deuxSignes && f.divergence == Divergence::automatique) {
+            if (-e.min < kSigneNegligeable * e.max) {
+                e.min = 0;
+                deuxSignes = false;
+            } else if (e.max < kSigneNegligeable * -e.min) {
+                e.max = 0;
+                deuxSignes = false;
+            }
+        }
+        const double m = std::fmax(std::fabs(e.min), std::fabs(e.max));
+        if ((deuxSignes || f.divergence == Divergence::forcee) &&
             etendueTracable(-m, m, limites)) {
             e.min = -m;
             e.max = m;

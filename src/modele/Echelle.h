@@ -26,12 +26,19 @@ struct EchelleDeCouleurs {
     bool divergente = false;
 };
 
+// Below this fraction of the other sign's extreme, a sign's extreme is
+// taken for rounding (an error of 10^-16 beside one of 10^-4).
+inline constexpr double kSigneNegligeable = 1e-6;
+
 // The scale of each field of the figure, in order: for the maps sharing
 // the figure's scale, etendueCommune of all of them; for a map of its own
-// scale, or any other field, etendueCommune of its values. A scale that
-// spans both signs becomes, when the figure asks for diverging maps and
-// Scilab can draw it, [-m, m] with m the greater of -min and max, drawn in
-// the diverging map.
+// scale, or any other field, etendueCommune of its values. The scale of a
+// map or surface that spans both signs, neither negligible beside the
+// other (kSigneNegligeable), becomes [-m, m] with m the greater of -min and
+// max, drawn in the diverging map, when Scilab can draw it; with one sign
+// negligible, that bound becomes 0 and the scale stays sequential. A
+// figure that forces diverging maps makes every map's and surface's scale
+// [-m, m]; one that forbids them keeps every scale as it is.
 std::vector<EchelleDeCouleurs> echelles(const FigureChamps& f,
                                         const Limites& limites);
 

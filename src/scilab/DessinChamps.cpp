@@ -200,9 +200,9 @@ end
 }
 
 // A regular subset of the rows and columns, the first and last among them;
-// without mesh lines once they would blacken it. Beside diverging maps,
-// whose colours share the figure's colour map, its facets are coloured by
-// its bands of the sequential map.
+// without mesh lines once they would blacken it. In a figure with diverging
+// colours, whose maps share its colour map, its facets are coloured by its
+// bands of its scale's map.
 void dessinerSurface(EcrivainScilab& e, const modele::Champ& c,
                      const modele::EchelleDeCouleurs& echelle, int couleurs) {
     const std::vector<std::size_t> i =
@@ -219,7 +219,11 @@ void dessinerSurface(EcrivainScilab& e, const modele::Champ& c,
         return;
     }
     bandes(e, echelle);
-    e.ligne("_c(isnan(_c))=1;");
+    const int premiere = premiereCouleur(echelle);
+    if (premiere != 1) {
+        e.ligne("_c=_c+" + std::to_string(premiere - 1) + ";");
+    }
+    e.ligne("_c(isnan(_c))=" + std::to_string(premiere) + ";");
     e.ligne("[_fx,_fy,_fz]=genfac3d(_x(_i),_y(_j),_z(_i,_j));");
     e.ligne("[_fx,_fy,_fc]=genfac3d(_x(_i),_y(_j),_c(_i,_j));");
     // Drawn once complete: Scilab's renderer, drawing such a surface while
