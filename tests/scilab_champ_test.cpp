@@ -243,6 +243,33 @@ TEST_F(ScilabGraphique, EchellesPropresEtPartagees) {
     EXPECT_EQ(lu.at("SURFACE"), "161,256;1,128;");
 }
 
+// A field whose lines lie in a fifth of its domain (a heat front at t <
+// 0.1 of [0, 0.5]): its contour panel spans the nodes' whole rectangle,
+// the map beside it the cells around them.
+TEST_F(ScilabGraphique, NiveauxSurToutLeDomaine) {
+    const Grille1D x(0.0, 1.0, 11), t(0.0, 0.5, 11);
+    const FoncNum2D u(&x, &t, [](double a, double b) {
+        return b < 0.1 ? a * (0.1 - b) : 0.0;
+    });
+    Figure2D figure;
+    figure.ajouter(u, "n", "n", Rendu2D::niveaux);
+    figure.ajouter(u, "c", "c");
+    const std::string script = dossier / "domaine.sci";
+    capturer([&] { ASSERT_TRUE(figure.exportScilab(script)); });
+    const auto lu = executer(
+        "exec(" + litteral(script) +
+        ", -1);\n"
+        "f = gcf();\n"
+        "for i = size(f.children, \"*\"):-1:1\n"
+        "  a = f.children(i);\n"
+        "  if a.title.text <> \"\" then\n"
+        "    mprintf(\"BORNES %s;\\n\", strcat(string(a.data_bounds(:)'), "
+        "\",\"));\n"
+        "  end\n"
+        "end\n");
+    EXPECT_EQ(lu.at("BORNES"), "0,1,0,0.5;-0.05,1.05,-0.025,0.525;");
+}
+
 // An error map whose only negative value is rounding (-1.2e-16 beside
 // 5e-4): its colour bar from 0, in the sequential map; forced, the same
 // field diverges.

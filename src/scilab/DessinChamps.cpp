@@ -239,6 +239,17 @@ void dessinerSurface(EcrivainScilab& e, const modele::Champ& c,
     e.ligne("drawnow();");
 }
 
+// The field's whole domain, not only where its lines are; set before them,
+// which keep it, so that their labels are placed at the final scale.
+void cadrerSurLesNoeuds(EcrivainScilab& e, const modele::Champ& c) {
+    const modele::Bornes b = modele::noeuds(c);
+    e.ligne("_a.data_bounds=[" + EcrivainScilab::exact(b.xmin) + "," +
+            EcrivainScilab::exact(b.ymin) + ";" +
+            EcrivainScilab::exact(b.xmax) + "," +
+            EcrivainScilab::exact(b.ymax) + "];");
+    e.ligne("_a.tight_limits=\"on\";");
+}
+
 // Whether the finite values are all the same, ±DBL_MAX.
 bool valeurSeuleExtreme(const std::vector<double>& z) {
     const double extreme = std::numeric_limits<double>::max();
@@ -317,6 +328,7 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
             dessinerSurface(e, c, echelle, couleurs);
             break;
         case Rendu2D::niveaux:
+            cadrerSurLesNoeuds(e, c);
             dessinerNiveaux(e, c, couleurs, false);
             break;
     }

@@ -223,6 +223,8 @@ if %t then
       _z=_d(12);
       _z(isinf(_z))=%nan;
       try
+        _a.data_bounds=[0,0;1,3];
+        _a.tight_limits="on";
         _n=size(_a.children,"*");
         contour2d(_x,_y,_z,[ 2 4 6 8 10 12 14 16 18 20 22 24 26 28 30 ]);
         _b=zeros(0,4);
