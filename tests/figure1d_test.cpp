@@ -543,8 +543,8 @@ TEST(Figure1D, CeQuiEstDessine) {
     for (const char* absent : {".title.", ".x_label.", ".y_label."}) {
         EXPECT_EQ(script.find(absent), std::string::npos) << absent;
     }
-    // The data's own extent, not Scilab's rounded one.
-    EXPECT_NE(script.find("_a.data_bounds=[1,1;3,3];"), std::string::npos);
+    // The data's own extent, not Scilab's rounded one; y 5 % wider.
+    EXPECT_NE(script.find("_a.data_bounds=[1,0.9;3,3.1];"), std::string::npos);
     figure.echelleLog(true, false);
     script = scriptDe(figure);
     EXPECT_NE(script.find("_m=~isinf(_x)&~isinf(_y)&_x>0;"), std::string::npos);

@@ -241,16 +241,17 @@ TEST(Bornes, CadreExpliciteGardeTelQuel) {
 // side, in the axes' scale.
 TEST(Bornes, MargePourLesMarqueurs) {
     modele::FigureCourbes f;
-    // Lines only: the data's extent, never Scilab's next ticks (the square
-    // wave on [-pi, pi] is not drawn on [-4, 4]); a lone value widened.
+    // Lines only: x on the data's extent, never Scilab's next ticks (the
+    // square wave on [-pi, pi] is not drawn on [-4, 4]); y 5 % of its span
+    // wider on each side, off the frame; a lone value widened.
     const double pi = std::acos(-1.0);
     f.courbes.push_back(courbe({-pi, 0, pi}, {-1, 1, -1}));
     modele::Bornes b{};
     ASSERT_TRUE(modele::bornesTracees(f, b, kLimites));
     EXPECT_EQ(b.xmin, -pi);
     EXPECT_EQ(b.xmax, pi);
-    EXPECT_EQ(b.ymin, -1);
-    EXPECT_EQ(b.ymax, 1);
+    EXPECT_DOUBLE_EQ(b.ymin, -1.1);
+    EXPECT_DOUBLE_EQ(b.ymax, 1.1);
     f.courbes = {courbe({0, 10}, {2, 2})};
     ASSERT_TRUE(modele::bornesTracees(f, b, kLimites));
     EXPECT_EQ(b.xmin, 0);
@@ -305,6 +306,30 @@ TEST(Bornes, MargePourLesMarqueurs) {
     EXPECT_GT(b.ymax, 0);
 }
 
+// The values' margin: 5 % of their span in the axis's scale, never past
+// the doubles; x left on the data.
+TEST(Bornes, MargeDesValeurs) {
+    modele::FigureCourbes f;
+    f.logY = true;
+    f.courbes = {courbe({1, 2}, {1e-2, 1e2})};
+    modele::Bornes b{};
+    ASSERT_TRUE(modele::bornesTracees(f, b, kLimites));
+    EXPECT_DOUBLE_EQ(b.ymin, std::pow(10.0, -2.2));
+    EXPECT_DOUBLE_EQ(b.ymax, std::pow(10.0, 2.2));
+    EXPECT_EQ(b.xmin, 1);
+    EXPECT_EQ(b.xmax, 2);
+    f.logY = false;
+    f.courbes = {courbe({1, 2}, {0, 1e308})};
+    ASSERT_TRUE(modele::bornesTracees(f, b, kLimites));
+    EXPECT_DOUBLE_EQ(b.ymin, -5e306);
+    EXPECT_DOUBLE_EQ(b.ymax, 1.05e308);
+    // A span Scilab draws, which the margin would take past DBL_MAX: kept.
+    f.courbes = {courbe({1, 2}, {-8.5e307, 8.5e307})};
+    ASSERT_TRUE(modele::bornesTracees(f, b, kLimites));
+    EXPECT_EQ(b.ymin, -8.5e307);
+    EXPECT_EQ(b.ymax, 8.5e307);
+}
+
 // What is not drawn widens nothing: x = 0 on a log x axis is left out of
 // the extent, and so are the markers of a curve left out (spanning more
 // than Scilab draws), which would otherwise add their margin.
@@ -322,8 +347,8 @@ TEST(Bornes, CeQuiNEstPasDessineNElargitRien) {
     ASSERT_TRUE(modele::bornesTracees(f, b, kLimites));
     EXPECT_EQ(b.xmin, 0);
     EXPECT_EQ(b.xmax, 10);
-    EXPECT_EQ(b.ymin, 0);
-    EXPECT_EQ(b.ymax, 1);
+    EXPECT_DOUBLE_EQ(b.ymin, -0.05);
+    EXPECT_DOUBLE_EQ(b.ymax, 1.05);
 }
 
 // Levels of contour lines: round, inside, increasing and few, whatever the

@@ -293,8 +293,10 @@ TEST_F(ScilabGraphique, TailleBornesLegendeEtNuage) {
         "mprintf(\"CHAMPS %s %s\\n\", strcat(string(gcf().axes_size), \" \"), "
         "gcf().anti_aliasing);\n");
     EXPECT_EQ(lu.at("TAILLE"), "800 300 4x");
-    EXPECT_EQ(lu.at("BORNES"), "-3.1415926535897931 3.1415926535897931 -1 1")
-        << "the data's extent, not [-4, 4]";
+    EXPECT_EQ(lu.at("BORNES"),
+              "-3.1415926535897931 3.1415926535897931 -1.1000000000000001 "
+              "1.1000000000000001")
+        << "x on the data's extent, not [-4, 4]; y 5 % wider, off the frame";
     EXPECT_EQ(lu.at("LEGENDE"), "in_lower_right");
     EXPECT_EQ(lu.at("NUAGE"), "0 0 tabulated off off")
         << "dots of the least size";

@@ -48,11 +48,19 @@ bool bornesTracees(const FigureCourbes& f, const CourbesTracees& tracees,
     if (!tracees.avecPoints) {
         return false;
     }
-    // The data's extent, not Scilab's next ticks; a margin for markers, or
-    // for a single value.
+    // The data's extent, not Scilab's next ticks: x widened for markers, or
+    // for a single value; the values always, so that no curve lies on the
+    // frame.
     Bornes e = tracees.etendue;
     if (marqueurs || !(e.xmin < e.xmax)) elargir(e.xmin, e.xmax, limites);
-    if (marqueurs || !(e.ymin < e.ymax)) elargir(e.ymin, e.ymax, limites);
+    double ymin = e.ymin, ymax = e.ymax;
+    elargir(ymin, ymax, limites);
+    // Unless that margin makes a span Scilab cannot draw (past DBL_MAX).
+    if (etendueTracable(reel(ymin, f.logY), reel(ymax, f.logY), limites) ||
+        !(e.ymin < e.ymax)) {
+        e.ymin = ymin;
+        e.ymax = ymax;
+    }
     b = {reel(e.xmin, f.logX), reel(e.xmax, f.logX), reel(e.ymin, f.logY),
          reel(e.ymax, f.logY)};
     return std::isfinite(b.xmin) && std::isfinite(b.xmax) &&

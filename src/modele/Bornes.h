@@ -18,8 +18,8 @@ void elargir(double& min, double& max, const Limites& limites);
 
 // The bounds to set: the figure's own frame when it has one; otherwise the
 // drawn points' extent (in the axes' scale, log or linear), never rounded
-// out to Scilab's next ticks, widened by elargir on each side when a curve
-// has markers, and on an axis where it is a single value. False when no
+// out to Scilab's next ticks, widened by elargir on each side: always in
+// y, in x when a curve has markers or x is a single value. False when no
 // point is drawn (Scilab's automatic bounds serve) or the widened bounds
 // are not finite. Only the curves that tracees draws count.
 bool bornesTracees(const FigureCourbes& f, const CourbesTracees& tracees,
