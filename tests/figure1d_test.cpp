@@ -59,7 +59,10 @@ TEST_F(FigureDeDeuxCourbes, ScriptExact) {
         capturer([&] { ok = figure.exportScilab(dossier / "runge.sci"); });
     EXPECT_TRUE(ok);
     EXPECT_EQ(console.sortie, "fichier fini\n");
-    EXPECT_EQ(console.erreurs, "");
+    // -0 on the log axis and the infinity; NaN is a break in the line.
+    EXPECT_EQ(console.erreurs,
+              "la courbe n3 : 2 points sur 4 ne sont pas dessin\xE9s (infinis, "
+              "ou nuls ou n\xE9gatifs sur un axe logarithmique).\n");
     comparerAuScriptGarde(lireFichier(dossier / "runge.sci"),
                           "deux_courbes.sci");
 }

@@ -306,4 +306,81 @@ INSTANTIATE_TEST_SUITE_P(
                  "texte UTF-8 !"}),
     tables::NomDuCas());
 
+// What a picture leaves out is said at export, one line per curve or field
+// and how many of its points; NaN (a break, a hole) and what is not drawn
+// at all say nothing.
+const double kPasUnNombre = std::numeric_limits<double>::quiet_NaN();
+const double kInfini = std::numeric_limits<double>::infinity();
+
+struct CasOmission {
+    const char* nom;
+    bool (*exporter)(const std::string& fichier);
+    const char* erreurs;
+};
+
+bool courbeLogAvecZeros(const std::string& fichier) {
+    Figure1D f;
+    f.echelleLog(true, true);
+    f.ajouter({0, 1, 2, 3}, {1, 2, -1, kPasUnNombre}, "c", "");
+    f.ajouter({1, 2}, {1, 2}, "d", "");
+    return f.exportScilabBin(fichier);
+}
+bool courbeInfinie(const std::string& fichier) {
+    Figure1D f;
+    f.ajouter({1, kInfini, 3}, {1, 2, -kInfini}, "c", "");
+    return f.exportScilab(fichier);
+}
+bool courbeNaNSeulement(const std::string& fichier) {
+    Figure1D f;
+    f.ajouter({1, 2, 3}, {1, kPasUnNombre, 3}, "c", "");
+    return f.exportScilab(fichier);
+}
+bool courbeNonDessinee(const std::string& fichier) {
+    Figure1D f;
+    f.dessin(false);
+    f.ajouter({1, kInfini, 3}, {1, 2, 3}, "c", "");
+    return f.exportScilab(fichier);
+}
+bool champs(const std::string& fichier) {
+    const Grille1D g(0.0, 1.0, 2);
+    Figure2D f;
+    f.ajouter(
+        FoncNum2D(&g, &g, {kPasUnNombre, kPasUnNombre, kInfini, -kInfini}),
+        "vide", "");
+    f.ajouter(FoncNum2D(&g, &g, {1, kInfini, kPasUnNombre, 2}), "troue", "");
+    f.ajouter(FoncNum2D(&g, &g, {1, kPasUnNombre, kPasUnNombre, 2}), "nan", "");
+    return f.exportScilab(fichier);
+}
+
+class Omissions : public testing::TestWithParam<CasOmission> {};
+
+TEST_P(Omissions, DitesALExport) {
+    const DossierTemporaire dossier;
+    bool ok = false;
+    const Console console =
+        capturer([&] { ok = GetParam().exporter(dossier / "o.sci"); });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(console.erreurs, GetParam().erreurs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, Omissions,
+    testing::Values(
+        CasOmission{"courbeLogAvecZeros", courbeLogAvecZeros,
+                    "la courbe c : 2 points sur 4 ne sont pas dessin\xE9s "
+                    "(infinis, ou nuls ou n\xE9gatifs sur un axe "
+                    "logarithmique).\n"},
+        CasOmission{"courbeInfinie", courbeInfinie,
+                    "la courbe c : 2 points sur 3 ne sont pas dessin\xE9s "
+                    "(infinis, ou nuls ou n\xE9gatifs sur un axe "
+                    "logarithmique).\n"},
+        CasOmission{"courbeNaNSeulement", courbeNaNSeulement, ""},
+        CasOmission{"courbeNonDessinee", courbeNonDessinee, ""},
+        CasOmission{"champs", champs,
+                    "le champ vide n'a aucune valeur finie : son panneau "
+                    "reste vide.\n"
+                    "le champ troue : 1 valeur sur 4 n'est pas dessin\xE9"
+                    "e (infinie).\n"}),
+    tables::NomDuCas());
+
 }  // namespace

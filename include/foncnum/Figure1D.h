@@ -109,11 +109,14 @@ class Figure1D {
     // FoncNum1D::exportScilab does, with the same messages. Written whole
     // with more than 2,000,000 values in all (more than Scilab loads in 10 s
     // and 2 GB), it then says so once on standard error, naming
-    // exportScilabBin, and returns true.
+    // exportScilabBin, and returns true. Written whole, a drawn figure also
+    // says, one line per curve on standard error, how many of its points
+    // the picture leaves out (infinite, or not positive on a log axis; NaN
+    // is a break in the line), and returns true.
     [[nodiscard]] bool exportScilab(const std::string& nomFichier) const;
     // The same figure, its doubles in a .bin file beside the script, named,
     // marked, checked and replaced as FoncNum1D::exportScilabBin does: for
-    // large curves.
+    // large curves; the same warnings.
     [[nodiscard]] bool exportScilabBin(const std::string& nomScript) const;
 
   private:

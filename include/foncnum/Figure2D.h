@@ -82,10 +82,14 @@ class Figure2D {
     // one message on standard error, false and nothing written for a
     // figure with no field, a bad or duplicate name, a field too small, a
     // text holding NUL or not UTF-8, or a bad size; the previous file kept on
-    // any failure.
+    // any failure. Written whole, a drawn figure says on standard error, one
+    // line per field, how many infinite values its picture leaves out, or
+    // that it has no finite value (NaN is a hole, as asked), and returns
+    // true.
     [[nodiscard]] bool exportScilab(const std::string& nomFichier) const;
     // The doubles in a .bin file beside the script, named, marked and
-    // checked as FoncNum1D::exportScilabBin does: for large fields.
+    // checked as FoncNum1D::exportScilabBin does: for large fields; the
+    // same warnings.
     [[nodiscard]] bool exportScilabBin(const std::string& nomScript) const;
 
   private:

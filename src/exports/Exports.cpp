@@ -15,6 +15,7 @@
 #include "modele/Animations.h"
 #include "modele/Champs.h"
 #include "modele/Courbes.h"
+#include "modele/Omissions.h"
 #include "modele/Refus.h"
 #include "scilab/CibleScilab.h"
 
@@ -69,20 +70,26 @@ bool script(const Figure& f, const std::string& nom) {
     for (const std::vector<double>* t : cible().donnees(f)) {
         valeurs += t->size();
     }
-    return dire(fichiers::exporter(
-                    nom, regle(),
-                    [&](std::ostream& sortie) { cible().script(sortie, f); }),
-                valeurs, cible().limites().valeursEnTexte);
+    const bool ecrit = dire(fichiers::exporter(nom, regle(),
+                                               [&](std::ostream& sortie) {
+                                                   cible().script(sortie, f);
+                                               }),
+                            valeurs, cible().limites().valeursEnTexte);
+    if (ecrit) modele::direOmissions(f, cible().limites());
+    return ecrit;
 }
 
 template <typename Figure>
 bool scriptEtBinaire(const Figure& f, const std::string& nomScript) {
-    return modele::acceptable(f, cible().nomsReserves(), cible().limites()) &&
-           paire(nomScript, cible().donnees(f),
-                 [&](std::ostream& sortie, const fichiers::MarqueDonnees& m,
-                     const std::string& nomBinaire) {
-                     cible().chargeur(sortie, f, m, nomBinaire);
-                 });
+    const bool ecrit =
+        modele::acceptable(f, cible().nomsReserves(), cible().limites()) &&
+        paire(nomScript, cible().donnees(f),
+              [&](std::ostream& sortie, const fichiers::MarqueDonnees& m,
+                  const std::string& nomBinaire) {
+                  cible().chargeur(sortie, f, m, nomBinaire);
+              });
+    if (ecrit) modele::direOmissions(f, cible().limites());
+    return ecrit;
 }
 
 template bool script(const modele::FigureCourbes&, const std::string&);

@@ -153,6 +153,36 @@ void texteVolumineux(std::size_t valeurs, std::size_t limite) {
                  "charge en moins d'une seconde.");
 }
 
+void pointsNonDessines(const std::string& courbe, std::size_t points,
+                       std::size_t total) {
+    const std::string sur = " sur " + std::to_string(total);
+    erreurExport("la courbe " + courbe + " : " + std::to_string(points) +
+                 (points == 1
+                      ? " point" + sur +
+                            " n'est pas dessin\xE9 (infini, ou nul ou "
+                            "n\xE9gatif sur un axe logarithmique)."
+                      : " points" + sur +
+                            " ne sont pas dessin\xE9s (infinis, ou nuls ou "
+                            "n\xE9gatifs sur un axe logarithmique)."));
+}
+
+void valeursNonDessinees(const std::string& champ, std::size_t valeurs,
+                         std::size_t total) {
+    const std::string sur = " sur " + std::to_string(total);
+    erreurExport("le champ " + champ + " : " + std::to_string(valeurs) +
+                 (valeurs == 1 ? " valeur" + sur +
+                                     " n'est pas dessin\xE9"
+                                     "e (infinie)."
+                               : " valeurs" + sur +
+                                     " ne sont pas dessin\xE9"
+                                     "es (infinies)."));
+}
+
+void champSansValeurFinie(const std::string& champ) {
+    erreurExport("le champ " + champ +
+                 " n'a aucune valeur finie : son panneau reste vide.");
+}
+
 void pasUnFichierOrdinaire(const std::string& nom) {
     erreurExport(
         "fichier de donn\xE9"

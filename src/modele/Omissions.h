@@ -1,0 +1,25 @@
+// What a figure's picture leaves out without a word from the language,
+// said at export: each curve's points and each field's values not drawn.
+#ifndef FONCNUM_MODELE_OMISSIONS_H
+#define FONCNUM_MODELE_OMISSIONS_H
+
+#include "modele/Animations.h"
+#include "modele/Champs.h"
+#include "modele/Courbes.h"
+#include "modele/Limites.h"
+
+namespace modele {
+
+// One warning on standard error per curve drawn that leaves points out
+// (infinite, or not positive on a log axis; NaN is a break in the line,
+// drawn as such), and per field with infinite values or no finite one
+// (NaN is a hole, as asked). Nothing for a figure that is not drawn, nor
+// for a curve left out whole, which its script names when it runs.
+void direOmissions(const FigureCourbes& f, const Limites& limites);
+void direOmissions(const FigureChamps& f, const Limites& limites);
+// Animations say nothing yet.
+void direOmissions(const FigureAnimation& f, const Limites& limites);
+
+}  // namespace modele
+
+#endif
