@@ -61,6 +61,10 @@ void Figure1D::taille(int largeur, int hauteur) {
     modifiable().figure.taille = {true, largeur, hauteur};
 }
 
+void Figure1D::style(const std::string& nom, Style style) {
+    modifiable().figure.styles.push_back({nom, std::move(style)});
+}
+
 void Figure1D::ajouter(const FoncNum1D& courbe, std::string nom,
                        std::string legende, Trace trace) {
     modele::Courbe c;

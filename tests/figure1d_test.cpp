@@ -5,10 +5,12 @@
 #include <foncnum/Grille1D.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -443,7 +445,47 @@ INSTANTIATE_TEST_SUITE_P(
             "legendeOctetFF",
             [](Figure1D& g, const FoncNum1D& f) { g.ajouter(f, "p", "\xFF"); },
             "texte invalide : la l\xE9gende de \"p\" n'est pas du "
-            "texte UTF-8 !"}),
+            "texte UTF-8 !"},
+        CasRefus{"styleSansCourbe",
+                 [](Figure1D& g, const FoncNum1D& f) {
+                     g.ajouter(f, "p", "");
+                     g.style("q", Style{});
+                 },
+                 "style sans courbe : aucune courbe ne s'appelle \"q\" !"},
+        CasRefus{"couleurInconnue",
+                 [](Figure1D& g, const FoncNum1D& f) {
+                     g.ajouter(f, "p", "");
+                     g.style("p", Style{"rouge vif"});
+                 },
+                 "couleur inconnue pour la courbe \"p\" : \"rouge vif\" "
+                 "(noir, bleu, rouge, vert, orange, violet, gris, cyan, "
+                 "magenta, jaune ou #RRGGBB) !"},
+        CasRefus{"couleurHexaInvalide",
+                 [](Figure1D& g, const FoncNum1D& f) {
+                     g.ajouter(f, "p", "");
+                     g.style("p", Style{"#12345G"});
+                 },
+                 "couleur inconnue pour la courbe \"p\" : \"#12345G\" "
+                 "(noir, bleu, rouge, vert, orange, violet, gris, cyan, "
+                 "magenta, jaune ou #RRGGBB) !"},
+        CasRefus{"epaisseurNaN",
+                 [](Figure1D& g, const FoncNum1D& f) {
+                     g.ajouter(f, "p", "");
+                     Style s;
+                     s.epaisseur = kNaN;
+                     g.style("p", s);
+                 },
+                 "style invalide pour la courbe \"p\" : l'\xE9paisseur et la "
+                 "taille des marqueurs vont de 0 \xE0 100 !"},
+        CasRefus{"marqueurTropGrand",
+                 [](Figure1D& g, const FoncNum1D& f) {
+                     g.ajouter(f, "p", "");
+                     Style s;
+                     s.tailleMarqueur = 101;
+                     g.style("p", s);
+                 },
+                 "style invalide pour la courbe \"p\" : l'\xE9paisseur et la "
+                 "taille des marqueurs vont de 0 \xE0 100 !"}),
     tables::NomDuCas());
 
 // Open and write failures, as for the other exports.
@@ -530,6 +572,59 @@ TEST(Figure1D, DixSeptCouleursDistinctes) {
         couleurs.insert(script.substr(i, script.find(')', i) - i));
     }
     EXPECT_EQ(couleurs.size(), 17u);
+}
+
+// A curve drawn as its style asks: colour by name or #RRGGBB, width,
+// dashes, marker and its size; the one on top drawn after the others, each
+// keeping its place in the legend; a later style for a name replacing an
+// earlier one.
+TEST(Figure1D, StyleDeChaqueCourbe) {
+    Figure1D figure;
+    figure.ajouter({0, 1}, {0, 1}, "exacte", "exacte");
+    figure.ajouter({0, 1}, {0, 2}, "euler", "Euler", Trace::points);
+    figure.style("exacte", Style{"bleu"});
+    Style reference;
+    reference.couleur = "rouge";
+    reference.epaisseur = 3.5;
+    reference.tirets = Tirets::tirets;
+    reference.dessus = true;
+    figure.style("exacte", reference);
+    Style euler;
+    euler.couleur = "#0a0B0c";
+    euler.marqueur = Marqueur::croix;
+    euler.tailleMarqueur = 8;
+    figure.style("euler", euler);
+    // Lines compared without their indentation.
+    std::string script;
+    {
+        std::istringstream lignes(scriptDe(figure));
+        std::string ligne;
+        while (std::getline(lignes, ligne)) {
+            script += ligne.substr(std::min(ligne.find_first_not_of(' '),
+                                            ligne.size())) +
+                      "\n";
+        }
+    }
+    const std::size_t premiere = script.find("_h(2)=gce().children(1);");
+    const std::size_t seconde = script.find("_h(1)=gce().children(1);");
+    ASSERT_NE(premiere, std::string::npos);
+    ASSERT_NE(seconde, std::string::npos);
+    EXPECT_LT(premiere, seconde) << "the reference on top, drawn last";
+    EXPECT_NE(script.find("_h(1).foreground=color(214,39,40);\n"
+                          "_h(1).thickness=3.5;\n"
+                          "_h(1).line_style=2;\n"),
+              std::string::npos)
+        << script;
+    EXPECT_NE(script.find("_h(2).foreground=color(10,11,12);\n"
+                          "_h(2).line_mode=\"off\";\n"
+                          "_h(2).mark_mode=\"on\";\n"
+                          "_h(2).mark_style=2;\n"
+                          "_h(2).mark_size_unit=\"point\";\n"
+                          "_h(2).mark_size=8;\n"),
+              std::string::npos)
+        << script;
+    EXPECT_NE(script.find("legend(_h,_l,"), std::string::npos);
+    EXPECT_NE(script.find("_l(1)=_t;"), std::string::npos);
 }
 
 // What is drawn only as asked: the log filters, the texts that are not

@@ -239,6 +239,46 @@ TEST_F(ScilabGraphique, FigureDessineeCommeDemandee) {
 // The size asked for, smooth lines, the data's own bounds and a legend in
 // the corner no line crosses; a cloud past 10^5 points in dots, not
 // smoothed. The corner: the line from (0, 0) to (5, 10) to (10, 5) crosses
+// An exact solution drawn on top of its Euler approximation, dashed red,
+// 3 px: it is the axes' last child, as asked; the legend keeps the order
+// of ajouter.
+TEST_F(ScilabGraphique, ReferenceEnTiretsRougesDessus) {
+    std::vector<double> t, exacte, euler;
+    for (int i = 0; i <= 20; ++i) {
+        t.push_back(i / 20.0);
+        exacte.push_back(std::exp(-t.back()));
+        euler.push_back(std::pow(1 - 1 / 20.0, i));
+    }
+    Figure1D figure;
+    figure.ajouter(t, exacte, "exacte", "exacte");
+    figure.ajouter(t, euler, "euler", "Euler", Trace::ligneEtPoints);
+    Style reference;
+    reference.couleur = "rouge";
+    reference.epaisseur = 3;
+    reference.tirets = Tirets::tirets;
+    reference.dessus = true;
+    figure.style("exacte", reference);
+    const std::string script = dossier / "dessus.sci";
+    capturer([&] { ASSERT_TRUE(figure.exportScilab(script)); });
+    const auto lu = executer(
+        "exec(" + litteral(script) +
+        ", -1);\n"
+        "a = gca(); f = gcf();\n"
+        "for c = a.children'\n"
+        "  if c.type == \"Legend\" then\n"
+        "    mprintf(\"LEGENDE %s\\n\", strcat(c.text, \",\"));\n"
+        "  else\n"
+        "    p = c.children(1);\n"
+        "    mprintf(\"TRAIT %s %d %d %s;\\n\", "
+        "strcat(string(round(255 * f.color_map(p.foreground, :))), \",\"), "
+        "p.line_style, p.thickness, p.mark_mode);\n"
+        "  end\n"
+        "end\n");
+    // Most recent first: the reference, then Euler's markers and line.
+    EXPECT_EQ(lu.at("TRAIT"), "214,39,40 2 3 off;255,127,14 1 2 on;");
+    EXPECT_EQ(lu.at("LEGENDE"), "exacte,Euler");
+}
+
 // the upper boxes and the lower left one with no point in two of them.
 TEST_F(ScilabGraphique, TailleBornesLegendeEtNuage) {
     const double pi = std::acos(-1.0);

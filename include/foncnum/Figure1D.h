@@ -29,6 +29,38 @@ enum class Legende {
     aucune
 };
 
+// A curve's line: solid, dashed, dotted, dash-dotted.
+enum class Tirets { plein, tirets, pointilles, tiretsPoints };
+// A marker at each point; aucun keeps the curve's Trace (a circle for
+// Trace::points and Trace::ligneEtPoints, or a dot for long curves).
+enum class Marqueur {
+    aucun,
+    rond,
+    croix,
+    plus,
+    carre,
+    losange,
+    triangle,
+    point
+};
+
+// How one curve is drawn, each field left at its default meaning the
+// figure's own choice. couleur: noir, bleu, rouge, vert, orange, violet,
+// gris, cyan, magenta, jaune, or #RRGGBB (hexadecimal); empty, the next
+// colour of the figure's palette. epaisseur: the line's width in pixels,
+// up to 100; 0, the figure's rule. tailleMarqueur: in points, up to 100;
+// 0, Scilab's. dessus: drawn after the curves that are not, so that it
+// shows on top of them (a reference over a computed solution); the legend
+// keeps the order of ajouter.
+struct Style {
+    std::string couleur;
+    double epaisseur = 0;
+    Tirets tirets = Tirets::plein;
+    Marqueur marqueur = Marqueur::aucun;
+    int tailleMarqueur = 0;
+    bool dessus = false;
+};
+
 // Curves, each a copy of a FoncNum1D's points and values (on grids of their
 // own) or of any data, with a legend, a title, axis labels, log scales and
 // bounds. The script defines each curve as a Scilab struct of fields x and
@@ -98,6 +130,12 @@ class Figure1D {
     // that differ, or no point at all, are refused at export.
     void ajouter(std::vector<double> x, std::vector<double> y, std::string nom,
                  std::string legende, Trace trace = Trace::ligne);
+
+    // The style of the curve named nom, added before or after; a later style
+    // for the same name replaces it. At export, a style whose curve is
+    // missing, an unknown colour, a width or a marker size that is not a
+    // number from 0 to 100, is refused with a message naming the curve.
+    void style(const std::string& nom, Style style);
 
     // Writes the script, every double in the shortest text that reads back
     // as itself. Returns true, and prints "fichier fini", only when the whole

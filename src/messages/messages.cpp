@@ -246,6 +246,24 @@ void courbeInvalide(const std::string& nom, std::size_t abscisses,
                  "es (il en faut autant, et au moins une) !");
 }
 
+void styleSansCourbe(const std::string& nom) {
+    erreurExport("style sans courbe : aucune courbe ne s'appelle " + cite(nom) +
+                 " !");
+}
+
+void couleurInconnue(const std::string& nom, const std::string& couleur) {
+    erreurExport("couleur inconnue pour la courbe " + cite(nom) + " : " +
+                 cite(couleur) +
+                 " (noir, bleu, rouge, vert, orange, violet, gris, cyan, "
+                 "magenta, jaune ou #RRGGBB) !");
+}
+
+void styleHorsLimites(const std::string& nom) {
+    erreurExport("style invalide pour la courbe " + cite(nom) +
+                 " : l'\xE9paisseur et la taille des marqueurs vont de 0 "
+                 "\xE0 100 !");
+}
+
 namespace {
 
 void texteInvalide(const std::string& sujet, Defaut defaut) {

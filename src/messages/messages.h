@@ -77,6 +77,11 @@ void cadreInvalide();
 // A picture's size outside 1 to coteMax pixels on either side.
 void tailleInvalide(int largeur, int hauteur, int coteMax);
 void champTropPetit(const std::string& nom, std::size_t nx, std::size_t ny);
+// A curve's style refused: its curve missing, its colour unknown, its
+// width or marker size not a number from 0 to 100.
+void styleSansCourbe(const std::string& nom);
+void couleurInconnue(const std::string& nom, const std::string& couleur);
+void styleHorsLimites(const std::string& nom);
 // Animations refused: a field with no point or no time, on other times or
 // of another length in x than the first one (premier), a duration that is
 // not a positive number.

@@ -28,9 +28,23 @@ struct Courbe {
     std::vector<double> y;
 };
 
+// A style given for the curve of that name.
+struct StyleNomme {
+    std::string nom;
+    Style style;
+};
+
 // Texts are UTF-8, as Scilab 6 reads them.
+struct FigureCourbes;
+
+// The style the figure gives the curve of that name: the last one given,
+// or the default.
+Style styleDe(const FigureCourbes& f, const std::string& nom);
+
 struct FigureCourbes {
     std::vector<Courbe> courbes;
+    // In the order given: the last for a name holds.
+    std::vector<StyleNomme> styles;
     std::string titre;
     std::string axeX;
     std::string axeY;
@@ -42,6 +56,14 @@ struct FigureCourbes {
     Taille taille;
     bool dessin = true;
 };
+
+inline Style styleDe(const FigureCourbes& f, const std::string& nom) {
+    Style style;
+    for (const StyleNomme& s : f.styles) {
+        if (s.nom == nom) style = s.style;
+    }
+    return style;
+}
 
 }  // namespace modele
 

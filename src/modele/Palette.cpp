@@ -26,4 +26,45 @@ Rvb couleurDeCourbe(std::size_t k) {
             static_cast<int>(b[secteur])};
 }
 
+bool couleurNommee(const std::string& nom, Rvb& couleur) {
+    // The palette's hues where it has them, so that a named colour matches
+    // the curves drawn beside it.
+    static const struct {
+        const char* nom;
+        Rvb couleur;
+    } kNoms[] = {{"noir", {0, 0, 0}},          {"bleu", {31, 119, 180}},
+                 {"rouge", {214, 39, 40}},     {"vert", {44, 160, 44}},
+                 {"orange", {255, 127, 14}},   {"violet", {148, 103, 189}},
+                 {"gris", {127, 127, 127}},    {"cyan", {23, 190, 207}},
+                 {"magenta", {227, 119, 194}}, {"jaune", {230, 171, 2}}};
+    for (const auto& n : kNoms) {
+        if (nom == n.nom) {
+            couleur = n.couleur;
+            return true;
+        }
+    }
+    if (nom.size() != 7 || nom[0] != '#') return false;
+    int composantes[3];
+    for (int k = 0; k < 3; ++k) {
+        int valeur = 0;
+        for (int j = 1; j <= 2; ++j) {
+            const char c = nom[static_cast<std::size_t>(2 * k + j)];
+            int chiffre;
+            if (c >= '0' && c <= '9') {
+                chiffre = c - '0';
+            } else if (c >= 'a' && c <= 'f') {
+                chiffre = c - 'a' + 10;
+            } else if (c >= 'A' && c <= 'F') {
+                chiffre = c - 'A' + 10;
+            } else {
+                return false;
+            }
+            valeur = 16 * valeur + chiffre;
+        }
+        composantes[k] = valeur;
+    }
+    couleur = {composantes[0], composantes[1], composantes[2]};
+    return true;
+}
+
 }  // namespace modele

@@ -4,6 +4,7 @@
 #define FONCNUM_MODELE_PALETTE_H
 
 #include <cstddef>
+#include <string>
 
 namespace modele {
 
@@ -15,6 +16,10 @@ struct Rvb {
 // Curve k's colour (from 0), each distinct: ten that are easy to tell
 // apart, then hues spread by the golden angle.
 Rvb couleurDeCourbe(std::size_t k);
+
+// The colour a style names (Style::couleur): one of ten names, or
+// #RRGGBB; false for any other text, the empty one included.
+bool couleurNommee(const std::string& nom, Rvb& couleur);
 
 // Components from 0 to 1.
 struct Teinte {

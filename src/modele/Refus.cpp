@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "messages/messages.h"
+#include "modele/Palette.h"
 
 namespace modele {
 namespace {
@@ -112,6 +113,25 @@ bool acceptable(const FigureCourbes& f,
     for (const Courbe& c : f.courbes) {
         if (c.x.size() != c.y.size() || (c.sansGrille && c.x.empty())) {
             messages::courbeInvalide(c.nom, c.x.size(), c.y.size());
+            return false;
+        }
+    }
+    for (const StyleNomme& s : f.styles) {
+        bool presente = false;
+        for (const Courbe& c : f.courbes) presente |= c.nom == s.nom;
+        Rvb couleur{};
+        if (!presente) {
+            messages::styleSansCourbe(s.nom);
+            return false;
+        }
+        if (!s.style.couleur.empty() &&
+            !couleurNommee(s.style.couleur, couleur)) {
+            messages::couleurInconnue(s.nom, s.style.couleur);
+            return false;
+        }
+        if (!(s.style.epaisseur >= 0 && s.style.epaisseur <= 100) ||
+            s.style.tailleMarqueur < 0 || s.style.tailleMarqueur > 100) {
+            messages::styleHorsLimites(s.nom);
             return false;
         }
     }

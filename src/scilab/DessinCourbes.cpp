@@ -18,11 +18,45 @@
 namespace scilab {
 namespace {
 
-// Scilab's colour of that many parts of 255.
-std::string couleur(std::size_t k) {
-    const modele::Rvb c = modele::couleurDeCourbe(k);
+// Scilab's colour of that many parts of 255: the style's, or curve k's
+// of the palette.
+std::string couleur(std::size_t k, const Style& style) {
+    modele::Rvb c = modele::couleurDeCourbe(k);
+    if (!style.couleur.empty()) modele::couleurNommee(style.couleur, c);
     return "color(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
            std::to_string(c.b) + ")";
+}
+
+// Scilab's line_style and mark_style numbers.
+int styleDeLigne(Tirets t) {
+    switch (t) {
+        case Tirets::tirets:
+            return 2;
+        case Tirets::pointilles:
+            return 8;
+        case Tirets::tiretsPoints:
+            return 4;
+        default:
+            return 1;
+    }
+}
+int styleDeMarqueur(Marqueur m) {
+    switch (m) {
+        case Marqueur::croix:
+            return 2;
+        case Marqueur::plus:
+            return 1;
+        case Marqueur::carre:
+            return 11;
+        case Marqueur::losange:
+            return 5;
+        case Marqueur::triangle:
+            return 6;
+        case Marqueur::point:
+            return 0;
+        default:
+            return 9;
+    }
 }
 
 const char* position(Legende coin) {
@@ -57,18 +91,34 @@ void dessinerCourbe(EcrivainScilab& e, const modele::FigureCourbes& f,
     e.ligne("else");
     e.ligne("  plot2d(%nan,%nan,logflag=" + logflag + ");");
     e.ligne("end");
+    const Style style = modele::styleDe(f, f.courbes[k].nom);
     e.ligne(h + "=gce().children(1);");
-    e.ligne(h + ".foreground=" + couleur(k) + ";");
+    e.ligne(h + ".foreground=" + couleur(k, style) + ";");
     if (f.courbes[k].ligne) {
-        e.ligne(h + ".thickness=" + std::to_string(trait.epaisseur) + ";");
+        e.ligne(h + ".thickness=" +
+                (style.epaisseur > 0 ? EcrivainScilab::exact(style.epaisseur)
+                                     : std::to_string(trait.epaisseur)) +
+                ";");
+        if (style.tirets != Tirets::plein) {
+            e.ligne(h + ".line_style=" +
+                    std::to_string(styleDeLigne(style.tirets)) + ";");
+        }
     } else {
         e.ligne(h + ".line_mode=\"off\";");
     }
-    if (f.courbes[k].marqueurs) {
+    if (f.courbes[k].marqueurs || style.marqueur != Marqueur::aucun) {
         e.ligne(h + ".mark_mode=\"on\";");
-        // A circle, or a dot for many points.
-        e.ligne(h + ".mark_style=" +
-                std::string(trait.marqueursFins ? "0" : "9") + ";");
+        // The style's, or a circle, or a dot for many points.
+        const int marque = style.marqueur != Marqueur::aucun
+                               ? styleDeMarqueur(style.marqueur)
+                           : trait.marqueursFins ? 0
+                                                 : 9;
+        e.ligne(h + ".mark_style=" + std::to_string(marque) + ";");
+        if (style.tailleMarqueur > 0) {
+            e.ligne(h + ".mark_size_unit=\"point\";");
+            e.ligne(h + ".mark_size=" + std::to_string(style.tailleMarqueur) +
+                    ";");
+        }
         e.ligne(h + ".mark_foreground=" + h + ".foreground;");
     }
 }
@@ -94,14 +144,27 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f,
     const modele::Trait trait = modele::trait(f, limites());
     std::vector<std::size_t> dessinees;
     for (std::size_t k = 0; k < f.courbes.size(); ++k) {
-        if (tracees.tracees[k]) {
-            dessinees.push_back(k);
-            dessinerCourbe(e, f, inventaire, k, dessinees.size(), logflag,
-                           trait);
-        } else {
+        if (tracees.tracees[k]) dessinees.push_back(k);
+    }
+    // The curves on top after the others; each keeps its place in the
+    // legend (n).
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < f.courbes.size(); ++k) {
+        if (!tracees.tracees[k]) {
             e.ligne(panneau::horsDePortee("la courbe " + f.courbes[k].nom +
                                           " n'est pas dessin\xC3\xA9"
                                           "e"));
+            continue;
+        }
+        ++n;
+        if (!modele::styleDe(f, f.courbes[k].nom).dessus) {
+            dessinerCourbe(e, f, inventaire, k, n, logflag, trait);
+        }
+    }
+    for (std::size_t m = 0; m < dessinees.size(); ++m) {
+        const std::size_t k = dessinees[m];
+        if (modele::styleDe(f, f.courbes[k].nom).dessus) {
+            dessinerCourbe(e, f, inventaire, k, m + 1, logflag, trait);
         }
     }
     modele::Bornes b;
