@@ -587,20 +587,67 @@ TEST(LignesTracees, SoixanteAuPlusPremiereEtDerniere) {
     }
 }
 
-// Lines 2 pixels thick up to 10^4 points in all the curves, 1 beyond.
-TEST(Epaisseur, UnPixelPourLesLonguesCourbes) {
+// Lines 2 pixels thick while they hold at most 10^5 points in all, the
+// longest thinned first; markers dots past 10^4 points.
+struct CasTrait {
+    const char* nom;
+    std::vector<std::size_t> longueurs;
+    std::vector<bool> lignes;  // true: a line (else markers only)
+    double epaisseurDuStyle;   // of the first curve; 0: none set
+    std::vector<int> epaisseurs;
+    bool marqueursFins;
+};
+
+class Epaisseur : public testing::TestWithParam<CasTrait> {};
+
+TEST_P(Epaisseur, LesPlusLonguesAffineesDAbord) {
+    const CasTrait& c = GetParam();
     modele::FigureCourbes f;
-    f.courbes.push_back(
-        courbe(std::vector<double>(6000), std::vector<double>(6000)));
-    EXPECT_EQ(modele::trait(f, kLimites).epaisseur, 2);
-    f.courbes.push_back(
-        courbe(std::vector<double>(4000), std::vector<double>(4000)));
-    EXPECT_EQ(modele::trait(f, kLimites).epaisseur, 2);
-    EXPECT_FALSE(modele::trait(f, kLimites).marqueursFins);
-    f.courbes.push_back(courbe({0}, {0}));
-    EXPECT_EQ(modele::trait(f, kLimites).epaisseur, 1);
-    EXPECT_TRUE(modele::trait(f, kLimites).marqueursFins);
+    for (std::size_t k = 0; k < c.longueurs.size(); ++k) {
+        f.courbes.push_back(courbe(std::vector<double>(c.longueurs[k]),
+                                   std::vector<double>(c.longueurs[k])));
+        f.courbes.back().nom = "c" + std::to_string(k);
+        f.courbes.back().ligne = c.lignes[k];
+        f.courbes.back().marqueurs = !c.lignes[k];
+    }
+    if (c.epaisseurDuStyle > 0) {
+        Style s;
+        s.epaisseur = c.epaisseurDuStyle;
+        f.styles.push_back({"c0", s});
+    }
+    const modele::Trait t = modele::trait(f, kLimites);
+    EXPECT_EQ(t.epaisseurs, c.epaisseurs);
+    EXPECT_EQ(t.marqueursFins, c.marqueursFins);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Modele, Epaisseur,
+    testing::Values(
+        // Four curves of a Fourier sum, 16,004 points: all thick.
+        CasTrait{"quatreDe4001",
+                 {4001, 4001, 4001, 4001},
+                 {true, true, true, true},
+                 0,
+                 {2, 2, 2, 2},
+                 true},
+        CasTrait{
+            "unMillionEtDix", {1000000, 10}, {true, true}, 0, {1, 2}, true},
+        CasTrait{"auBudgetPres", {60000, 40000}, {true, true}, 0, {2, 2}, true},
+        CasTrait{"unDeTrop", {60000, 40001}, {true, true}, 0, {1, 2}, true},
+        CasTrait{"egalesLaPremiere",
+                 {40000, 40000, 40000},
+                 {true, true, true},
+                 0,
+                 {1, 2, 2},
+                 true},
+        // Markers do not take from the lines' budget.
+        CasTrait{
+            "marqueursSeuls", {200000, 10}, {false, true}, 0, {2, 2}, true},
+        // A width the user set is kept, and neither is the other thinned.
+        CasTrait{"largeurDuStyle", {200000, 10}, {true, true}, 3, {2, 2}, true},
+        CasTrait{"dixMille", {10000}, {true}, 0, {2}, false},
+        CasTrait{"dixMilleUn", {10001}, {true}, 0, {2}, true}),
+    tables::NomDuCas());
 
 // A map's cells centred on the nodes, whichever way the grids run.
 TEST(Cellules, CentreesSurLesNoeuds) {
@@ -758,8 +805,8 @@ TEST(Limites, LesReglesSuiventLesLimitesDonnees) {
     modele::FigureCourbes f;
     f.courbes.push_back({});
     f.courbes.back().x = {1, 2, 3, 4};
-    EXPECT_EQ(modele::trait(f, kLimites).epaisseur, 2);
-    EXPECT_EQ(modele::trait(f, petites).epaisseur, 1);
+    EXPECT_EQ(modele::trait(f, kLimites).epaisseurs, std::vector<int>{2});
+    EXPECT_EQ(modele::trait(f, petites).epaisseurs, std::vector<int>{1});
     // Four panels: two by two in 610 x 460, four in a column in 100 x 400.
     EXPECT_EQ(modele::disposition(4, {}, kLimites).colonnes, 2u);
     EXPECT_EQ(modele::disposition(4, {}, petites).colonnes, 1u);

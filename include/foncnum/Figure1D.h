@@ -67,11 +67,13 @@ struct Style {
 // y, with the exact doubles, and changes no other variable of the caller's
 // workspace; the structs are assigned after the last call the script makes,
 // so a curve may be named after a Scilab function (abs, size, min...).
-// Lines are 2 pixels thick and markers circles, 1 pixel and dots once the
-// curves hold more than 10^4 points in all (thick long lines take Scilab
-// minutes to draw). A curve whose values
-// span more on a linear axis than the graphical Scilab can draw (beyond
-// DBL_MAX, or less than DBL_MIN but not 0), alone or with the curves
+// Lines are 2 pixels thick while their points number at most 10^5 in all;
+// past that the longest lines are drawn 1 pixel thick, the longest first,
+// until the thick ones hold at most 10^5 (thick long lines take Scilab
+// minutes to draw); a width a style sets is kept. Markers are circles, and
+// dots once the curves hold more than 10^4 points in all. A curve whose
+// values span more on a linear axis than the graphical Scilab can draw
+// (beyond DBL_MAX, or less than DBL_MIN but not 0), alone or with the curves
 // before it, is not drawn: the script prints one warning naming it and
 // still defines its struct. A drawing that fails all the same is reported
 // by a warning, and the structs are defined.

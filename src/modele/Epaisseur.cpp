@@ -2,13 +2,37 @@
 // points.
 #include "modele/Epaisseur.h"
 
+#include <algorithm>
+
 namespace modele {
 
 Trait trait(const FigureCourbes& f, const Limites& limites) {
+    Trait t;
+    t.epaisseurs.assign(f.courbes.size(), 2);
     std::size_t points = 0;
-    for (const Courbe& c : f.courbes) points += c.x.size();
-    const bool longues = points > limites.pointsEnTraitEpais;
-    return {longues ? 1 : 2, longues, points <= limites.pointsLisses};
+    std::size_t epais = 0;
+    std::vector<std::size_t> automatiques;
+    for (std::size_t k = 0; k < f.courbes.size(); ++k) {
+        const Courbe& c = f.courbes[k];
+        points += c.x.size();
+        if (c.ligne && !(styleDe(f, c.nom).epaisseur > 0)) {
+            epais += c.x.size();
+            automatiques.push_back(k);
+        }
+    }
+    // The longest first, the first added first among equals.
+    std::stable_sort(automatiques.begin(), automatiques.end(),
+                     [&](std::size_t a, std::size_t b) {
+                         return f.courbes[a].x.size() > f.courbes[b].x.size();
+                     });
+    for (const std::size_t k : automatiques) {
+        if (epais <= limites.pointsEnTraitEpais) break;
+        t.epaisseurs[k] = 1;
+        epais -= f.courbes[k].x.size();
+    }
+    t.marqueursFins = points > limites.pointsEnMarqueursRonds;
+    t.lisse = points <= limites.pointsLisses;
+    return t;
 }
 
 }  // namespace modele

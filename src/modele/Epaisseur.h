@@ -1,10 +1,12 @@
-// How thick a figure's lines and markers are drawn: 2-pixel lines and
-// circles, or 1-pixel lines and dots for long curves (past the count the
-// language's limits give), which take minutes to draw thick.
+// How thick a figure's lines and markers are drawn: 2-pixel lines, the
+// longest thinned to 1 pixel while the thick ones hold more points than
+// the language draws quickly (they take minutes past it); circles, or dots
+// for many points.
 #ifndef FONCNUM_MODELE_EPAISSEUR_H
 #define FONCNUM_MODELE_EPAISSEUR_H
 
 #include <cstddef>
+#include <vector>
 
 #include "modele/Courbes.h"
 #include "modele/Limites.h"
@@ -13,10 +15,13 @@ namespace modele {
 
 // How a figure's curves are drawn, from their number of points together.
 struct Trait {
-    // 2, or 1 past limites.pointsEnTraitEpais.
-    int epaisseur = 2;
-    // Markers as dots rather than circles, past the same count: 10^6
-    // circles take Scilab 7 s more to draw than 10^6 dots.
+    // For each curve: 2, or 1 for the longest lines (of the curves whose
+    // style sets no width) until the 2-pixel lines hold at most
+    // limites.pointsEnTraitEpais points in all.
+    std::vector<int> epaisseurs;
+    // Markers as dots rather than circles, past
+    // limites.pointsEnMarqueursRonds points in all: 10^6 circles take
+    // Scilab 7 s more to draw than 10^6 dots.
     bool marqueursFins = false;
     // Anti-aliased, up to limites.pointsLisses.
     bool lisse = true;

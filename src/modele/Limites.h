@@ -27,9 +27,11 @@ struct Limites {
     double plusPetiteEtendue;
     // The most rows and columns of a surface drawn.
     std::size_t rangsDeSurface;
-    // Beyond this many points in all the figure's curves, lines are 1
-    // pixel thick and markers dots.
+    // The most points of lines drawn 2 pixels thick in one figure: past
+    // it, the longest lines are drawn 1 pixel thick.
     std::size_t pointsEnTraitEpais;
+    // Beyond this many points in all the figure's curves, markers are dots.
+    std::size_t pointsEnMarqueursRonds;
     // Up to this many points in all, lines are anti-aliased.
     std::size_t pointsLisses;
     // The most values a script written as text loads within 10 s and 2 GB:

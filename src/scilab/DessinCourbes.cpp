@@ -97,7 +97,7 @@ void dessinerCourbe(EcrivainScilab& e, const modele::FigureCourbes& f,
     if (f.courbes[k].ligne) {
         e.ligne(h + ".thickness=" +
                 (style.epaisseur > 0 ? EcrivainScilab::exact(style.epaisseur)
-                                     : std::to_string(trait.epaisseur)) +
+                                     : std::to_string(trait.epaisseurs[k])) +
                 ";");
         if (style.tirets != Tirets::plein) {
             e.ligne(h + ".line_style=" +
