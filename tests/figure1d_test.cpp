@@ -594,12 +594,13 @@ TEST(Figure1D, StyleDeChaqueCourbe) {
     euler.marqueur = Marqueur::croix;
     euler.tailleMarqueur = 8;
     figure.style("euler", euler);
-    // Lines compared without their indentation.
+    // Lines compared without their indentation, nor Windows' CR.
     std::string script;
     {
         std::istringstream lignes(scriptDe(figure));
         std::string ligne;
         while (std::getline(lignes, ligne)) {
+            if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
             script += ligne.substr(std::min(ligne.find_first_not_of(' '),
                                             ligne.size())) +
                       "\n";
