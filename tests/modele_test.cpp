@@ -18,6 +18,7 @@
 #include "modele/Disposition.h"
 #include "modele/Echelle.h"
 #include "modele/Epaisseur.h"
+#include "modele/Graduations.h"
 #include "modele/Tracable.h"
 #include "scilab/Limites.h"
 #include "support/tables.h"
@@ -648,6 +649,135 @@ INSTANTIATE_TEST_SUITE_P(
         CasTrait{"dixMille", {10000}, {true}, 0, {2}, false},
         CasTrait{"dixMilleUn", {10001}, {true}, 0, {2}, true}),
     tables::NomDuCas());
+
+// Ticks a reader trusts: round steps, integers for integer data, every
+// decade or every second, at least 3, labels in plain decimals or with one
+// exponent for the axis. Each row is what a reader picks by hand.
+struct CasGraduations {
+    const char* nom;
+    bool log;
+    double min, max;
+    bool entieres;
+    std::vector<double> positions;
+    std::vector<std::string> etiquettes;
+};
+
+class Graduer : public testing::TestWithParam<CasGraduations> {};
+
+TEST_P(Graduer, CommeALaMain) {
+    const CasGraduations& c = GetParam();
+    const modele::Graduations g =
+        c.log ? modele::graduationsLog(c.min, c.max)
+              : modele::graduationsLineaires(c.min, c.max, c.entieres);
+    EXPECT_EQ(g.positions, c.positions);
+    EXPECT_EQ(g.etiquettes, c.etiquettes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modele, Graduer,
+    testing::Values(
+        CasGraduations{"unite",
+                       false,
+                       0,
+                       1,
+                       false,
+                       {0, 0.2, 0.4, 0.6, 0.8, 1},
+                       {"0", "0.2", "0.4", "0.6", "0.8", "1"}},
+        // Iterations 0 to 8 with their margin: no 0.5 steps.
+        CasGraduations{"iterations",
+                       false,
+                       -0.4,
+                       8.4,
+                       true,
+                       {0, 1, 2, 3, 4, 5, 6, 7, 8},
+                       {"0", "1", "2", "3", "4", "5", "6", "7", "8"}},
+        CasGraduations{"entiersSurUnPas",
+                       false,
+                       2.85,
+                       3.15,
+                       true,
+                       {2.85, 2.9, 2.95, 3, 3.05, 3.1, 3.15},
+                       {"2.85", "2.9", "2.95", "3", "3.05", "3.1", "3.15"}},
+        // A colour bar of a Poisson error: never "1e-04".
+        CasGraduations{"erreurPetite",
+                       false,
+                       0,
+                       5e-4,
+                       false,
+                       {0, 1e-4, 2e-4, 3e-4, 4e-4, 5e-4},
+                       {"0", "0.0001", "0.0002", "0.0003", "0.0004", "0.0005"}},
+        CasGraduations{"millions",
+                       false,
+                       0,
+                       2e6,
+                       false,
+                       {0, 5e5, 1e6, 1.5e6, 2e6},
+                       {"0",
+                        "0.5\xC3\x97"
+                        "10\xE2\x81\xB6",
+                        "1\xC3\x97"
+                        "10\xE2\x81\xB6",
+                        "1.5\xC3\x97"
+                        "10\xE2\x81\xB6",
+                        "2\xC3\x97"
+                        "10\xE2\x81\xB6"}},
+        CasGraduations{"negatifs",
+                       false,
+                       -1.1,
+                       1.1,
+                       false,
+                       {-1, -0.5, 0, 0.5, 1},
+                       {"-1", "-0.5", "0", "0.5", "1"}},
+        CasGraduations{"uneValeur", false, 1, 1, false, {}, {}},
+        // Twelve decades: every second.
+        CasGraduations{
+            "douzeDecades",
+            true,
+            1e-12,
+            1,
+            false,
+            {1e-12, 1e-10, 1e-8, 1e-6, 1e-4, 1e-2, 1},
+            {"10\xE2\x81\xBB\xC2\xB9\xC2\xB2",
+             "10\xE2\x81\xBB\xC2\xB9\xE2\x81\xB0", "10\xE2\x81\xBB\xE2\x81\xB8",
+             "10\xE2\x81\xBB\xE2\x81\xB6", "10\xE2\x81\xBB\xE2\x81\xB4",
+             "10\xE2\x81\xBB\xC2\xB2", "10\xE2\x81\xB0"}},
+        CasGraduations{
+            "quatreDecades",
+            true,
+            1,
+            1000,
+            false,
+            {1, 10, 100, 1000},
+            {"10\xE2\x81\xB0", "10\xC2\xB9", "10\xC2\xB2", "10\xC2\xB3"}},
+        // Less than a decade: 1, 2 and 5 times it, 3 labels at least.
+        CasGraduations{"moinsDUneDecade",
+                       true,
+                       10,
+                       80,
+                       false,
+                       {10, 20, 50},
+                       {"10\xC2\xB9",
+                        "2\xC3\x97"
+                        "10\xC2\xB9",
+                        "5\xC3\x97"
+                        "10\xC2\xB9"}},
+        CasGraduations{"logNegatif", true, -1, 10, false, {}, {}}),
+    tables::NomDuCas());
+
+// Spans at the doubles' ends still get 3 to 9 ticks inside.
+TEST(Graduer, AuxExtremesDesDoubles) {
+    for (const auto& [min, max] : std::vector<std::pair<double, double>>{
+             {-DBL_MAX, DBL_MAX}, {0, 1e-320}, {1e300, 1.0000001e300}}) {
+        const modele::Graduations g =
+            modele::graduationsLineaires(min, max, false);
+        EXPECT_GE(g.positions.size(), 3u) << min << " " << max;
+        EXPECT_LE(g.positions.size(), 9u) << min << " " << max;
+        for (const double v : g.positions) {
+            EXPECT_GE(v, min);
+            EXPECT_LE(v, max);
+        }
+    }
+}
 
 // A map's cells centred on the nodes, whichever way the grids run.
 TEST(Cellules, CentreesSurLesNoeuds) {

@@ -239,6 +239,36 @@ TEST_F(ScilabGraphique, FigureDessineeCommeDemandee) {
 // The size asked for, smooth lines, the data's own bounds and a legend in
 // the corner no line crosses; a cloud past 10^5 points in dots, not
 // smoothed. The corner: the line from (0, 0) to (5, 10) to (10, 5) crosses
+// The ticks Scilab draws are the model's: iterations 0 to 8 on integer
+// ticks, errors over 12 decades labelled every second decade, as given.
+TEST_F(ScilabGraphique, GraduationsDuModele) {
+    std::vector<double> k, erreur;
+    for (int i = 0; i <= 8; ++i) {
+        k.push_back(i);
+        erreur.push_back(std::pow(10.0, -1.5 * i));
+    }
+    Figure1D figure;
+    figure.echelleLog(false, true);
+    figure.ajouter(k, erreur, "e", "erreur", Trace::ligneEtPoints);
+    const std::string script = dossier / "graduations.sci";
+    capturer([&] { ASSERT_TRUE(figure.exportScilab(script)); });
+    const auto lu =
+        executer("exec(" + litteral(script) +
+                 ", -1);\n"
+                 "a = gca();\n"
+                 "mprintf(\"X %s\\n\", strcat(a.x_ticks.labels, \" \"));\n"
+                 "mprintf(\"Y %s\\n\", strcat(a.y_ticks.labels, \" \"));\n"
+                 "mprintf(\"AUTO %s\\n\", strcat(a.auto_ticks, \" \"));\n");
+    EXPECT_EQ(lu.at("X"), "0 1 2 3 4 5 6 7 8");
+    EXPECT_EQ(
+        lu.at("Y"),
+        "10\xE2\x81\xBB\xC2\xB9\xC2\xB2 10\xE2\x81\xBB\xC2\xB9\xE2\x81\xB0 "
+        "10\xE2\x81\xBB\xE2\x81\xB8 10\xE2\x81\xBB\xE2\x81\xB6 "
+        "10\xE2\x81\xBB\xE2\x81\xB4 10\xE2\x81\xBB\xC2\xB2 "
+        "10\xE2\x81\xB0");
+    EXPECT_EQ(lu.at("AUTO"), "off off on");
+}
+
 // An exact solution drawn on top of its Euler approximation, dashed red,
 // 3 px: it is the axes' last child, as asked; the legend keeps the order
 // of ajouter.

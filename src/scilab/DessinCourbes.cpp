@@ -2,6 +2,7 @@
 // drawing, in one panel.
 #include "scilab/DessinCourbes.h"
 
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "modele/Bornes.h"
 #include "modele/CoinDeLegende.h"
 #include "modele/Epaisseur.h"
+#include "modele/Graduations.h"
 #include "modele/Palette.h"
 #include "modele/Tracable.h"
 #include "scilab/Limites.h"
@@ -123,6 +125,33 @@ void dessinerCourbe(EcrivainScilab& e, const modele::FigureCourbes& f,
     }
 }
 
+// Whether every finite value the drawn curves give that axis is an
+// integer.
+bool entieres(const modele::FigureCourbes& f,
+              const modele::CourbesTracees& tracees, bool axeX) {
+    for (std::size_t k = 0; k < f.courbes.size(); ++k) {
+        if (!tracees.tracees[k]) continue;
+        for (const double v : axeX ? f.courbes[k].x : f.courbes[k].y) {
+            if (std::isfinite(v) && v != std::floor(v)) return false;
+        }
+    }
+    return true;
+}
+
+// The axis's ticks as the model chose them, drawn as given.
+void graduer(EcrivainScilab& e, const std::string& propriete,
+             const modele::Graduations& g) {
+    if (g.positions.empty()) return;
+    std::string positions, etiquettes;
+    for (std::size_t i = 0; i < g.positions.size(); ++i) {
+        positions += (i ? ";" : "") + EcrivainScilab::exact(g.positions[i]);
+        etiquettes +=
+            (i ? ";" : "") + EcrivainScilab::litteral(g.etiquettes[i]);
+    }
+    e.ligne(propriete + "=tlist([\"ticks\",\"locations\",\"labels\"],[" +
+            positions + "],[" + etiquettes + "]);");
+}
+
 }  // namespace
 
 void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f,
@@ -188,6 +217,14 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f,
                 EcrivainScilab::exact(b.xmax) + "," +
                 EcrivainScilab::exact(b.ymax) + "];");
         e.ligne("_a.tight_limits=\"on\";");
+        graduer(e, "_a.x_ticks",
+                f.logX ? modele::graduationsLog(b.xmin, b.xmax)
+                       : modele::graduationsLineaires(
+                             b.xmin, b.xmax, entieres(f, tracees, true)));
+        graduer(e, "_a.y_ticks",
+                f.logY ? modele::graduationsLog(b.ymin, b.ymax)
+                       : modele::graduationsLineaires(
+                             b.ymin, b.ymax, entieres(f, tracees, false)));
     }
     e.sortir();
     e.ligne("catch");

@@ -141,6 +141,8 @@ if %t then
         _a.y_label.text=_t;
         _a.data_bounds=[-1,0.001;1,2];
         _a.tight_limits="on";
+        _a.x_ticks=tlist(["ticks","locations","labels"],[-1;-0.5;0;0.5;1],["-1";"-0.5";"0";"0.5";"1"]);
+        _a.y_ticks=tlist(["ticks","locations","labels"],[0.001;0.01;0.1;1],["10⁻³";"10⁻²";"10⁻¹";"10⁰"]);
       catch
         warning("foncnum : la figure n''a pas pu être dessinée : "+lasterror());
       end
