@@ -293,6 +293,8 @@ TEST_F(ScilabGraphique, ArrondiSousZeroSequentielDepuisZero) {
             "  if f.children(i).title.text == \"\" then\n"
             "    mprintf(\"BARRE %s;\\n\", "
             "strcat(string(f.children(i).data_bounds(:, 2)'), \",\"));\n"
+            "    mprintf(\"TICKS %s\\n\", "
+            "strcat(f.children(i).y_ticks.labels, \" \"));\n"
             "  else\n"
             "    mprintf(\"CARTE %s;\\n\", strcat(string([min(m.data), "
             "max(m.data)]), \",\"));\n"
@@ -306,6 +308,8 @@ TEST_F(ScilabGraphique, ArrondiSousZeroSequentielDepuisZero) {
             EXPECT_EQ(lu.at("COULEURS"), "256");
         } else {
             EXPECT_EQ(lu.at("BARRE"), "0,0.0005;");
+            // Its ticks in plain decimals, never "1e-04".
+            EXPECT_EQ(lu.at("TICKS"), "0 0.0001 0.0002 0.0003 0.0004 0.0005");
             EXPECT_EQ(lu.at("CARTE"), "1,128;");
             EXPECT_EQ(lu.at("COULEURS"), "128");
         }

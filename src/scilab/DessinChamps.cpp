@@ -11,6 +11,7 @@
 #include "modele/Carte.h"
 #include "modele/Disposition.h"
 #include "modele/Echelle.h"
+#include "modele/Graduations.h"
 #include "modele/Palette.h"
 #include "modele/Tracable.h"
 #include "scilab/Limites.h"
@@ -102,8 +103,8 @@ void dessinerCarte(EcrivainScilab& e, const modele::Champ& c,
     e.ligne("_a.box=\"on\";");
 }
 
-// The colour bar of a map's scale, an axes of its own (the current one
-// after it).
+// The colour bar of a map's scale, an axes of its own, its ticks the
+// model's.
 void dessinerBarre(EcrivainScilab& e,
                    const modele::EchelleDeCouleurs& echelle) {
     const int premiere = premiereCouleur(echelle);
@@ -111,6 +112,11 @@ void dessinerBarre(EcrivainScilab& e,
             EcrivainScilab::exact(echelle.max) + ",[" +
             std::to_string(premiere) + "," +
             std::to_string(premiere + modele::kCouleursParEchelle - 1) + "]);");
+    // The bar is the figure's newest axes; the map's stays the current one.
+    e.ligne("_cb=gcf().children(1);");
+    panneau::graduer(
+        e, "_cb.y_ticks",
+        modele::graduationsLineaires(echelle.min, echelle.max, false));
 }
 
 // Each label of the lines just drawn tried where Scilab put it, then at

@@ -138,20 +138,6 @@ bool entieres(const modele::FigureCourbes& f,
     return true;
 }
 
-// The axis's ticks as the model chose them, drawn as given.
-void graduer(EcrivainScilab& e, const std::string& propriete,
-             const modele::Graduations& g) {
-    if (g.positions.empty()) return;
-    std::string positions, etiquettes;
-    for (std::size_t i = 0; i < g.positions.size(); ++i) {
-        positions += (i ? ";" : "") + EcrivainScilab::exact(g.positions[i]);
-        etiquettes +=
-            (i ? ";" : "") + EcrivainScilab::litteral(g.etiquettes[i]);
-    }
-    e.ligne(propriete + "=tlist([\"ticks\",\"locations\",\"labels\"],[" +
-            positions + "],[" + etiquettes + "]);");
-}
-
 }  // namespace
 
 void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f,
@@ -217,14 +203,16 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f,
                 EcrivainScilab::exact(b.xmax) + "," +
                 EcrivainScilab::exact(b.ymax) + "];");
         e.ligne("_a.tight_limits=\"on\";");
-        graduer(e, "_a.x_ticks",
-                f.logX ? modele::graduationsLog(b.xmin, b.xmax)
-                       : modele::graduationsLineaires(
-                             b.xmin, b.xmax, entieres(f, tracees, true)));
-        graduer(e, "_a.y_ticks",
-                f.logY ? modele::graduationsLog(b.ymin, b.ymax)
-                       : modele::graduationsLineaires(
-                             b.ymin, b.ymax, entieres(f, tracees, false)));
+        panneau::graduer(e, "_a.x_ticks",
+                         f.logX
+                             ? modele::graduationsLog(b.xmin, b.xmax)
+                             : modele::graduationsLineaires(
+                                   b.xmin, b.xmax, entieres(f, tracees, true)));
+        panneau::graduer(
+            e, "_a.y_ticks",
+            f.logY ? modele::graduationsLog(b.ymin, b.ymax)
+                   : modele::graduationsLineaires(b.ymin, b.ymax,
+                                                  entieres(f, tracees, false)));
     }
     e.sortir();
     e.ligne("catch");

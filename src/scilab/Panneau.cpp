@@ -1,6 +1,8 @@
 // The texts of a panel, its window's name and size, and its warnings.
 #include "scilab/Panneau.h"
 
+#include <cstddef>
+
 namespace scilab::panneau {
 
 void textes(EcrivainScilab& e, const std::string& titre,
@@ -47,6 +49,19 @@ std::string horsDePortee(const std::string& sujet) {
 std::string echec(const std::string& sujet) {
     return "warning(" + EcrivainScilab::litteral("foncnum : " + sujet + " : ") +
            "+lasterror());";
+}
+
+void graduer(EcrivainScilab& e, const std::string& propriete,
+             const modele::Graduations& g) {
+    if (g.positions.empty()) return;
+    std::string positions, etiquettes;
+    for (std::size_t i = 0; i < g.positions.size(); ++i) {
+        positions += (i ? ";" : "") + EcrivainScilab::exact(g.positions[i]);
+        etiquettes +=
+            (i ? ";" : "") + EcrivainScilab::litteral(g.etiquettes[i]);
+    }
+    e.ligne(propriete + "=tlist([\"ticks\",\"locations\",\"labels\"],[" +
+            positions + "],[" + etiquettes + "]);");
 }
 
 }  // namespace scilab::panneau

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "modele/Graduations.h"
 #include "modele/Taille.h"
 #include "scilab/EcrivainScilab.h"
 
@@ -30,6 +31,11 @@ void taille(EcrivainScilab& e, const std::string& figure,
 // The line warning that sujet ("la courbe c n'est pas dessin\xC3\xA9e", in
 // UTF-8) is left out, its values spanning more than Scilab draws.
 std::string horsDePortee(const std::string& sujet);
+
+// An axis's ticks as the model chose them (propriete: "_a.x_ticks"...),
+// drawn as given; nothing for none.
+void graduer(EcrivainScilab& e, const std::string& propriete,
+             const modele::Graduations& g);
 // Within a catch: the line warning that sujet ("le champ u n'a pas pu
 // \xC3\xAAtre dessin\xC3\xA9") failed, with Scilab's error.
 std::string echec(const std::string& sujet);

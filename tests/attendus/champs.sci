@@ -97,6 +97,8 @@ if %t then
         _a.axes_visible="on";
         _a.box="on";
         colorbar(-31,31,[129,256]);
+        _cb=gcf().children(1);
+        _cb.y_ticks=tlist(["ticks","locations","labels"],[-30;-20;-10;0;10;20;30],["-30";"-20";"-10";"0";"10";"20";"30"]);
         _t="u signé";
         _a.title.text=_t;
         _t="x";
@@ -126,6 +128,8 @@ if %t then
         _a.axes_visible="on";
         _a.box="on";
         colorbar(1,12.5,[1,128]);
+        _cb=gcf().children(1);
+        _cb.y_ticks=tlist(["ticks","locations","labels"],[2;4;6;8;10;12],["2";"4";"6";"8";"10";"12"]);
         _t="v propre";
         _a.title.text=_t;
         _t="x";
@@ -303,6 +307,8 @@ if %t then
           end
         end
         colorbar(-31,31,[129,256]);
+        _cb=gcf().children(1);
+        _cb.y_ticks=tlist(["ticks","locations","labels"],[-30;-20;-10;0;10;20;30],["-30";"-20";"-10";"0";"10";"20";"30"]);
         _t="carte et niveaux";
         _a.title.text=_t;
         _t="x";
