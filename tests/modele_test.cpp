@@ -756,11 +756,18 @@ INSTANTIATE_TEST_SUITE_P(
                        80,
                        false,
                        {10, 20, 50},
-                       {"10\xC2\xB9",
+                       {"10", "20", "50"}},
+        CasGraduations{"moinsDUneDecadeToutPetit",
+                       true,
+                       1e-6,
+                       8e-6,
+                       false,
+                       {1e-6, 2e-6, 5e-6},
+                       {"10\xE2\x81\xBB\xE2\x81\xB6",
                         "2\xC3\x97"
-                        "10\xC2\xB9",
+                        "10\xE2\x81\xBB\xE2\x81\xB6",
                         "5\xC3\x97"
-                        "10\xC2\xB9"}},
+                        "10\xE2\x81\xBB\xE2\x81\xB6"}},
         CasGraduations{"logNegatif", true, -1, 10, false, {}, {}}),
     tables::NomDuCas());
 

@@ -138,7 +138,7 @@ Graduations graduationsLog(double min, double max) {
     const int bas = static_cast<int>(std::floor(std::log10(min))) - 1;
     const int haut = static_cast<int>(std::ceil(std::log10(max))) + 1;
     const auto dedans = [&](int m, int e) {
-        const double v = m * puissanceDeDix(e);
+        const double v = valeur(m, e);
         return v >= min && v <= max;
     };
     std::vector<int> decades;
@@ -154,7 +154,7 @@ Graduations graduationsLog(double min, double max) {
         }
         for (const int e : decades) {
             if (((e % pas) + pas) % pas == 0) {
-                g.positions.push_back(puissanceDeDix(e));
+                g.positions.push_back(valeur(1, e));
                 g.etiquettes.push_back(puissance(1, e));
             }
         }
@@ -164,11 +164,22 @@ Graduations graduationsLog(double min, double max) {
          {std::vector<int>{1, 2, 5},
           std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}}) {
         g = Graduations{};
+        bool decimales = true;
         for (int e = bas; e <= haut; ++e) {
             for (const int m : multiplesPris) {
                 if (dedans(m, e)) {
-                    g.positions.push_back(m * puissanceDeDix(e));
+                    g.positions.push_back(valeur(m, e));
                     g.etiquettes.push_back(puissance(m, e));
+                    decimales &= e >= -4 && e < 5;
+                }
+            }
+        }
+        // Plain numbers, "2 5 10 20", where they are short.
+        if (decimales) {
+            std::size_t i = 0;
+            for (int e = bas; e <= haut; ++e) {
+                for (const int m : multiplesPris) {
+                    if (dedans(m, e)) g.etiquettes[i++] = decimal(m, e);
                 }
             }
         }

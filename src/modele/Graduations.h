@@ -24,9 +24,10 @@ Graduations graduationsLineaires(double min, double max, bool entieres);
 
 // On a log axis [min, max], both positive: each power of ten inside, or
 // every second (every third...) when more than 9 would show, labelled
-// "10⁻²"; with fewer than 3, 2 and 5 times each power too ("2×10⁻²"),
-// then every integer times it. None when min and max are not positive and
-// finite or min >= max.
+// "10⁻²"; with fewer than 3, 2 and 5 times each power too, then every
+// integer times it, labelled in decimals ("2", "50", "0.002") between
+// 10^-4 and 10^5, else "2×10⁻⁶". None when min and max are not positive
+// and finite or min >= max.
 Graduations graduationsLog(double min, double max);
 
 }  // namespace modele
