@@ -149,6 +149,26 @@ INSTANTIATE_TEST_SUITE_P(
 // Lines count where they cross, not only at their points: in [0, 10]^2,
 // the segment from (5, 10) to (10, 5) crosses the upper right box with
 // neither end in it.
+// A long curve crossing every corner a few times keeps its legend inside,
+// in the least crossed corner; a short one crossing them goes outside.
+TEST(PlaceDeLaLegende, PeuDeTraverseesPlutotQueDehors) {
+    for (const std::size_t n : {1000u, 10u}) {
+        modele::FigureCourbes f;
+        std::vector<double> x, y;
+        for (std::size_t i = 0; i < n; ++i) {
+            x.push_back(static_cast<double>(i));
+            y.push_back(0.5);
+        }
+        // Spikes into the four corners, near both ends.
+        for (const std::size_t i : {std::size_t{1}, n - 2}) y[i] = 1;
+        for (const std::size_t i : {std::size_t{2}, n - 3}) y[i] = 0;
+        f.courbes.push_back(courbe(x, y));
+        EXPECT_EQ(modele::coinDeLegende(f, kLimites),
+                  n == 1000 ? Legende::hautDroite : Legende::dehors)
+            << n;
+    }
+}
+
 TEST(PlaceDeLaLegende, SegmentsQuiTraversent) {
     const double kInf = std::numeric_limits<double>::infinity();
     struct Cas {

@@ -17,8 +17,8 @@ enum class Trace { ligne, points, ligneEtPoints };
 
 // Where the legend goes: automatique puts it in the inside corner whose box
 // holds the least of what is drawn (line segments crossing it, markers in
-// it), or beside the axes when every corner holds something; dehors beside
-// the axes, at the upper right; aucune draws none.
+// it), or beside the axes when that corner holds more than 2 % of what is
+// drawn; dehors beside the axes, at the upper right; aucune draws none.
 enum class Legende {
     automatique,
     hautDroite,

@@ -76,6 +76,7 @@ Legende coinDeLegende(const FigureCourbes& f, const CourbesTracees& tracees,
                             {droite, b.xmax, b.ymin, bas},
                             {b.xmin, gauche, b.ymin, bas}};
     std::size_t compte[4] = {0, 0, 0, 0};
+    std::size_t dessines = 0;  // segments and markers, in all
     for (std::size_t k = 0; k < f.courbes.size(); ++k) {
         if (!tracees.tracees[k]) continue;
         const Courbe& c = f.courbes[k];
@@ -91,6 +92,7 @@ Legende coinDeLegende(const FigureCourbes& f, const CourbesTracees& tracees,
                 }
                 continue;
             }
+            dessines += c.marqueurs + (c.ligne && precedent);
             for (std::size_t j = 0; j < 4; ++j) {
                 compte[j] +=
                     (c.marqueurs && boites[j].contient(u, v)) ||
@@ -105,7 +107,10 @@ Legende coinDeLegende(const FigureCourbes& f, const CourbesTracees& tracees,
     for (std::size_t k = 1; k < 4; ++k) {
         if (compte[k] < compte[meilleur]) meilleur = k;
     }
-    return compte[meilleur] > 0 ? Legende::dehors : coins[meilleur];
+    // A corner that hides only a few of many is better than the room the
+    // legend takes beside the axes.
+    const bool peu = 50 * compte[meilleur] <= dessines;
+    return compte[meilleur] > 0 && !peu ? Legende::dehors : coins[meilleur];
 }
 
 }  // namespace modele

@@ -14,7 +14,8 @@ namespace modele {
 // side of the axes) holds the least of what tracees draws, counted in the
 // axes' scale: the segments of a curve's line that cross the box, the
 // markers in it; upper right first on a tie, and outside the axes
-// (dehors) when every box holds something. The axes are bornes, as
+// (dehors) when every box holds more than 2 % of the segments and markers
+// drawn in all. The axes are bornes, as
 // bornesTracees gave them, or the drawn points' extent when bornes is null.
 Legende coinDeLegende(const FigureCourbes& f, const CourbesTracees& tracees,
                       const Bornes* bornes);
