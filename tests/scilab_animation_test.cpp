@@ -172,7 +172,7 @@ TEST_F(ScilabGraphique, ChaqueEtatJoueDansLOrdre) {
     EXPECT_EQ(j.attentes, attentes);
     EXPECT_EQ(j.bornes, bornes);
     // x's extent, then every state's finite values' (xmin, xmax, umin,
-    // umax).
+    // umax), 5 % of their span wider on each side.
     double umin = 1, umax = 0;
     for (double v : b.vals) {
         if (std::isfinite(v)) {
@@ -180,8 +180,10 @@ TEST_F(ScilabGraphique, ChaqueEtatJoueDansLOrdre) {
             umax = std::fmax(umax, v);
         }
     }
+    const double marge = 0.05 * (umax - umin);
     char attendues[128];
-    std::snprintf(attendues, sizeof attendues, "0,1,%.17g,%.17g;", umin, umax);
+    std::snprintf(attendues, sizeof attendues, "0,1,%.17g,%.17g;", umin - marge,
+                  umax + marge);
     EXPECT_EQ(premieres, attendues);
     EXPECT_EQ(j.fin.size(), 21u);
     EXPECT_EQ(j.fin[0], b.vals[21 * 10]) << "the last state stays";

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "modele/Bornes.h"
+#include "modele/CoinDeLegende.h"
 #include "modele/Echelle.h"
+#include "modele/Graduations.h"
+#include "modele/Palette.h"
 #include "modele/Tracable.h"
 #include "scilab/Limites.h"
 #include "scilab/Panneau.h"
@@ -15,15 +18,13 @@
 namespace scilab {
 namespace {
 
-// Colours of the curves, in order: blue, red, green, magenta, cyan.
-const int kCouleursDesCourbes[] = {2, 5, 3, 6, 4};
-
 // An animation's fields hold their times in y, their states in z.
 constexpr Role kTemps = Role::y;
 constexpr Role kEtats = Role::z;
 
 // The frame that holds every state of every field: x's extent, and the
-// values' (their scale, widened when constant).
+// values' widened by 5 % of their span on each side, as a figure's, unless
+// that takes it past what Scilab draws.
 modele::Bornes cadre(const modele::FigureAnimation& f) {
     modele::Bornes b{0, 1, 0, 1};
     std::vector<const std::vector<double>*> xs, zs;
@@ -33,6 +34,12 @@ modele::Bornes cadre(const modele::FigureAnimation& f) {
     }
     modele::etendueCommune(xs, b.xmin, b.xmax, limites());
     modele::etendueCommune(zs, b.ymin, b.ymax, limites());
+    double ymin = b.ymin, ymax = b.ymax;
+    modele::elargir(ymin, ymax, limites());
+    if (modele::etendueTracable(ymin, ymax, limites())) {
+        b.ymin = ymin;
+        b.ymax = ymax;
+    }
     return b;
 }
 
@@ -44,14 +51,41 @@ void courbes(EcrivainScilab& e, const modele::FigureAnimation& f,
         const std::string z = "_z" + std::to_string(k + 1);
         e.ligne(z + "=" + inventaire.lu(k, kEtats) + ";");
         e.ligne(z + "(isinf(" + z + "))=%nan;");
-        e.ligne("plot2d(" + inventaire.lu(k, Role::x) + "," + z + "(:,1)," +
-                std::to_string(kCouleursDesCourbes[k % 5]) + ");");
-        e.ligne("_p" + std::to_string(k + 1) + "=gce().children(1);");
+        e.ligne("plot2d(" + inventaire.lu(k, Role::x) + "," + z + "(:,1));");
+        const std::string p = "_p" + std::to_string(k + 1);
+        e.ligne(p + "=gce().children(1);");
+        // As a figure's curves: its palette, 2 pixels.
+        const modele::Rvb c = modele::couleurDeCourbe(k);
+        e.ligne(p + ".foreground=color(" + std::to_string(c.r) + "," +
+                std::to_string(c.g) + "," + std::to_string(c.b) + ");");
+        e.ligne(p + ".thickness=2;");
     }
 }
 
-// The axes fixed on the frame, their labels, and the legend when a field
-// has one.
+// The legend's corner over every state played, as a figure of all of them
+// would choose it.
+Legende coin(const modele::FigureAnimation& f, const modele::Bornes& b) {
+    modele::FigureCourbes toutes;
+    const std::vector<std::size_t> etats =
+        modele::etatsJoues(f.champs.front().y.size(), f.duree);
+    for (const modele::Champ& c : f.champs) {
+        const std::size_t nx = c.x.size();
+        for (const std::size_t j : etats) {
+            modele::Courbe courbe;
+            courbe.x = c.x;
+            courbe.y.assign(
+                c.z.begin() + static_cast<std::ptrdiff_t>(nx * j),
+                c.z.begin() + static_cast<std::ptrdiff_t>(nx * (j + 1)));
+            toutes.courbes.push_back(std::move(courbe));
+        }
+    }
+    const modele::CourbesTracees tracees =
+        modele::courbesTracees(toutes, limites());
+    return modele::coinDeLegende(toutes, tracees, &b);
+}
+
+// The axes fixed on the frame, their ticks and labels, and the legend when
+// a field has one.
 void axes(EcrivainScilab& e, const modele::FigureAnimation& f,
           const modele::Bornes& b) {
     e.ligne("_a.data_bounds=[" + EcrivainScilab::exact(b.xmin) + "," +
@@ -59,6 +93,10 @@ void axes(EcrivainScilab& e, const modele::FigureAnimation& f,
             EcrivainScilab::exact(b.xmax) + "," +
             EcrivainScilab::exact(b.ymax) + "];");
     e.ligne("_a.tight_limits=\"on\";");
+    panneau::graduer(e, "_a.x_ticks",
+                     modele::graduationsLineaires(b.xmin, b.xmax, false));
+    panneau::graduer(e, "_a.y_ticks",
+                     modele::graduationsLineaires(b.ymin, b.ymax, false));
     panneau::textes(e, "", f.axeX, f.axeY);
     bool legendes = false;
     for (const modele::Champ& c : f.champs) legendes |= !c.legende.empty();
@@ -73,7 +111,8 @@ void axes(EcrivainScilab& e, const modele::FigureAnimation& f,
     for (std::size_t k = 0; k < n; ++k) {
         textes += (k ? ";_l" : "_l") + std::to_string(k + 1);
     }
-    e.ligne("legend([" + courbes + "],[" + textes + "],\"in_upper_right\");");
+    e.ligne("legend([" + courbes + "],[" + textes + "],\"" +
+            panneau::positionDeLegende(coin(f, b)) + "\");");
 }
 
 // The states played (modele::etatsJoues), each frame held for its share of

@@ -61,21 +61,6 @@ int styleDeMarqueur(Marqueur m) {
     }
 }
 
-const char* position(Legende coin) {
-    switch (coin) {
-        case Legende::hautGauche:
-            return "in_upper_left";
-        case Legende::basDroite:
-            return "in_lower_right";
-        case Legende::basGauche:
-            return "in_lower_left";
-        case Legende::dehors:
-            return "out_upper_right";
-        default:
-            return "in_upper_right";
-    }
-}
-
 // Curve k of the figure, as the drawn curve number n (from 1).
 void dessinerCourbe(EcrivainScilab& e, const modele::FigureCourbes& f,
                     const Inventaire& inventaire, std::size_t k, std::size_t n,
@@ -194,7 +179,8 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f,
         }
         // The position always given: a lone entry equal to a position's
         // name would be read as the position.
-        e.ligne(std::string("legend(_h,_l,\"") + position(coin) + "\");");
+        e.ligne(std::string("legend(_h,_l,\"") +
+                panneau::positionDeLegende(coin) + "\");");
     }
     panneau::textes(e, f.titre, f.axeX, f.axeY);
     if (avecBornes) {

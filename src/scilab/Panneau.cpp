@@ -64,4 +64,19 @@ void graduer(EcrivainScilab& e, const std::string& propriete,
             positions + "],[" + etiquettes + "]);");
 }
 
+const char* positionDeLegende(Legende coin) {
+    switch (coin) {
+        case Legende::hautGauche:
+            return "in_upper_left";
+        case Legende::basDroite:
+            return "in_lower_right";
+        case Legende::basGauche:
+            return "in_lower_left";
+        case Legende::dehors:
+            return "out_upper_right";
+        default:
+            return "in_upper_right";
+    }
+}
+
 }  // namespace scilab::panneau

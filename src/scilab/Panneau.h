@@ -4,6 +4,8 @@
 #ifndef FONCNUM_SCILAB_PANNEAU_H
 #define FONCNUM_SCILAB_PANNEAU_H
 
+#include <foncnum/Figure1D.h>
+
 #include <string>
 
 #include "modele/Graduations.h"
@@ -31,6 +33,10 @@ void taille(EcrivainScilab& e, const std::string& figure,
 // The line warning that sujet ("la courbe c n'est pas dessin\xC3\xA9e", in
 // UTF-8) is left out, its values spanning more than Scilab draws.
 std::string horsDePortee(const std::string& sujet);
+
+// Scilab's name of a legend's place (automatique taken for the upper
+// right).
+const char* positionDeLegende(Legende coin);
 
 // An axis's ticks as the model chose them (propriete: "_a.x_ticks"...),
 // drawn as given; nothing for none.
