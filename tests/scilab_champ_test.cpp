@@ -375,6 +375,52 @@ TEST_F(ScilabGraphique, NiveauxLisiblesSurLaCarte) {
     }
 }
 
+// A field with holes, whose lines break into pieces: at most one label
+// per piece of a level, and no label where another level's line passes.
+TEST_F(ScilabGraphique, UneEtiquetteParMorceauLoinDesAutresNiveaux) {
+    const Grille1D x(-1.0, 1.0, 60), y(-1.0, 1.0, 60);
+    const FoncNum2D u(&x, &y, [](double a, double b) {
+        const double trou = std::hypot(std::fabs(a) - 0.5, std::fabs(b) - 0.5);
+        return trou < 0.2 ? std::numeric_limits<double>::quiet_NaN()
+                          : a * a + b * b;
+    });
+    Figure2D figure;
+    figure.ajouter(u, "n", "n", Rendu2D::niveaux);
+    const std::string script = dossier / "morceaux.sci";
+    capturer([&] { ASSERT_TRUE(figure.exportScilab(script)); });
+    const auto lu = executer(
+        "exec(" + litteral(script) +
+        ", -1);\n"
+        "a = gca(); trop = 0; dessus = 0; etiquettes = 0;\n"
+        "niveaux = a.children(a.children.type == \"Compound\");\n"
+        "for i = 1:size(niveaux, \"*\")\n"
+        "  h = niveaux(i); t = h.children(h.children.type == \"Text\");\n"
+        "  m = h.children(h.children.type == \"Polyline\");\n"
+        "  trop = trop + bool2s(size(t, \"*\") > size(m, \"*\"));\n"
+        "  etiquettes = etiquettes + size(t, \"*\");\n"
+        "  for e = t'\n"
+        "    r = stringbox(e);\n"
+        "    q = [min(r(1, :)), min(r(2, :)), max(r(1, :)), max(r(2, :))];\n"
+        "    for j = 1:size(niveaux, \"*\")\n"
+        "      if j == i then continue; end\n"
+        "      for g = niveaux(j).children'\n"
+        "        if g.type <> \"Polyline\" then continue; end\n"
+        "        v = g.data;\n"
+        "        dessus = dessus + bool2s(or(v(:, 1) > q(1) & v(:, 1) < q(3) "
+        "& v(:, 2) > q(2) & v(:, 2) < q(4)));\n"
+        "      end\n"
+        "    end\n"
+        "  end\n"
+        "end\n"
+        "mprintf(\"ETIQUETTES %d %d %d\\n\", etiquettes, trop, dessus);\n");
+    std::istringstream l(lu.at("ETIQUETTES"));
+    int etiquettes = 0, trop = -1, dessus = -1;
+    l >> etiquettes >> trop >> dessus;
+    EXPECT_GE(etiquettes, 5) << lu.at("ETIQUETTES");
+    EXPECT_EQ(trop, 0) << "levels with more labels than pieces";
+    EXPECT_EQ(dessus, 0) << "labels over another level's line";
+}
+
 // Four and five panels in a grid of two rows, below the figure's title,
 // itself a text in the picture; a square map in equal units, a wide one
 // not, unless the figure asks.

@@ -119,34 +119,59 @@ void dessinerBarre(EcrivainScilab& e,
         modele::graduationsLineaires(echelle.min, echelle.max, false));
 }
 
-// Each label of the lines just drawn tried where Scilab put it, then at
-// points spread along its level's lines, and left out when every place
-// overlaps a label kept (by a quarter of its height); the others on a box
-// of the colour blanc.
+// Each label of the lines just drawn placed on a piece of its level's
+// lines not yet labelled (so one label at most per piece), at points spread
+// along it, and left out when every place overlaps a label kept (by a
+// quarter of its height) or holds a point of another level's lines; the
+// others on a box of the colour blanc.
 void placerEtiquettes(EcrivainScilab& e, const std::string& blanc) {
     e.lignes(R"SCI(
 _b=zeros(0,4);
+_sommets=zeros(0,3);
+_niveau=0;
 for _h=_a.children(1:$-_n)'
-  _v=zeros(0,2);
+  _niveau=_niveau+1;
   for _g=_h.children'
     if _g.type=="Polyline" then
-      _v=[_v;_g.data(:,1:2)];
+      _sommets=[_sommets;_g.data(:,1:2),_niveau*ones(size(_g.data,1),1)];
     end
   end
+end
+_niveau=0;
+for _h=_a.children(1:$-_n)'
+  _niveau=_niveau+1;
+  _autres=_sommets(_sommets(:,3)<>_niveau,1:2);
+  _morceaux=list();
+  for _g=_h.children'
+    if _g.type=="Polyline" then
+      _morceaux($+1)=_g.data(:,1:2);
+    end
+  end
+  _pris=zeros(1,size(_morceaux));
   for _p=_h.children'
     if _p.type<>"Text" then
       continue;
     end
     _o=_p.data;
-    _places=[_o(1:2);_v(max(1,round(size(_v,1)*[0.5,0.25,0.75,0.125,0.625,0.375,0.875])),:)];
     _libre=%f;
-    for _k=1:size(_places,1)
-      _p.data=[_places(_k,:),_o(3:$)];
-      _r=stringbox(_p);
-      _q=[min(_r(1,:)),min(_r(2,:)),max(_r(1,:)),max(_r(2,:))];
-      _q=_q+[-1,-1,1,1]*(_q(4)-_q(2))/4;
-      if ~or(_b(:,1)<_q(3)&_b(:,3)>_q(1)&_b(:,2)<_q(4)&_b(:,4)>_q(2)) then
-        _libre=%t;
+    for _im=1:size(_morceaux)
+      if _pris(_im) then
+        continue;
+      end
+      _v=_morceaux(_im);
+      _places=_v(max(1,round(size(_v,1)*[8,4,12,2,6,10,14,1,3,5,7,9,11,13,15]/16)),:);
+      for _k=1:size(_places,1)
+        _p.data=[_places(_k,:),_o(3:$)];
+        _r=stringbox(_p);
+        _q=[min(_r(1,:)),min(_r(2,:)),max(_r(1,:)),max(_r(2,:))];
+        _q=_q+[-1,-1,1,1]*(_q(4)-_q(2))/4;
+        if ~or(_b(:,1)<_q(3)&_b(:,3)>_q(1)&_b(:,2)<_q(4)&_b(:,4)>_q(2)) & ~or(_autres(:,1)>_q(1)&_autres(:,1)<_q(3)&_autres(:,2)>_q(2)&_autres(:,2)<_q(4)) then
+          _libre=%t;
+          _pris(_im)=1;
+          break;
+        end
+      end
+      if _libre then
         break;
       end
     end
