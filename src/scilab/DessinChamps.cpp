@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "modele/Bornes.h"
 #include "modele/Carte.h"
 #include "modele/Disposition.h"
 #include "modele/Echelle.h"
@@ -281,6 +282,21 @@ void cadrerSurLesNoeuds(EcrivainScilab& e, const modele::Champ& c) {
     e.ligne("_a.tight_limits=\"on\";");
 }
 
+// Room above and below the surface, as a figure's values have, unless
+// that takes the span past what Scilab draws.
+void cadrerLaSurface(EcrivainScilab& e, const modele::Champ& c) {
+    double bas, haut;
+    modele::etendueCommune({&c.z}, bas, haut, limites());
+    modele::elargir(bas, haut, limites());
+    if (!modele::etendueTracable(bas, haut, limites())) return;
+    const modele::Bornes b = modele::noeuds(c);
+    e.ligne("_a.data_bounds=[" + EcrivainScilab::exact(b.xmin) + "," +
+            EcrivainScilab::exact(b.ymin) + "," + EcrivainScilab::exact(bas) +
+            ";" + EcrivainScilab::exact(b.xmax) + "," +
+            EcrivainScilab::exact(b.ymax) + "," + EcrivainScilab::exact(haut) +
+            "];");
+}
+
 // Whether the finite values are all the same, ±DBL_MAX.
 bool valeurSeuleExtreme(const std::vector<double>& z) {
     const double extreme = std::numeric_limits<double>::max();
@@ -357,11 +373,21 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
             break;
         case Rendu2D::surface:
             dessinerSurface(e, c, echelle, couleurs);
+            cadrerLaSurface(e, c);
             break;
         case Rendu2D::niveaux:
             cadrerSurLesNoeuds(e, c);
             dessinerNiveaux(e, c, couleurs, false);
             break;
+    }
+    if (c.rendu != Rendu2D::surface) {
+        const modele::Bornes b = c.rendu == Rendu2D::niveaux
+                                     ? modele::noeuds(c)
+                                     : modele::cellules(c);
+        panneau::graduer(e, "_a.x_ticks",
+                         modele::graduationsLineaires(b.xmin, b.xmax, false));
+        panneau::graduer(e, "_a.y_ticks",
+                         modele::graduationsLineaires(b.ymin, b.ymax, false));
     }
     panneau::textes(e, c.legende, f.axeX, f.axeY, f.axeZ);
     e.sortir();

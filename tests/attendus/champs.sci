@@ -99,6 +99,8 @@ if %t then
         colorbar(-31,31,[129,256]);
         _cb=gcf().children(1);
         _cb.y_ticks=tlist(["ticks","locations","labels"],[-30;-20;-10;0;10;20;30],["-30";"-20";"-10";"0";"10";"20";"30"]);
+        _a.x_ticks=tlist(["ticks","locations","labels"],[-0.5;0;0.5;1;1.5;2;2.5;3;3.5],["-0.5";"0";"0.5";"1";"1.5";"2";"2.5";"3";"3.5"]);
+        _a.y_ticks=tlist(["ticks","locations","labels"],[-1.5;-1;-0.5;0;0.5;1;1.5],["-1.5";"-1";"-0.5";"0";"0.5";"1";"1.5"]);
         _t="u signé";
         _a.title.text=_t;
         _t="x";
@@ -130,6 +132,8 @@ if %t then
         colorbar(1,12.5,[1,128]);
         _cb=gcf().children(1);
         _cb.y_ticks=tlist(["ticks","locations","labels"],[2;4;6;8;10;12],["2";"4";"6";"8";"10";"12"]);
+        _a.x_ticks=tlist(["ticks","locations","labels"],[-0.5;0;0.5;1;1.5;2;2.5;3;3.5],["-0.5";"0";"0.5";"1";"1.5";"2";"2.5";"3";"3.5"]);
+        _a.y_ticks=tlist(["ticks","locations","labels"],[-1.5;-1;-0.5;0;0.5;1;1.5],["-1.5";"-1";"-0.5";"0";"0.5";"1";"1.5"]);
         _t="v propre";
         _a.title.text=_t;
         _t="x";
@@ -165,6 +169,7 @@ if %t then
           error(lasterror());
         end
         drawnow();
+        _a.data_bounds=[0,-1,0.42499999999999993;3,1,13.075];
         _t="surface";
         _a.title.text=_t;
         _t="x";
@@ -248,6 +253,8 @@ if %t then
             end
           end
         end
+        _a.x_ticks=tlist(["ticks","locations","labels"],[0;0.2;0.4;0.6;0.8;1],["0";"0.2";"0.4";"0.6";"0.8";"1"]);
+        _a.y_ticks=tlist(["ticks","locations","labels"],[0;0.5;1;1.5;2;2.5;3],["0";"0.5";"1";"1.5";"2";"2.5";"3"]);
         _t="niveaux";
         _a.title.text=_t;
         _t="x";
@@ -357,6 +364,8 @@ if %t then
         colorbar(-31,31,[129,256]);
         _cb=gcf().children(1);
         _cb.y_ticks=tlist(["ticks","locations","labels"],[-30;-20;-10;0;10;20;30],["-30";"-20";"-10";"0";"10";"20";"30"]);
+        _a.x_ticks=tlist(["ticks","locations","labels"],[0;0.2;0.4;0.6;0.8;1;1.2],["0";"0.2";"0.4";"0.6";"0.8";"1";"1.2"]);
+        _a.y_ticks=tlist(["ticks","locations","labels"],[0;0.5;1;1.5;2;2.5;3;3.5],["0";"0.5";"1";"1.5";"2";"2.5";"3";"3.5"]);
         _t="carte et niveaux";
         _a.title.text=_t;
         _t="x";
