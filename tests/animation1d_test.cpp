@@ -168,6 +168,31 @@ INSTANTIATE_TEST_SUITE_P(
                  "texte invalide : le titre n'est pas du texte UTF-8 !"}),
     tables::NomDuCas());
 
+// Infinite states are said at export, as a figure's fields are; NaN
+// (holes) says nothing.
+TEST(Animation1D, ValeursInfiniesDites) {
+    const double inf = std::numeric_limits<double>::infinity();
+    Animation1D a;
+    a.ajouter(FoncNum2D(&x3(), &t4(),
+                        [=](double x, double t) {
+                            return t == 0 && x == 0 ? inf : x + t;
+                        }),
+              "u", "");
+    a.ajouter(FoncNum2D(&x3(), &t4(),
+                        [](double x, double t) {
+                            return x == 0 ? std::nan("") : x * t;
+                        }),
+              "v", "");
+    const DossierTemporaire dossier;
+    bool ok = false;
+    const Console console =
+        capturer([&] { ok = a.exportScilab(dossier / "a.sci"); });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(console.erreurs,
+              "le champ u : 1 valeur sur 12 n'est pas dessin\xE9"
+              "e (infinie).\n");
+}
+
 // Values that span more than Scilab draws: the script warns that the
 // animation is not played and draws nothing, in text and binary, and
 // still defines the struct.

@@ -50,7 +50,9 @@ class Animation1D {
     // animation with no field, fields on other times or of another length
     // in x than the first, a field with no point or no time, a bad or
     // duplicate name, a text holding NUL or not UTF-8, or a bad duration; the
-    // previous file kept on any failure.
+    // previous file kept on any failure. Written whole, a played animation
+    // says, as a figure of fields does, how many infinite values each field
+    // leaves undrawn, or that it has no finite value.
     [[nodiscard]] bool exportScilab(const std::string& nomFichier) const;
     // The doubles in a .bin file beside the script, named, marked and
     // checked as FoncNum1D::exportScilabBin does: for long animations.

@@ -29,9 +29,10 @@ void direOmissions(const FigureCourbes& f, const Limites& limites) {
     }
 }
 
-void direOmissions(const FigureChamps& f, const Limites&) {
-    if (!f.dessin) return;
-    for (const Champ& c : f.champs) {
+namespace {
+
+void direOmissionsDesChamps(const std::vector<Champ>& champs) {
+    for (const Champ& c : champs) {
         std::size_t infinies = 0;
         bool finie = false;
         for (const double v : c.z) {
@@ -46,6 +47,14 @@ void direOmissions(const FigureChamps& f, const Limites&) {
     }
 }
 
-void direOmissions(const FigureAnimation&, const Limites&) {}
+}  // namespace
+
+void direOmissions(const FigureChamps& f, const Limites&) {
+    if (f.dessin) direOmissionsDesChamps(f.champs);
+}
+
+void direOmissions(const FigureAnimation& f, const Limites&) {
+    if (f.dessin) direOmissionsDesChamps(f.champs);
+}
 
 }  // namespace modele

@@ -17,7 +17,8 @@ namespace modele {
 // for a curve left out whole, which its script names when it runs.
 void direOmissions(const FigureCourbes& f, const Limites& limites);
 void direOmissions(const FigureChamps& f, const Limites& limites);
-// Animations say nothing yet.
+// An animation's fields, as a figure's: their infinite values, or none
+// finite.
 void direOmissions(const FigureAnimation& f, const Limites& limites);
 
 }  // namespace modele
