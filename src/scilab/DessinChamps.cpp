@@ -283,13 +283,20 @@ void cadrerSurLesNoeuds(EcrivainScilab& e, const modele::Champ& c) {
 }
 
 // Room above and below the surface, as a figure's values have, unless
-// that takes the span past what Scilab draws.
+// that takes the span past what Scilab draws; the model's ticks on its
+// three axes.
 void cadrerLaSurface(EcrivainScilab& e, const modele::Champ& c) {
     double bas, haut;
     modele::etendueCommune({&c.z}, bas, haut, limites());
     modele::elargir(bas, haut, limites());
     if (!modele::etendueTracable(bas, haut, limites())) return;
     const modele::Bornes b = modele::noeuds(c);
+    panneau::graduer(e, "_a.x_ticks",
+                     modele::graduationsLineaires(b.xmin, b.xmax, false));
+    panneau::graduer(e, "_a.y_ticks",
+                     modele::graduationsLineaires(b.ymin, b.ymax, false));
+    panneau::graduer(e, "_a.z_ticks",
+                     modele::graduationsLineaires(bas, haut, false));
     e.ligne("_a.data_bounds=[" + EcrivainScilab::exact(b.xmin) + "," +
             EcrivainScilab::exact(b.ymin) + "," + EcrivainScilab::exact(bas) +
             ";" + EcrivainScilab::exact(b.xmax) + "," +

@@ -169,6 +169,9 @@ if %t then
           error(lasterror());
         end
         drawnow();
+        _a.x_ticks=tlist(["ticks","locations","labels"],[0;0.5;1;1.5;2;2.5;3],["0";"0.5";"1";"1.5";"2";"2.5";"3"]);
+        _a.y_ticks=tlist(["ticks","locations","labels"],[-1;-0.5;0;0.5;1],["-1";"-0.5";"0";"0.5";"1"]);
+        _a.z_ticks=tlist(["ticks","locations","labels"],[2;4;6;8;10;12],["2";"4";"6";"8";"10";"12"]);
         _a.data_bounds=[0,-1,0.42499999999999993;3,1,13.075];
         _t="surface";
         _a.title.text=_t;
