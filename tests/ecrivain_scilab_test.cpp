@@ -19,7 +19,9 @@
 
 #include "ecriture/NombresPortables.h"
 #include "scilab/EcrivainScilab.h"
+#include "scilab/Mathematiques.h"
 #include "scilab/ScriptFonction.h"
+#include "support/tables.h"
 
 namespace {
 
@@ -355,5 +357,46 @@ TEST(EcrivainScilab, PointDecimalSousUneLocaleAVirgule) {
     EXPECT_EQ(ecrits, attendus);
     EXPECT_EQ(portables, attendus);
 }
+
+}  // namespace
+
+namespace {
+
+using tables::operator<<;
+
+// Math among words, as Scilab draws LaTeX only in a text that is one
+// $...$: made one, its words in \text{}, or left as typed when it could
+// not show every character.
+struct CasMath {
+    const char* nom;
+    const char* texte;
+    const char* affiche;
+};
+
+class TexteMathematique : public testing::TestWithParam<CasMath> {};
+
+TEST_P(TexteMathematique, UnSeulLatexOuTelQuel) {
+    EXPECT_EQ(scilab::texteAffiche(GetParam().texte), GetParam().affiche);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, TexteMathematique,
+    testing::Values(
+        CasMath{"uniteApres", "$t$ (s)", "$t\\text{ (s)}$"},
+        CasMath{"deuxMaths", "$u_h$ contre $u$", "$u_h\\text{ contre }u$"},
+        CasMath{"accentsEtEchappes", "co\xC3\xBBt $a_b$ en % & #_{}",
+                "$\\text{co\xC3\xBBt }a_b\\text{ en \\% \\& \\#\\_\\{\\}}$"},
+        CasMath{"sansMath", "temps (s)", "temps (s)"},
+        CasMath{"latexEntier", "$\\frac{1}{2}$", "$\\frac{1}{2}$"},
+        CasMath{"dollarSeul", "5 $ de plus", "5 $ de plus"},
+        CasMath{"troisDollars", "$a$ b $c", "$a$ b $c"},
+        CasMath{"mathVide", "x $$ y", "x $$ y"},
+        CasMath{"accoladesOuvertes", "$\\frac{1}{$ x", "$\\frac{1}{$ x"},
+        CasMath{"barreEnFin", "$a\\$ b", "$a\\$ b"},
+        CasMath{"barreDansLesMots", "a\\b $x$", "a\\b $x$"},
+        CasMath{"circonflexeDansLesMots", "x^2 vaut $y$", "x^2 vaut $y$"},
+        CasMath{"accoladeEchappee", "$\\{x\\}$ ensemble",
+                "$\\{x\\}\\text{ ensemble}$"}),
+    tables::NomDuCas());
 
 }  // namespace

@@ -239,6 +239,30 @@ TEST_F(ScilabGraphique, FigureDessineeCommeDemandee) {
 // The size asked for, smooth lines, the data's own bounds and a legend in
 // the corner no line crosses; a cloud past 10^5 points in dots, not
 // smoothed. The corner: the line from (0, 0) to (5, 10) to (10, 5) crosses
+// Math among words reaches Scilab as one LaTeX text, which it draws
+// without a warning; a text it could not take stays as typed.
+TEST_F(ScilabGraphique, MathsParmiLesMots) {
+    Figure1D figure;
+    figure.titre("Erreur $e_n$ (log)");
+    figure.etiquettes("$t$ (s)", "5 $ de plus");
+    figure.ajouter({1, 2}, {1, 2}, "e", "$u_h$ calcul\xC3\xA9");
+    const std::string script = dossier / "maths.sci";
+    capturer([&] { ASSERT_TRUE(figure.exportScilab(script)); });
+    const auto lu = executer("exec(" + litteral(script) +
+                             ", -1);\n"
+                             "a = gca();\n"
+                             "mprintf(\"TITRE %s\\n\", a.title.text);\n"
+                             "mprintf(\"X %s\\n\", a.x_label.text);\n"
+                             "mprintf(\"Y %s\\n\", a.y_label.text);\n"
+                             "l = a.children(a.children.type == \"Legend\");\n"
+                             "mprintf(\"LEGENDE %s\\n\", l.text);\n");
+    EXPECT_EQ(lu.at("TITRE"), "$\\text{Erreur }e_n\\text{ (log)}$");
+    EXPECT_EQ(lu.at("X"), "$t\\text{ (s)}$");
+    EXPECT_EQ(lu.at("Y"), "5 $ de plus");
+    EXPECT_EQ(lu.at("LEGENDE"), "$u_h\\text{ calcul\xC3\xA9}$");
+    EXPECT_EQ(lu.count("WARNING:"), 0u);
+}
+
 // The ticks Scilab draws are the model's: iterations 0 to 8 on integer
 // ticks, errors over 12 decades labelled every second decade, as given.
 TEST_F(ScilabGraphique, GraduationsDuModele) {

@@ -92,9 +92,12 @@ class Figure1D {
     // but NUL (which a Scilab string cannot hold); a text that holds NUL or
     // is not well-formed UTF-8 (ISO 8859-1 bytes, a lone 0xFF, a sequence
     // cut short, which Scilab would show as other letters) is refused at
-    // export, its message naming the text. A
-    // text between $...$ is drawn by Scilab as LaTeX. An empty title or
-    // label is not drawn.
+    // export, its message naming the text. A text between $...$ is drawn
+    // by Scilab as LaTeX; one that mixes words and $...$ parts ("$t$ (s)")
+    // is given to Scilab as one LaTeX text, its words in \text{} (# % & _
+    // { } escaped), unless its words hold a backslash, ~ or ^, its math's
+    // braces do not balance, or its $ are odd in number: it is then drawn
+    // as typed. An empty title or label is not drawn.
     void titre(std::string texte);
     void etiquettes(std::string axeX, std::string axeY);
     void echelleLog(bool axeX, bool axeY);

@@ -13,6 +13,7 @@
 #include "modele/Palette.h"
 #include "modele/Tracable.h"
 #include "scilab/Limites.h"
+#include "scilab/Mathematiques.h"
 #include "scilab/Panneau.h"
 
 namespace scilab {
@@ -105,7 +106,8 @@ void axes(EcrivainScilab& e, const modele::FigureAnimation& f,
     std::string courbes;
     for (std::size_t k = 0; k < n; ++k) {
         courbes += (k ? ";_p" : "_p") + std::to_string(k + 1);
-        e.affecterTexte("_l" + std::to_string(k + 1), f.champs[k].legende);
+        e.affecterTexte("_l" + std::to_string(k + 1),
+                        texteAffiche(f.champs[k].legende));
     }
     std::string textes;
     for (std::size_t k = 0; k < n; ++k) {

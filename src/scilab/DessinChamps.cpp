@@ -16,6 +16,7 @@
 #include "modele/Palette.h"
 #include "modele/Tracable.h"
 #include "scilab/Limites.h"
+#include "scilab/Mathematiques.h"
 #include "scilab/Noms.h"
 #include "scilab/Panneau.h"
 
@@ -441,7 +442,7 @@ _ta.filled="off";
 xstringb(0,0,"",1,1);
 _e=gce();
 )SCI");
-    e.affecterPropriete("_e.text", titre);
+    e.affecterPropriete("_e.text", texteAffiche(titre));
     e.ligne("_e.font_size=3;");
 }
 

@@ -14,6 +14,7 @@
 #include "modele/Palette.h"
 #include "modele/Tracable.h"
 #include "scilab/Limites.h"
+#include "scilab/Mathematiques.h"
 #include "scilab/Noms.h"
 #include "scilab/Panneau.h"
 
@@ -175,7 +176,7 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f,
         e.ligne("_l=emptystr(" + std::to_string(dessinees.size()) + ",1);");
         for (std::size_t n = 0; n < dessinees.size(); ++n) {
             e.affecterPropriete("_l(" + std::to_string(n + 1) + ")",
-                                f.courbes[dessinees[n]].legende);
+                                texteAffiche(f.courbes[dessinees[n]].legende));
         }
         // The position always given: a lone entry equal to a position's
         // name would be read as the position.

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "scilab/Mathematiques.h"
+
 namespace scilab::panneau {
 
 void textes(EcrivainScilab& e, const std::string& titre,
@@ -16,7 +18,9 @@ void textes(EcrivainScilab& e, const std::string& titre,
                  {axeY, "_a.y_label.text"},
                  {axeZ, "_a.z_label.text"}};
     for (const auto& t : liste) {
-        if (!t.texte.empty()) e.affecterPropriete(t.propriete, t.texte);
+        if (!t.texte.empty()) {
+            e.affecterPropriete(t.propriete, texteAffiche(t.texte));
+        }
     }
 }
 
