@@ -395,6 +395,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasMath{"barreEnFin", "$a\\$ b", "$a\\$ b"},
         CasMath{"barreDansLesMots", "a\\b $x$", "a\\b $x$"},
         CasMath{"circonflexeDansLesMots", "x^2 vaut $y$", "x^2 vaut $y$"},
+        CasMath{"finDeLigneDansLesMots", "a\nb $y$", "a\nb $y$"},
         CasMath{"accoladeEchappee", "$\\{x\\}$ ensemble",
                 "$\\{x\\}\\text{ ensemble}$"}),
     tables::NomDuCas());

@@ -95,9 +95,10 @@ class Figure1D {
     // export, its message naming the text. A text between $...$ is drawn
     // by Scilab as LaTeX; one that mixes words and $...$ parts ("$t$ (s)")
     // is given to Scilab as one LaTeX text, its words in \text{} (# % & _
-    // { } escaped), unless its words hold a backslash, ~ or ^, its math's
-    // braces do not balance, or its $ are odd in number: it is then drawn
-    // as typed. An empty title or label is not drawn.
+    // { } escaped), unless its words hold a backslash, ~, ^ or a control
+    // character, its math's braces do not balance, or its $ are odd in
+    // number: it is then drawn as typed. An empty title or label is not
+    // drawn.
     void titre(std::string texte);
     void etiquettes(std::string axeX, std::string axeY);
     void echelleLog(bool axeX, bool axeY);

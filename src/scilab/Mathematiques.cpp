@@ -26,6 +26,9 @@ bool accoladesEquilibrees(const std::string& math) {
 bool texteLatex(const std::string& simple, std::string& latex) {
     latex.clear();
     for (const char c : simple) {
+        // A line end, a tab or another control character: LaTeX would
+        // not show it as typed.
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
         switch (c) {
             case '\\':
             case '~':

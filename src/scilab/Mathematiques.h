@@ -12,8 +12,9 @@ namespace scilab {
 // \text{...} with # % & _ { } escaped ("$t\text{ (s)}$"). Any other text
 // is given as typed: no $, or an odd number of them; one $...$ whole
 // (Scilab's own LaTeX); an empty $$; math whose braces do not balance or
-// that ends in a backslash; a plain part holding a backslash, ~ or ^,
-// which \text{} cannot show as typed.
+// that ends in a backslash; a plain part holding a backslash, ~, ^ or a
+// control character (a line end, a tab), which \text{} cannot show as
+// typed.
 std::string texteAffiche(const std::string& texte);
 
 }  // namespace scilab
