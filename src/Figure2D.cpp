@@ -52,6 +52,14 @@ void Figure2D::memeEchelle(bool oui) {
         oui ? modele::MemesUnites::oui : modele::MemesUnites::non;
 }
 
+void Figure2D::niveaux(const std::string& nom, std::vector<double> valeurs) {
+    modifiable().figure.niveaux.push_back({nom, std::move(valeurs), 0});
+}
+
+void Figure2D::nombreDeNiveaux(const std::string& nom, int nombre) {
+    modifiable().figure.niveaux.push_back({nom, {}, nombre});
+}
+
 void Figure2D::divergente(bool oui) {
     modifiable().figure.divergence =
         oui ? modele::Divergence::forcee : modele::Divergence::interdite;

@@ -5,6 +5,7 @@
 #include <foncnum/Figure2D.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -228,6 +229,38 @@ TEST(Figure2D, DeplacementsEtCopiesDUneFigureVidee) {
     EXPECT_TRUE(contient(lireFichier(dossier / "a.sci"), "[u]=%foncnum_d(:);"));
 }
 
+// Levels as given: sorted, repeats dropped; a lone one given twice to
+// contour2d, which reads a lone value as a count; about a count of round
+// ones.
+TEST(Figure2D, NiveauxChoisis) {
+    const Grille1D x(0.0, 1.0, 3), y(0.0, 1.0, 2);
+    const FoncNum2D u(&x, &y, [](double a, double b) { return a + b; });
+    const auto script = [&](void (*choisir)(Figure2D&)) {
+        Figure2D f;
+        f.ajouter(u, "u", "", Rendu2D::niveaux);
+        choisir(f);
+        const DossierTemporaire dossier;
+        capturer([&] { EXPECT_TRUE(f.exportScilab(dossier / "n.sci")); });
+        return lireFichier(dossier / "n.sci");
+    };
+    const std::string liste = script([](Figure2D& f) {
+        f.niveaux("u", {1.5, 0.25, 1.5});
+    });
+    EXPECT_TRUE(contient(liste, "contour2d(_x,_y,_z,[ 0.25 1.5 ]);"));
+    const std::string seul = script([](Figure2D& f) { f.niveaux("u", {1}); });
+    EXPECT_TRUE(contient(seul, "contour2d(_x,_y,_z,[ 1 1 ]);"));
+    // [0, 2] in about 4: a step of 0.5.
+    const std::string compte =
+        script([](Figure2D& f) { f.nombreDeNiveaux("u", 4); });
+    EXPECT_TRUE(contient(compte, "contour2d(_x,_y,_z,[ 0.5 1 1.5 ]);"));
+    // A later call replaces an earlier one.
+    const std::string remplace = script([](Figure2D& f) {
+        f.nombreDeNiveaux("u", 4);
+        f.niveaux("u", {1});
+    });
+    EXPECT_TRUE(contient(remplace, "[ 1 1 ]"));
+}
+
 struct CasRefus {
     const char* nom;
     void (*preparer)(Figure2D&, const FoncNum2D&, const FoncNum2D&);
@@ -303,7 +336,36 @@ INSTANTIATE_TEST_SUITE_P(
                      f.ajouter(c, "u", "temp\xE9rature");
                  },
                  "texte invalide : la l\xE9gende de \"u\" n'est pas du "
-                 "texte UTF-8 !"}),
+                 "texte UTF-8 !"},
+        CasRefus{"niveauxDUneCarte",
+                 [](Figure2D& f, const FoncNum2D& c, const FoncNum2D&) {
+                     f.ajouter(c, "u", "");
+                     f.niveaux("u", {1});
+                 },
+                 "niveaux sans panneau : aucun champ dessin\xE9 en niveaux "
+                 "ne s'appelle \"u\" !"},
+        CasRefus{"niveauxNaN",
+                 [](Figure2D& f, const FoncNum2D& c, const FoncNum2D&) {
+                     f.ajouter(c, "u", "", Rendu2D::niveaux);
+                     f.niveaux("u", {0.5, std::nan("")});
+                 },
+                 "niveaux invalides pour le champ \"u\" : des valeurs "
+                 "finies, ou un nombre de 1 \xE0 100 !"},
+        CasRefus{"aucunNiveau",
+                 [](Figure2D& f, const FoncNum2D& c, const FoncNum2D&) {
+                     f.ajouter(c, "u", "", Rendu2D::carteEtNiveaux);
+                     f.niveaux("u", {});
+                 },
+                 "niveaux invalides pour le champ \"u\" : des valeurs "
+                 "finies, ou un nombre de 1 \xE0 100 !"},
+        CasRefus{"centUnNiveaux",
+                 [](Figure2D& f, const FoncNum2D& c, const FoncNum2D&) {
+                     f.ajouter(c, "u", "", Rendu2D::niveaux);
+                     f.nombreDeNiveaux("u", 101);
+                 },
+                 "niveaux invalides pour le champ \"u\" : des valeurs "
+                 "finies, ou un nombre de 1 \xE0 100 !"}),
+
     tables::NomDuCas());
 
 // What a picture leaves out is said at export, one line per curve or field

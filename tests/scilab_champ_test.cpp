@@ -375,6 +375,40 @@ TEST_F(ScilabGraphique, NiveauxLisiblesSurLaCarte) {
     }
 }
 
+// The stability region of RK4: the one level |R(z)| = 1, asked for, drawn
+// as one level, labelled 1 (the automatic levels would be 2, 4, 6...).
+TEST_F(ScilabGraphique, UnSeulNiveauChoisi) {
+    const Grille1D x(-4.0, 1.0, 101), y(-3.0, 3.0, 121);
+    const FoncNum2D r(&x, &y, [](double a, double b) {
+        // R(z) = 1 + z + z^2/2 + z^3/6 + z^4/24, z = a + ib.
+        double re = 1, im = 0, pre = 1, pim = 0, f = 1;
+        for (int k = 1; k <= 4; ++k) {
+            const double nre = pre * a - pim * b, nim = pre * b + pim * a;
+            pre = nre;
+            pim = nim;
+            f *= k;
+            re += pre / f;
+            im += pim / f;
+        }
+        return std::hypot(re, im);
+    });
+    Figure2D figure;
+    figure.ajouter(r, "r", "|R(z)|", Rendu2D::niveaux);
+    figure.niveaux("r", {1});
+    const std::string script = dossier / "stabilite.sci";
+    capturer([&] { ASSERT_TRUE(figure.exportScilab(script)); });
+    const auto lu = executer(
+        "exec(" + litteral(script) +
+        ", -1);\n"
+        "a = gca();\n"
+        "c = a.children(a.children.type == \"Compound\");\n"
+        "t = c.children(c.children.type == \"Text\");\n"
+        "mprintf(\"NIVEAUX %d %d %s\\n\", size(c, \"*\"), "
+        "bool2s(size(c.children(c.children.type == \"Polyline\"), \"*\") "
+        "> 0), strcat(unique(t.text), \" \"));\n");
+    EXPECT_EQ(lu.at("NIVEAUX"), "1 1 1");
+}
+
 // A field with holes, whose lines break into pieces: at most one label
 // per piece of a level, and no label where another level's line passes.
 TEST_F(ScilabGraphique, UneEtiquetteParMorceauLoinDesAutresNiveaux) {

@@ -72,6 +72,16 @@ class Figure2D {
     // map and surface diverging, divergente(false) none; one figure may
     // hold both kinds.
     void divergente(bool oui);
+    // The contour levels of the field named nom, drawn as Rendu2D::niveaux
+    // or carteEtNiveaux: these values, in any order (sorted, repeats
+    // dropped; one value draws that one line, |R(z)| = 1 of a stability
+    // region), instead of about ten round ones of its range. nombreDeNiveaux
+    // asks for about that many round ones (1 to 100). A later call for the
+    // same name replaces an earlier one. Refused at export, naming the
+    // field: no such contour panel, no value or a value not finite, a count
+    // outside 1 to 100.
+    void niveaux(const std::string& nom, std::vector<double> valeurs);
+    void nombreDeNiveaux(const std::string& nom, int nombre);
     // nom follows Figure1D's rules (the same names are refused). A field
     // with fewer than two points along either axis is refused at export.
     void ajouter(const FoncNum2D& champ, std::string nom, std::string legende,

@@ -246,6 +246,18 @@ void courbeInvalide(const std::string& nom, std::size_t abscisses,
                  "es (il en faut autant, et au moins une) !");
 }
 
+void niveauxSansPanneau(const std::string& nom) {
+    erreurExport(
+        "niveaux sans panneau : aucun champ dessin\xE9 en niveaux ne "
+        "s'appelle " +
+        cite(nom) + " !");
+}
+
+void niveauxInvalides(const std::string& nom) {
+    erreurExport("niveaux invalides pour le champ " + cite(nom) +
+                 " : des valeurs finies, ou un nombre de 1 \xE0 100 !");
+}
+
 void styleSansCourbe(const std::string& nom) {
     erreurExport("style sans courbe : aucune courbe ne s'appelle " + cite(nom) +
                  " !");

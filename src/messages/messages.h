@@ -77,6 +77,10 @@ void cadreInvalide();
 // A picture's size outside 1 to coteMax pixels on either side.
 void tailleInvalide(int largeur, int hauteur, int coteMax);
 void champTropPetit(const std::string& nom, std::size_t nx, std::size_t ny);
+// A field's contour levels refused: no contour panel of that name, no
+// value or one not finite, a count outside 1 to 100.
+void niveauxSansPanneau(const std::string& nom);
+void niveauxInvalides(const std::string& nom);
 // A curve's style refused: its curve missing, its colour unknown, its
 // width or marker size not a number from 0 to 100.
 void styleSansCourbe(const std::string& nom);

@@ -27,6 +27,14 @@ struct Champ {
 // Equal units on both axes: when the spans are equal, always, or never.
 enum class MemesUnites { automatique, oui, non };
 
+// The contour levels a figure gives the field of that name: values, or a
+// count (when valeurs is empty).
+struct NiveauxNommes {
+    std::string nom;
+    std::vector<double> valeurs;
+    int nombre = 0;
+};
+
 // Diverging colours: when both signs matter, always, or never.
 enum class Divergence { automatique, forcee, interdite };
 
@@ -39,6 +47,8 @@ struct FigureChamps {
     Taille taille;
     bool dessin = true;
     Divergence divergence = Divergence::automatique;
+    // In the order given: the last for a name holds.
+    std::vector<NiveauxNommes> niveaux;
     MemesUnites memesUnites = MemesUnites::automatique;
 };
 

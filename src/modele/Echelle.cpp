@@ -1,6 +1,7 @@
 // The value scale of fields: the shared colour scale, round levels.
 #include "modele/Echelle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -110,17 +111,18 @@ double puissanceDeDix(double v) {
 
 }  // namespace
 
-std::vector<double> niveaux(double min, double max) {
-    if (!std::isfinite(min) || !std::isfinite(max) || !(min < max)) {
+std::vector<double> niveaux(double min, double max, int nombre) {
+    if (!std::isfinite(min) || !std::isfinite(max) || !(min < max) ||
+        nombre < 1) {
         return {};
     }
-    // A tenth of the range, without overflow when it exceeds DBL_MAX.
-    const double brut = max / 10 - min / 10;
+    // The range over the count, without overflow when it exceeds DBL_MAX.
+    const double brut = max / nombre - min / nombre;
     if (!(brut > 0) || !std::isnormal(brut)) {
         return parDixiemes(min, max);
     }
     const double puissance = puissanceDeDix(brut);
-    // The round step nearest to a tenth of the range, in ratio; compared
+    // The round step nearest to that, in ratio; compared
     // by divisions, correctly rounded everywhere, not by logarithms, whose last
     // bit differs between C libraries.
     const auto ecart = [brut](double pas) {
@@ -140,12 +142,30 @@ std::vector<double> niveaux(double min, double max) {
         return parDixiemes(min, max);
     }
     std::vector<double> liste;
-    for (double k = std::floor(min / pas) + 1; liste.size() < 20; ++k) {
+    const std::size_t plafond = 2 * static_cast<std::size_t>(nombre);
+    for (double k = std::floor(min / pas) + 1; liste.size() < plafond; ++k) {
         const double v = k * pas;
         if (!(v < max)) break;
         if (v > min && (liste.empty() || v > liste.back())) liste.push_back(v);
     }
     return liste;
+}
+
+std::vector<double> niveauxDuChamp(const FigureChamps& f, const Champ& c,
+                                   const Limites& limites) {
+    const NiveauxNommes* donnes = nullptr;
+    for (const NiveauxNommes& n : f.niveaux) {
+        if (n.nom == c.nom) donnes = &n;
+    }
+    if (donnes && !donnes->valeurs.empty()) {
+        std::vector<double> v = donnes->valeurs;
+        std::sort(v.begin(), v.end());
+        v.erase(std::unique(v.begin(), v.end()), v.end());
+        return v;
+    }
+    double bas, haut;
+    etendueCommune({&c.z}, bas, haut, limites);
+    return niveaux(bas, haut, donnes ? donnes->nombre : 10);
 }
 
 }  // namespace modele

@@ -47,8 +47,15 @@ std::vector<EchelleDeCouleurs> echelles(const FigureChamps& f,
 // [min, max], increasing; for a range too narrow for round values (a few
 // ulps), up to nine values evenly spaced in it, or none when no double
 // lies strictly inside. At most 20 levels, and none when min or max is not
-// finite or min >= max, whatever the doubles.
-std::vector<double> niveaux(double min, double max);
+// finite or min >= max, whatever the doubles. With nombre, about that many
+// (the step nearest to the range over nombre), at most twice as many.
+std::vector<double> niveaux(double min, double max, int nombre = 10);
+
+// The contour levels of a field: those the figure gives it (sorted,
+// repeats dropped), or about the count it gives, or niveaux of the field's
+// own range (etendueCommune).
+std::vector<double> niveauxDuChamp(const FigureChamps& f, const Champ& c,
+                                   const Limites& limites);
 
 }  // namespace modele
 

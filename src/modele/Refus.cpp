@@ -158,6 +158,25 @@ bool acceptable(const FigureChamps& f, const std::vector<std::string>& reserves,
             return false;
         }
     }
+    for (const NiveauxNommes& n : f.niveaux) {
+        bool panneau = false;
+        for (const Champ& c : f.champs) {
+            panneau |= c.nom == n.nom && (c.rendu == Rendu2D::niveaux ||
+                                          c.rendu == Rendu2D::carteEtNiveaux);
+        }
+        if (!panneau) {
+            messages::niveauxSansPanneau(n.nom);
+            return false;
+        }
+        bool finies = true;
+        for (const double v : n.valeurs) finies &= std::isfinite(v);
+        const bool valables =
+            n.valeurs.empty() ? n.nombre >= 1 && n.nombre <= 100 : finies;
+        if (!valables) {
+            messages::niveauxInvalides(n.nom);
+            return false;
+        }
+    }
     return textesAcceptables(f.titre,
                              {{'x', &f.axeX}, {'y', &f.axeY}, {'z', &f.axeZ}},
                              f.champs, limites) &&

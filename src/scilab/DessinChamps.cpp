@@ -196,13 +196,15 @@ end
 // Contour lines at round levels of the field's own range, their labels
 // placed (placerEtiquettes). Over a map, each line is drawn black over a white
 // one three pixels wide, so that it shows on every colour.
-void dessinerNiveaux(EcrivainScilab& e, const modele::Champ& c, int couleurs,
-                     bool halo) {
-    double bas, haut;
-    modele::etendueCommune({&c.z}, bas, haut, limites());
-    const std::vector<double> valeurs = modele::niveaux(bas, haut);
+void dessinerNiveaux(EcrivainScilab& e, const std::vector<double>& valeurs,
+                     int couleurs, bool halo) {
     if (valeurs.empty()) return;
-    const std::string niveaux = "[" + liste(valeurs) + " ]";
+    // Scilab reads a lone value as a count of levels: it is given twice,
+    // and drawn once.
+    const bool seul = valeurs.size() == 1;
+    const std::string niveaux =
+        "[" + liste(valeurs) + (seul ? liste(valeurs) : std::string()) + " ]";
+    const std::size_t n = seul ? 2 : valeurs.size();
     const std::string noir = std::to_string(couleurs + 1);
     const std::string blanc = std::to_string(couleurs + 2);
     // Each line a compound of its polyline and its label, put first among
@@ -210,7 +212,7 @@ void dessinerNiveaux(EcrivainScilab& e, const modele::Champ& c, int couleurs,
     if (halo) {
         e.ligne("_n=size(_a.children,\"*\");");
         e.ligne("contour2d(_x,_y,_z," + niveaux + ",style=" + blanc +
-                "*ones(1," + std::to_string(valeurs.size()) + "));");
+                "*ones(1," + std::to_string(n) + "));");
         e.lignes(R"SCI(
 for _h=_a.children(1:$-_n)'
   for _p=_h.children'
@@ -225,8 +227,7 @@ end
     }
     e.ligne("_n=size(_a.children,\"*\");");
     e.ligne("contour2d(_x,_y,_z," + niveaux +
-            (halo ? ",style=" + noir + "*ones(1," +
-                        std::to_string(valeurs.size()) + ")"
+            (halo ? ",style=" + noir + "*ones(1," + std::to_string(n) + ")"
                   : std::string()) +
             ");");
     placerEtiquettes(e, blanc);
@@ -376,7 +377,8 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
             break;
         case Rendu2D::carteEtNiveaux:
             dessinerCarte(e, c, echelle, couleurs);
-            dessinerNiveaux(e, c, couleurs, true);
+            dessinerNiveaux(e, modele::niveauxDuChamp(f, c, limites()),
+                            couleurs, true);
             dessinerBarre(e, echelle);
             break;
         case Rendu2D::surface:
@@ -385,7 +387,8 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
             break;
         case Rendu2D::niveaux:
             cadrerSurLesNoeuds(e, c);
-            dessinerNiveaux(e, c, couleurs, false);
+            dessinerNiveaux(e, modele::niveauxDuChamp(f, c, limites()),
+                            couleurs, false);
             break;
     }
     if (c.rendu != Rendu2D::surface) {
