@@ -31,6 +31,19 @@ void elargir(double& min, double& max, const Limites& limites) {
     max = std::fmin(max + marge, plusGrand);
 }
 
+bool elargirSiTracable(double& min, double& max, const Limites& limites,
+                       bool log) {
+    double bas = min, haut = max;
+    elargir(bas, haut, limites);
+    if (min < max &&
+        !etendueTracable(reel(bas, log), reel(haut, log), limites)) {
+        return false;
+    }
+    min = bas;
+    max = haut;
+    return true;
+}
+
 bool bornesTracees(const FigureCourbes& f, Bornes& b, const Limites& limites) {
     return bornesTracees(f, courbesTracees(f, limites), b, limites);
 }
@@ -53,14 +66,7 @@ bool bornesTracees(const FigureCourbes& f, const CourbesTracees& tracees,
     // frame.
     Bornes e = tracees.etendue;
     if (marqueurs || !(e.xmin < e.xmax)) elargir(e.xmin, e.xmax, limites);
-    double ymin = e.ymin, ymax = e.ymax;
-    elargir(ymin, ymax, limites);
-    // Unless that margin makes a span Scilab cannot draw (past DBL_MAX).
-    if (etendueTracable(reel(ymin, f.logY), reel(ymax, f.logY), limites) ||
-        !(e.ymin < e.ymax)) {
-        e.ymin = ymin;
-        e.ymax = ymax;
-    }
+    elargirSiTracable(e.ymin, e.ymax, limites, f.logY);
     b = {reel(e.xmin, f.logX), reel(e.xmax, f.logX), reel(e.ymin, f.logY),
          reel(e.ymax, f.logY)};
     return std::isfinite(b.xmin) && std::isfinite(b.xmax) &&

@@ -16,6 +16,12 @@ namespace modele {
 // and never past the finite doubles, so that the result can be drawn.
 void elargir(double& min, double& max, const Limites& limites);
 
+// The values' margin: [min, max] (log10 of the values on a log axis)
+// widened by elargir, unless the widened span of the values is more than
+// can be drawn while [min, max] is a span already; true when widened.
+bool elargirSiTracable(double& min, double& max, const Limites& limites,
+                       bool log = false);
+
 // The bounds to set: the figure's own frame when it has one; otherwise the
 // drawn points' extent (in the axes' scale, log or linear), never rounded
 // out to Scilab's next ticks, widened by elargir on each side: always in

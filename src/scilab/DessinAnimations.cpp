@@ -35,12 +35,7 @@ modele::Bornes cadre(const modele::FigureAnimation& f) {
     }
     modele::etendueCommune(xs, b.xmin, b.xmax, limites());
     modele::etendueCommune(zs, b.ymin, b.ymax, limites());
-    double ymin = b.ymin, ymax = b.ymax;
-    modele::elargir(ymin, ymax, limites());
-    if (modele::etendueTracable(ymin, ymax, limites())) {
-        b.ymin = ymin;
-        b.ymax = ymax;
-    }
+    modele::elargirSiTracable(b.ymin, b.ymax, limites());
     return b;
 }
 
@@ -89,11 +84,7 @@ Legende coin(const modele::FigureAnimation& f, const modele::Bornes& b) {
 // a field has one.
 void axes(EcrivainScilab& e, const modele::FigureAnimation& f,
           const modele::Bornes& b) {
-    e.ligne("_a.data_bounds=[" + EcrivainScilab::exact(b.xmin) + "," +
-            EcrivainScilab::exact(b.ymin) + ";" +
-            EcrivainScilab::exact(b.xmax) + "," +
-            EcrivainScilab::exact(b.ymax) + "];");
-    e.ligne("_a.tight_limits=\"on\";");
+    panneau::cadrer(e, b);
     panneau::graduer(e, "_a.x_ticks",
                      modele::graduationsLineaires(b.xmin, b.xmax, false));
     panneau::graduer(e, "_a.y_ticks",

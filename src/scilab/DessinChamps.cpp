@@ -98,9 +98,7 @@ void dessinerCarte(EcrivainScilab& e, const modele::Champ& c,
                       ymax = EcrivainScilab::exact(b.ymax);
     e.ligne("Matplot1(_c(" + colonnes + "," + rangs + ")',[" + xmin + "," +
             ymin + "," + xmax + "," + ymax + "]);");
-    e.ligne("_a.data_bounds=[" + xmin + "," + ymin + ";" + xmax + "," + ymax +
-            "];");
-    e.ligne("_a.tight_limits=\"on\";");
+    panneau::cadrer(e, b);
     e.ligne("_a.axes_visible=\"on\";");
     e.ligne("_a.box=\"on\";");
 }
@@ -277,11 +275,7 @@ void dessinerSurface(EcrivainScilab& e, const modele::Champ& c,
 // which keep it, so that their labels are placed at the final scale.
 void cadrerSurLesNoeuds(EcrivainScilab& e, const modele::Champ& c) {
     const modele::Bornes b = modele::noeuds(c);
-    e.ligne("_a.data_bounds=[" + EcrivainScilab::exact(b.xmin) + "," +
-            EcrivainScilab::exact(b.ymin) + ";" +
-            EcrivainScilab::exact(b.xmax) + "," +
-            EcrivainScilab::exact(b.ymax) + "];");
-    e.ligne("_a.tight_limits=\"on\";");
+    panneau::cadrer(e, b);
 }
 
 // Room above and below the surface, as a figure's values have, unless
@@ -290,8 +284,7 @@ void cadrerSurLesNoeuds(EcrivainScilab& e, const modele::Champ& c) {
 void cadrerLaSurface(EcrivainScilab& e, const modele::Champ& c) {
     double bas, haut;
     modele::etendueCommune({&c.z}, bas, haut, limites());
-    modele::elargir(bas, haut, limites());
-    if (!modele::etendueTracable(bas, haut, limites())) return;
+    if (!modele::elargirSiTracable(bas, haut, limites())) return;
     const modele::Bornes b = modele::noeuds(c);
     panneau::graduer(e, "_a.x_ticks",
                      modele::graduationsLineaires(b.xmin, b.xmax, false));

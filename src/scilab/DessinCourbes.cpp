@@ -185,11 +185,7 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f,
     }
     panneau::textes(e, f.titre, f.axeX, f.axeY);
     if (avecBornes) {
-        e.ligne("_a.data_bounds=[" + EcrivainScilab::exact(b.xmin) + "," +
-                EcrivainScilab::exact(b.ymin) + ";" +
-                EcrivainScilab::exact(b.xmax) + "," +
-                EcrivainScilab::exact(b.ymax) + "];");
-        e.ligne("_a.tight_limits=\"on\";");
+        panneau::cadrer(e, b);
         panneau::graduer(e, "_a.x_ticks",
                          f.logX
                              ? modele::graduationsLog(b.xmin, b.xmax)

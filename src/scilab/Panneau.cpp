@@ -68,6 +68,14 @@ void graduer(EcrivainScilab& e, const std::string& propriete,
             positions + "],[" + etiquettes + "]);");
 }
 
+void cadrer(EcrivainScilab& e, const modele::Bornes& b) {
+    e.ligne("_a.data_bounds=[" + EcrivainScilab::exact(b.xmin) + "," +
+            EcrivainScilab::exact(b.ymin) + ";" +
+            EcrivainScilab::exact(b.xmax) + "," +
+            EcrivainScilab::exact(b.ymax) + "];");
+    e.ligne("_a.tight_limits=\"on\";");
+}
+
 const char* positionDeLegende(Legende coin) {
     switch (coin) {
         case Legende::hautGauche:

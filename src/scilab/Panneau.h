@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "modele/Courbes.h"
 #include "modele/Graduations.h"
 #include "modele/Taille.h"
 #include "scilab/EcrivainScilab.h"
@@ -33,6 +34,10 @@ void taille(EcrivainScilab& e, const std::string& figure,
 // The line warning that sujet ("la courbe c n'est pas dessin\xC3\xA9e", in
 // UTF-8) is left out, its values spanning more than Scilab draws.
 std::string horsDePortee(const std::string& sujet);
+
+// The axes _a set on b exactly (data_bounds, tight_limits), never rounded
+// out to Scilab's next ticks.
+void cadrer(EcrivainScilab& e, const modele::Bornes& b);
 
 // Scilab's name of a legend's place (automatique taken for the upper
 // right).
