@@ -199,6 +199,32 @@ TEST_F(ScilabGraphique, PanneauxCoteACoteEtEchelleDesCartes) {
         << lu.at("AXES");
 }
 
+// Scilab that runs the script, then prints each panel in order: a
+// surface's least and greatest colour (SURFACE), a colour bar's bounds and
+// tick labels (BARRE, TICKS), a map's least and greatest colour (CARTE);
+// then the colour map's size (COULEURS).
+std::string lirePanneaux(const std::string& script) {
+    return "exec(" + litteral(script) +
+           ", -1);\n"
+           "f = gcf();\n"
+           "for i = size(f.children, \"*\"):-1:1\n"
+           "  m = f.children(i).children(1);\n"
+           "  if m.type == \"Fac3d\" then\n"
+           "    mprintf(\"SURFACE %s;\\n\", strcat(string([min(m.data.color), "
+           "max(m.data.color)]), \",\"));\n"
+           "  elseif f.children(i).title.text == \"\" then\n"
+           "    mprintf(\"BARRE %s;\\n\", "
+           "strcat(string(f.children(i).data_bounds(:, 2)'), \",\"));\n"
+           "    mprintf(\"TICKS %s\\n\", "
+           "strcat(f.children(i).y_ticks.labels, \" \"));\n"
+           "  else\n"
+           "    mprintf(\"CARTE %s;\\n\", strcat(string([min(m.data), "
+           "max(m.data)]), \",\"));\n"
+           "  end\n"
+           "end\n"
+           "mprintf(\"COULEURS %d\\n\", size(f.color_map, 1));\n";
+}
+
 // A map of its own scale beside two sharing theirs: each colour bar on its
 // map's scale, the shared one over both signs diverging, the own one
 // sequential, in one figure; surfaces coloured as maps of their values.
@@ -217,24 +243,7 @@ TEST_F(ScilabGraphique, EchellesPropresEtPartagees) {
     figure.ajouter(u, "t", "t", Rendu2D::surface);
     const std::string script = dossier / "echelles.sci";
     capturer([&] { ASSERT_TRUE(figure.exportScilab(script)); });
-    const auto lu = executer(
-        "exec(" + litteral(script) +
-        ", -1);\n"
-        "f = gcf();\n"
-        "for i = size(f.children, \"*\"):-1:1\n"
-        "  m = f.children(i).children(1);\n"
-        "  if m.type == \"Fac3d\" then\n"
-        "    mprintf(\"SURFACE %s;\\n\", strcat(string([min(m.data.color), "
-        "max(m.data.color)]), \",\"));\n"
-        "  elseif f.children(i).title.text == \"\" then\n"
-        "    mprintf(\"BARRE %s;\\n\", "
-        "strcat(string(f.children(i).data_bounds(:, "
-        "2)'), \",\"));\n"
-        "  else\n"
-        "    mprintf(\"CARTE %s;\\n\", strcat(string([min(m.data), "
-        "max(m.data)]), \",\"));\n"
-        "  end\n"
-        "end\n");
+    const auto lu = executer(lirePanneaux(script));
     EXPECT_EQ(lu.at("BARRE"), "-2,2;0,0.0002;-2,2;");
     // Bands of 4/128 from -2, past the sequential 128: u's 0 and 1 in
     // bands 65 and 97, v's -1 and 2 in 33 and 128; e's 0 and 2e-4 in 1
@@ -284,23 +293,7 @@ TEST_F(ScilabGraphique, ArrondiSousZeroSequentielDepuisZero) {
         figure.ajouter(e, "e", "e");
         const std::string script = dossier / "arrondi.sci";
         capturer([&] { ASSERT_TRUE(figure.exportScilab(script)); });
-        const auto lu = executer(
-            "exec(" + litteral(script) +
-            ", -1);\n"
-            "f = gcf();\n"
-            "for i = size(f.children, \"*\"):-1:1\n"
-            "  m = f.children(i).children(1);\n"
-            "  if f.children(i).title.text == \"\" then\n"
-            "    mprintf(\"BARRE %s;\\n\", "
-            "strcat(string(f.children(i).data_bounds(:, 2)'), \",\"));\n"
-            "    mprintf(\"TICKS %s\\n\", "
-            "strcat(f.children(i).y_ticks.labels, \" \"));\n"
-            "  else\n"
-            "    mprintf(\"CARTE %s;\\n\", strcat(string([min(m.data), "
-            "max(m.data)]), \",\"));\n"
-            "  end\n"
-            "end\n"
-            "mprintf(\"COULEURS %d\\n\", size(f.color_map, 1));\n");
+        const auto lu = executer(lirePanneaux(script));
         if (forcee) {
             EXPECT_EQ(lu.at("BARRE"), "-0.0005,0.0005;");
             // -1.2e-16 in band 64 of 128 past the sequential 128.

@@ -748,6 +748,42 @@ std::string figureDeChamps(const DossierTemporaire& d) {
     return d / "g.sci";
 }
 
+// Scilab that reads the data file bin into b, then for i from 1 to
+// nombre writes it changed as changer sets c from b (and i), runs sci, and
+// prints "CHARGE i" unless the script stopped with the message for damaged
+// data and x = 41 left as it was; then the file is written back whole.
+std::string essayerDesDonneesAbimees(const std::string& script,
+                                     const std::string& binaire,
+                                     const std::string& avant,
+                                     const std::string& nombre,
+                                     const std::string& changer) {
+    return "funcprot(0);\n"
+           "deff(\"plot2d(varargin)\", \"\");\n"
+           "sci = " +
+           litteral(script) + "; bin = " + litteral(binaire) +
+           ";\n"
+           "fd = mopen(bin, \"rb\"); b = mget(" +
+           std::to_string(lireFichier(binaire).size()) +
+           ", \"uc\", fd); mclose(fd);\n"
+           "function ecrire(octets)\n"
+           "  fd = mopen(bin, \"wb\"); mput(octets, \"uc\", fd); mclose(fd);\n"
+           "endfunction\n" +
+           avant + "for i = 1:" + nombre +
+           "\n"
+           "  c = b;\n" +
+           changer +
+           "  ecrire(c);\n"
+           "  x = 41;\n"
+           "  ierr = exec(sci, \"errcatch\", -1);\n"
+           "  if ierr == 0 | ~isequal(x, 41) | strindex(lasterror(), " +
+           litteral(kScilabEtrangeres + binaire) +
+           ") <> 1 then\n"
+           "    mprintf(\"CHARGE %d\\n\", i);\n"
+           "  end\n"
+           "end\n"
+           "ecrire(b);\n";
+}
+
 class DonneesAUnBitPres : public ScilabCli,
                           public testing::WithParamInterface<Export> {};
 
@@ -758,31 +794,9 @@ class DonneesAUnBitPres : public ScilabCli,
 TEST_P(DonneesAUnBitPres, ChaqueOctetRetourneArrete) {
     const std::string script = GetParam().exporter(dossier);
     const std::string binaire = script.substr(0, script.size() - 3) + "bin";
-    const std::size_t taille = lireFichier(binaire).size();
     const std::string sortie = executerCode(
-        "funcprot(0);\n"
-        "deff(\"plot2d(varargin)\", \"\");\n"
-        "sci = " +
-        litteral(script) + "; bin = " + litteral(binaire) +
-        ";\n"
-        "fd = mopen(bin, \"rb\"); b = mget(" +
-        std::to_string(taille) +
-        ", \"uc\", fd); mclose(fd);\n"
-        "function ecrire(octets)\n"
-        "  fd = mopen(bin, \"wb\"); mput(octets, \"uc\", fd); mclose(fd);\n"
-        "endfunction\n"
-        "for i = 1:size(b, \"*\")\n"
-        "  c = b; c(i) = bitxor(c(i), 2^modulo(i, 8));\n"
-        "  ecrire(c);\n"
-        "  x = 41;\n"
-        "  ierr = exec(sci, \"errcatch\", -1);\n"
-        "  if ierr == 0 | ~isequal(x, 41) | strindex(lasterror(), " +
-        litteral(kScilabEtrangeres + binaire) +
-        ") <> 1 then\n"
-        "    mprintf(\"CHARGE %d\\n\", i);\n"
-        "  end\n"
-        "end\n"
-        "ecrire(b);\n"
+        essayerDesDonneesAbimees(script, binaire, "", "size(b, \"*\")",
+                                 "  c(i) = bitxor(c(i), 2^modulo(i, 8));\n") +
         "x = 41;\n"
         "mprintf(\"INTACT %d %d\\n\", exec(sci, \"errcatch\", -1), "
         "bool2s(isequal(x, 41)));\n");
@@ -800,7 +814,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Three bits of the doubles flipped at random places, 30 times over the
 // 37 blocks of the large export: each stops the script, x left as it was.
 TEST_F(ScilabCli, TroisBitsAuHasardArretent) {
-    const std::size_t taille = exporterGrande(dossier).size();
+    exporterGrande(dossier);
     std::mt19937_64 alea(38);
     std::uniform_int_distribution<std::size_t> bit(0, 8 * 1200000 * 8 - 1);
     std::string places;
@@ -812,33 +826,13 @@ TEST_F(ScilabCli, TroisBitsAuHasardArretent) {
         }
         places += ";";
     }
-    const std::string binaire = dossier / "g.bin";
     const std::string sortie = executerCode(
-        "funcprot(0);\n"
-        "deff(\"plot2d(varargin)\", \"\");\n"
-        "sci = " +
-        litteral(dossier / "g.sci") + "; bin = " + litteral(binaire) +
-        ";\n"
-        "fd = mopen(bin, \"rb\"); b = mget(" +
-        std::to_string(taille) +
-        ", \"uc\", fd); mclose(fd);\n"
-        "p = [" +
-        places +
-        "];\n"
-        "for i = 1:size(p, 1)\n"
-        "  c = b;\n"
-        "  for k = 1:2:5\n"
-        "    c(p(i, k)) = bitxor(c(p(i, k)), 2^p(i, k + 1));\n"
-        "  end\n"
-        "  fd = mopen(bin, \"wb\"); mput(c, \"uc\", fd); mclose(fd);\n"
-        "  x = 41;\n"
-        "  ierr = exec(sci, \"errcatch\", -1);\n"
-        "  if ierr == 0 | ~isequal(x, 41) | strindex(lasterror(), " +
-        litteral(kScilabEtrangeres + binaire) +
-        ") <> 1 then\n"
-        "    mprintf(\"CHARGE %d\\n\", i);\n"
-        "  end\n"
-        "end\n"
+        essayerDesDonneesAbimees(dossier / "g.sci", dossier / "g.bin",
+                                 "p = [" + places + "];\n", "size(p, 1)",
+                                 "  for k = 1:2:5\n"
+                                 "    c(p(i, k)) = bitxor(c(p(i, k)), "
+                                 "2^p(i, k + 1));\n"
+                                 "  end\n") +
         "mprintf(\"FAIT %d\\n\", size(p, 1));\n");
     EXPECT_EQ(sortie.find("CHARGE"), std::string::npos) << sortie;
     EXPECT_NE(sortie.find("FAIT 30\n"), std::string::npos) << sortie;
