@@ -37,7 +37,7 @@ printf 'ancienne' >garde.png
 
 verifier "a script that fails" 1 "the script failed: boum" \
     "$rendu" echec.sci echec.png
-verifier "a script that fails, over a picture" 1 "Scilab failed (status 1)" \
+verifier "a script that fails, over a picture" 1 "garde.png not written" \
     "$rendu" echec.sci garde.png
 verifier "out of time" 1 "ran out of time after 6 s" \
     "$rendu" --delai 6 lent.sci lent.png
@@ -53,8 +53,8 @@ mkdir suspendu-apres suspendu-avant
 attente=$((1000000 + $$ * 2))
 cat >suspendu-apres/scilab <<SH
 #!/bin/sh
-printf 'image' >"\$FONCNUM_RENDU_OUT"
-echo 0 >"\$FONCNUM_RENDU_FAIT"
+printf 'image' >"\$FONCNUM_RENDU_TRAVAIL/0.png"
+echo 0 >"\$FONCNUM_RENDU_TRAVAIL/0.fait"
 exec sleep $attente
 SH
 cat >suspendu-avant/scilab <<SH
