@@ -18,7 +18,7 @@ if ! convert -version 2>/dev/null | grep -q ImageMagick ||
         echo "ImageMagick not found, and FONCNUM_REQUIRE_SCILAB=1" >&2
         exit 1
     fi
-    echo "skipped: ImageMagick not found (apt-get install scilab-cli scilab xvfb xauth x11-utils imagemagick)"
+    echo "skipped: ImageMagick not found (apt-get install scilab-cli scilab xvfb xauth x11-utils imagemagick ghostscript poppler-utils libxml2-utils)"
     exit 77
 fi
 

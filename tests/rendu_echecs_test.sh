@@ -3,11 +3,14 @@
 # The render command's failures: a script that draws then fails, and one
 # that outlives the time limit, leave no picture (nor change a previous
 # one) and say why, with status 1 and Scilab's last lines; a bad time
-# limit, or a picture that cannot be written where it is named, is a usage
-# error, said before drawing; a GIF without ImageMagick is status 3, as a
-# missing Scilab is. A Scilab that has drawn and does not exit is ended
-# after a grace, the picture written, and nothing of it left running. Exit
-# 77 (skipped) when Scilab or Xvfb is missing, unless FONCNUM_REQUIRE_SCILAB=1.
+# limit or scale, a picture that cannot be written where it is named, an
+# unknown format, a picture named twice or as its own script, is a usage
+# error, said before drawing; a GIF without ImageMagick, or a PDF without
+# Ghostscript, is status 3, as a missing Scilab is, and a Ghostscript that
+# fails loses its picture only. A Scilab that has drawn and does not exit
+# is ended after a grace, the picture written, and nothing of it left
+# running. Exit 77 (skipped) when Scilab or Xvfb is missing, unless
+# FONCNUM_REQUIRE_SCILAB=1.
 set -euo pipefail
 rendu=$1
 
@@ -109,6 +112,49 @@ cp bon.sci ./-bon.sci
 verifier "a script named like an option" 0 "" "$rendu" -- -bon.sci -z.png
 rm -f ./-x.png ./-y.png ./-z.png
 
+# Pairs that cannot be drawn as named, said before anything is drawn.
+verifier "an unknown format" 2 "plot.jpg: name a picture ending in .png, .svg, .pdf or .gif" \
+    "$rendu" bon.sci plot.jpg
+verifier "no extension" 2 "plot: name a picture ending in" "$rendu" bon.sci plot
+verifier "a scale too large" 2 "the scale must be 1, 2, 3 or 4: 5" \
+    "$rendu" --echelle 5 bon.sci x.png
+verifier "a scale for a vector picture" 2 "x.svg: --echelle draws PNG pictures only" \
+    "$rendu" --echelle 2 bon.sci x.png bon.sci x.svg
+verifier "a picture named twice" 2 "x.png is named twice" \
+    "$rendu" bon.sci x.png echec.sci ./x.png
+cp bon.sci soi.svg
+verifier "the script as its picture" 2 "soi.svg is the script itself" \
+    "$rendu" bon.sci x.png soi.svg soi.svg
+[[ $(<soi.svg) == "$(<bon.sci)" ]] || { echo "the script as its picture: overwritten"; echec=1; }
+verifier "a script without its picture" 2 "usage:" "$rendu" bon.sci x.png bon.sci
+for f in x.png x.svg plot.jpg plot; do
+    if [[ -e $f ]]; then
+        echo "$f was drawn after a usage error"
+        echec=1
+    fi
+done
+
+# Ghostscript, for a PDF: missing (a gs that is not one stands in), and
+# failing, when the other pictures are still made.
+mkdir sans-gs gs-en-echec
+printf '#!/bin/sh
+exit 1
+' >sans-gs/gs
+printf '#!/bin/sh
+[ "$1" = --version ] && exit 0
+exit 1
+' >gs-en-echec/gs
+chmod +x sans-gs/gs gs-en-echec/gs
+verifier "no Ghostscript" 3 "Ghostscript's gs not found (apt-get install ghostscript)" \
+    env PATH="$PWD/sans-gs:$PATH" "$rendu" bon.sci x.pdf
+verifier "Ghostscript failing" 1 "bon.sci: the picture could not be made; $PWD/x.pdf not written" \
+    env PATH="$PWD/gs-en-echec:$PATH" "$rendu" bon.sci x.pdf bon.sci fait.svg
+if [[ ! -s fait.svg ]]; then
+    echo "Ghostscript failing: the other picture was not made"
+    echec=1
+fi
+rm -f fait.svg
+
 # An animated picture: the same failures, and a clear status without
 # ImageMagick (a convert that is not its own stands in for none).
 verifier "a script that fails, as a GIF" 1 "the script failed: boum" \
@@ -119,7 +165,7 @@ chmod +x sans-imagemagick/convert
 verifier "no ImageMagick" 3 "ImageMagick's convert not found (apt-get install imagemagick)" \
     env PATH="$PWD/sans-imagemagick:$PATH" "$rendu" echec.sci echec.gif
 
-for f in echec.png lent.png echec.gif suspendu.png; do
+for f in echec.png lent.png echec.gif suspendu.png x.pdf; do
     if [[ -e $f ]]; then
         echo "$f was left behind"
         echec=1

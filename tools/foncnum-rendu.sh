@@ -119,7 +119,7 @@ if [[ " ${formats[*]} " == *" gif "* ]]; then
     fi
 fi
 if [[ " ${formats[*]} " == *" pdf "* ]] || ((echelle > 1)); then
-    command -v gs >/dev/null || manquant "Ghostscript's gs" ghostscript
+    gs --version >/dev/null 2>&1 || manquant "Ghostscript's gs" ghostscript
 fi
 
 temporaire=$(mktemp -d)

@@ -46,6 +46,17 @@ bool figure(const Demande& d, bool binaire) {
                    : figure.exportScilab(d.fichier);
 }
 
+// The same curve as a report shows it: a title, the axes named.
+bool rapport(const Demande& d) {
+    const Grille1D grille(-1.0, 1.0, d.points());
+    Figure1D figure;
+    if (d.largeur) figure.taille(d.largeur, d.hauteur);
+    figure.titre("Parabole échantillonnée");
+    figure.etiquettes("abscisse", "ordonnée");
+    figure.ajouter(FoncNum1D(&grille, carre), "f", "x*x");
+    return figure.exportScilab(d.fichier);
+}
+
 // x*y on N x N points of [-1, 1]^2, the field u.
 bool champ(const Demande& d, Rendu2D rendu, bool binaire) {
     const Grille1D grille(-1.0, 1.0, d.points());
@@ -94,6 +105,7 @@ const Mode kModes[] = {
     {"--bin", [](const Demande& d) { return fonction(d, true); }},
     {"--figure", [](const Demande& d) { return figure(d, false); }},
     {"--figure-bin", [](const Demande& d) { return figure(d, true); }},
+    {"--rapport", rapport},
     {"--champ",
      [](const Demande& d) { return champ(d, Rendu2D::carte, false); }},
     {"--champ-bin",

@@ -9,7 +9,7 @@ for commande in scilab xvfb-run xauth; do
             echo "$commande not found, and FONCNUM_REQUIRE_SCILAB=1" >&2
             exit 1
         fi
-        echo "skipped: $commande not found (apt-get install scilab-cli scilab xvfb xauth x11-utils imagemagick)"
+        echo "skipped: $commande not found (apt-get install scilab-cli scilab xvfb xauth x11-utils imagemagick ghostscript poppler-utils libxml2-utils)"
         exit 77
     fi
 done
