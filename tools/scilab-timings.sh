@@ -6,7 +6,9 @@
 # then a figure of one field of 10^4 to 10^6 values, text or binary, and an
 # animation of as many; then the seconds the graphical Scilab takes to draw
 # figures of curves, maps, surfaces and contour lines of growing size, and
-# to render animations as GIFs, beside the smallest.
+# to render animations as GIFs, beside the smallest; then the render
+# command's: ten pictures in one start, and a PDF, an SVG and a PNG at
+# scale 2, beside one PNG alone.
 # The three-line script stops at 2e5 points: Scilab builds a long literal
 # row column by column, so it grows quadratically (10 minutes at 1e6); the
 # figure's rows of 1,000 numbers load in linear time.
@@ -112,6 +114,38 @@ tableau --champ-bin 10 100 316 1000
 tableau --tchebychev-bin 10 100 316 1000
 tableau --surface-bin 10 100 316 1000
 tableau --niveaux-bin 10 100 316 1000
+
+# The render command's own cost: one picture of a 10-point curve, ten in
+# one start, and that curve in each format.
+duree_rendu() {  # arguments of the render command
+    local debut fin
+    debut=$(date +%s.%N)
+    "$rendu" "$@" >/dev/null
+    fin=$(date +%s.%N)
+    echo "$debut $fin" | awk '{printf "%.2f", $2 - $1}'
+}
+"$export_" --figure-bin 10 petit.sci >/dev/null
+"$export_" --rapport 10 rapport.sci >/dev/null
+seul=$(duree_rendu petit.sci seul.png)
+paires=()
+for k in 0 1 2 3 4 5 6 7 8 9; do
+    cp petit.sci "petit$k.sci"
+    paires+=("petit$k.sci" "petit$k.png")
+done
+dix=$(duree_rendu "${paires[@]}")
+echo
+echo "| render command, 10-point curves | drawn (s) | one picture alone (s) | ratio |"
+echo "|---|---:|---:|---:|"
+echo "| 10 PNGs in one start | $dix | $seul | $(echo "$dix $seul" | awk '{printf "%.2f", $1 / $2}') |"
+if gs --version >/dev/null 2>&1; then
+    for forme in rapport.svg rapport.pdf "--echelle 2 rapport.png"; do
+        read -r -a arguments <<<"$forme"
+        t=$(duree_rendu "${arguments[@]:0:${#arguments[@]}-1}" rapport.sci "${arguments[-1]}")
+        echo "| a report's figure, $forme | $t | $seul | $(echo "$t $seul" | awk '{printf "%.2f", $1 / $2}') |"
+    done
+else
+    echo "PDF and larger PNGs not timed: Ghostscript not found (apt-get install ghostscript)"
+fi
 
 # An animation as a GIF, one frame per state of 101 points, beside 10.
 if convert -version 2>/dev/null | grep -q ImageMagick; then
