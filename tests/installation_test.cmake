@@ -165,9 +165,104 @@ if(NOT EMULATOR)
     execute_process(COMMAND "${rendu}" RESULT_VARIABLE statut
         ERROR_VARIABLE erreurs)
     if(NOT statut EQUAL 2 OR NOT erreurs STREQUAL
-       "usage: foncnum-rendu [--delai SECONDS] [--] SCRIPT.sci OUT.png|OUT.gif\n")
+       "usage: foncnum-rendu [--delai SECONDS] [--echelle N] [--] SCRIPT PICTURE [SCRIPT PICTURE ...]\n  PICTURE: .png, .svg, .pdf or .gif\n")
         message(FATAL_ERROR "${rendu}: ${statut} ${erreurs}")
     endif()
+endif()
+
+# The course project: its tests, run by ctest, with Scilab as found, then
+# forbidden, then named by the cache variables (stand-ins that fail, and a
+# render command that finds no Scilab), then forbidden and not found where
+# the test asked to be skipped without it.
+if(NOT EMULATOR)
+    set(cours "${WORK}/build-cours")
+    lancer(${CMAKE_COMMAND} -S "${SOURCE}/examples/cours" -B "${cours}" ${options})
+    lancer(${CMAKE_COMMAND} --build "${cours}" ${configuration})
+    set(ctestConfiguration)
+    if(CONFIG)
+        set(ctestConfiguration -C "${CONFIG}")
+    endif()
+    # Configures DOSSIER with the options after the verdicts, runs its
+    # tests; each verdict is TEST:Passed, Failed or Skipped, and TEXTE
+    # must be in ctest's output.
+    function(verdicts dossier texte verdicts)
+        lancer(${CMAKE_COMMAND} ${ARGN} "${dossier}")
+        execute_process(COMMAND ${CMAKE_CTEST_COMMAND} ${ctestConfiguration}
+            -V WORKING_DIRECTORY "${dossier}"
+            OUTPUT_VARIABLE sortie ERROR_VARIABLE sortie)
+        foreach(verdict IN LISTS verdicts)
+            string(REPLACE ":" ";" verdict "${verdict}")
+            list(GET verdict 0 test)
+            list(GET verdict 1 attendu)
+            if(NOT sortie MATCHES "Test +#[0-9]+: ${test} [.]+[* ]*${attendu} ")
+                message(FATAL_ERROR "${dossier} ${ARGN}: ${test} not ${attendu}:\n${sortie}")
+            endif()
+        endforeach()
+        if(NOT sortie MATCHES "${texte}")
+            message(FATAL_ERROR "${dossier} ${ARGN}: no \"${texte}\" in:\n${sortie}")
+        endif()
+    endfunction()
+
+    find_program(scilabCli scilab-cli NO_CACHE)
+    find_program(scilab scilab NO_CACHE)
+    find_program(xvfb xvfb-run NO_CACHE)
+    if(scilabCli)
+        set(euler "euler:Passed" "euler: error 0.0192")
+    else()
+        set(euler "euler:Failed" "FONCNUM_SCILAB_CLI found nothing")
+    endif()
+    list(GET euler 1 texte)
+    list(REMOVE_AT euler 1)
+    if(scilab AND xvfb)
+        list(APPEND euler "euler-image:Passed")
+    else()
+        list(APPEND euler "euler-image:Skipped")
+    endif()
+    verdicts("${cours}" "${texte}" "${euler}")
+    if(scilab AND xvfb AND NOT EXISTS "${cours}/euler.png")
+        message(FATAL_ERROR "the course's picture was not written")
+    endif()
+
+    verdicts("${cours}" "FONCNUM_SCILAB_CLI forbids it"
+        "euler:Failed;euler-image:Skipped"
+        -DFONCNUM_SCILAB_CLI=OFF -DFONCNUM_RENDU=OFF)
+
+    file(MAKE_DIRECTORY "${WORK}/substituts")
+    file(WRITE "${WORK}/substituts/echec" "#!/bin/sh\nexit 1\n")
+    file(WRITE "${WORK}/substituts/sans-scilab"
+        "#!/bin/sh\necho 'scilab not found' >&2\nexit 3\n")
+    file(CHMOD "${WORK}/substituts/echec" "${WORK}/substituts/sans-scilab"
+        PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+    verdicts("${cours}" "Scilab [(][^)]*/substituts/echec[)]"
+        "euler:Failed;euler-image:Skipped"
+        "-DFONCNUM_SCILAB_CLI=${WORK}/substituts/echec"
+        "-DFONCNUM_RENDU=${WORK}/substituts/sans-scilab")
+
+    # Asked to be skipped: Scilab forbidden, then out of sight.
+    set(sauter "${WORK}/sauter")
+    file(WRITE "${sauter}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.22)
+project(sauter LANGUAGES CXX)
+find_package(foncnum 0.1 REQUIRED)
+enable_testing()
+add_executable(euler \"${SOURCE}/examples/cours/euler.cpp\")
+target_link_libraries(euler PRIVATE foncnum::foncnum)
+foncnum_ajouter_test_scilab(euler euler euler.sci SAUTER_SANS_SCILAB)
+")
+    lancer(${CMAKE_COMMAND} -S "${sauter}" -B "${sauter}/build" ${options})
+    lancer(${CMAKE_COMMAND} --build "${sauter}/build" ${configuration})
+    verdicts("${sauter}/build" "foncnum: skipped: FONCNUM_SCILAB_CLI forbids it"
+        "euler:Skipped" -DFONCNUM_SCILAB_CLI=scilab-cli-NOTFOUND)
+    string(REPLACE ":" ";" dossiers "$ENV{PATH}:/bin:/usr/bin:/usr/local/bin")
+    set(ignores)
+    foreach(dossier IN LISTS dossiers)
+        if(EXISTS "${dossier}/scilab-cli")
+            list(APPEND ignores "${dossier}")
+        endif()
+    endforeach()
+    file(WRITE "${WORK}/ignorer.cmake"
+        "set(CMAKE_IGNORE_PATH \"${ignores}\" CACHE STRING \"\")\n")
+    verdicts("${sauter}/build" "foncnum: skipped: FONCNUM_SCILAB_CLI found nothing"
+        "euler:Skipped" -DFONCNUM_SCILAB_CLI= -C "${WORK}/ignorer.cmake")
 endif()
 
 file(REMOVE_RECURSE "${WORK}")
