@@ -43,6 +43,10 @@ void Animation1D::duree(double secondes) {
     modifiable().animation.duree = secondes;
 }
 
+void Animation1D::taille(int largeur, int hauteur) {
+    modifiable().animation.taille = {true, largeur, hauteur};
+}
+
 void Animation1D::dessin(bool afficher) {
     modifiable().animation.dessin = afficher;
 }

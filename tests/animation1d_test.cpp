@@ -142,6 +142,20 @@ INSTANTIATE_TEST_SUITE_P(
             },
             "dur\xE9"
             "e invalide : il faut un nombre de secondes fini et positif !"},
+        CasRefus{"largeurNulle",
+                 [](Animation1D& a) {
+                     a.ajouter(champ(x3(), t4()), "u", "");
+                     a.taille(0, 460);
+                 },
+                 "taille invalide : 0 x 460 pixels (de 1 \xE0 10000 sur "
+                 "chaque c\xF4t\xE9) !"},
+        CasRefus{"hauteurTropGrande",
+                 [](Animation1D& a) {
+                     a.ajouter(champ(x3(), t4()), "u", "");
+                     a.taille(610, 10001);
+                 },
+                 "taille invalide : 610 x 10001 pixels (de 1 \xE0 10000 sur "
+                 "chaque c\xF4t\xE9) !"},
         CasRefus{
             "nomReserve",
             [](Animation1D& a) { a.ajouter(champ(x3(), t4()), "end", ""); },

@@ -3,9 +3,10 @@
 # An animation of a bump moving right across 10 states, rendered as a GIF:
 # one frame per state, each held 4 s / 10, looping, and its first and last
 # frames differ where the bump was and where it went (the left and the
-# right of the plot); waits that are not whole hundredths rounded, and an
-# empty script refused. Exit 77 (skipped) when Scilab, Xvfb or ImageMagick
-# is missing, unless FONCNUM_REQUIRE_SCILAB=1.
+# right of the plot); frames at the animation's size; waits that are not
+# whole hundredths rounded, and an empty script refused. Exit 77 (skipped)
+# when Scilab, Xvfb or ImageMagick is missing, unless
+# FONCNUM_REQUIRE_SCILAB=1.
 set -euo pipefail
 rendu=$1
 exporter=$2
@@ -50,6 +51,13 @@ gauche=${gauche#+}
 ((gauche < largeur / 4 && gauche + large > 3 * largeur / 4)) ||
     echec "the frames differ only at x = $gauche..$((gauche + large)) of $largeur"
 echo "rendered $images frames of $delais hundredths, looping; changed from x = $gauche to $((gauche + large)) of $largeur"
+
+# Frames at the animation's own size.
+(cd "$dossier" && "$exporter" --taille 320x200 --animation-bin 3 petite.sci >/dev/null)
+"$rendu" --delai "$delai" "$dossier/petite.sci" "$dossier/petite.gif"
+tailles=$(identify -format "%wx%h," "$dossier/petite.gif")
+[[ $tailles == "320x200,320x200,320x200," ]] || echec "frames of $tailles, not 3 of 320x200"
+echo "frames at the animation's size: $tailles"
 
 # Waits that are not whole hundredths are rounded to the nearest: 375 ms
 # gives 38, 124 ms 12.

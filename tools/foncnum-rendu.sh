@@ -113,7 +113,7 @@ for commande in scilab xvfb-run xauth setsid; do
     command -v "$commande" >/dev/null || manquant "$commande" "scilab xvfb xauth"
 done
 if [[ " ${formats[*]} " == *" gif "* ]]; then
-    if ! command -v convert >/dev/null || ! command -v mogrify >/dev/null ||
+    if ! command -v convert >/dev/null ||
         ! convert -version 2>/dev/null | grep -q ImageMagick; then
         manquant "ImageMagick's convert" imagemagick
     fi
@@ -144,8 +144,9 @@ done
 # What Scilab draws for each format: a PNG by its own driver; an SVG by
 # its SVG driver; a PDF, or a PNG at a scale, through PostScript, which
 # keeps text as text (Scilab's own PDF draws letters as outlines), turned
-# into a PDF or a picture by Ghostscript; a GIF in a window, whose every
-# state at a wait is one frame.
+# into a PDF or a picture by Ghostscript; a GIF by its PNG driver too,
+# each state at a wait captured as one frame (off screen, four times as
+# fast as a window's).
 dessin() {
     case ${formats[$1]} in
     png) if ((echelle == 1)); then echo png; else echo eps; fi ;;
@@ -174,13 +175,15 @@ SCE
         if [[ $(dessin "$k") == gif ]]; then
             cat <<SCE
 mkdir(getenv("FONCNUM_RENDU_TRAVAIL") + "/$k");
+driver("png");
+xinit(getenv("FONCNUM_RENDU_TRAVAIL") + "/$k/fin.png");
 funcprot(0);
 global FONCNUM_RENDU_ATTENTES;
 FONCNUM_RENDU_ATTENTES = [];
 function sleep(ms)
     global FONCNUM_RENDU_ATTENTES;
     FONCNUM_RENDU_ATTENTES(\$ + 1) = ms;
-    xs2png(gcf(), getenv("FONCNUM_RENDU_TRAVAIL") + msprintf("/$k/%06d.png", ..
+    xs2ppm(gcf(), getenv("FONCNUM_RENDU_TRAVAIL") + msprintf("/$k/%06d.ppm", ..
         size(FONCNUM_RENDU_ATTENTES, "*")));
 endfunction
 funcprot(1);
@@ -211,9 +214,8 @@ if _foncnum_e == 0 then
     mputl(string(FONCNUM_RENDU_ATTENTES), getenv("FONCNUM_RENDU_TRAVAIL") + "/$k/attentes");
 end
 SCE
-        else
-            echo "xend(); driver(\"Rec\");"
         fi
+        echo "xend(); driver(\"Rec\");"
         echo "mputl([string(_foncnum_e); _foncnum_m], getenv(\"FONCNUM_RENDU_TRAVAIL\") + \"/$k.fait\");"
     done
     echo "exit(0);"
@@ -270,7 +272,7 @@ lancer() {
             statut=124
             return
         fi
-        sleep 0.2
+        sleep 0.05
     done
     statut=0
     wait "$pid" || statut=$?
@@ -338,20 +340,17 @@ finir() {
             -sOutputFile="$image.pdf" "$image.eps" >>"$image.log" 2>&1 || return 1
         ;;
     gif)
-        # Each frame made a GIF of its own, on every processor at once (one
-        # ImageMagick process reading them all takes ten times as long),
-        # then joined: one frame per wait, each held as long, in
-        # hundredths of a second.
+        # One frame per wait, each held as long, in hundredths of a
+        # second; up to 256 colours a frame, not dithered (ten times as
+        # fast, and a curve's shades are far fewer).
         local arguments=() i=0 ms
         while read -r ms; do
             i=$((i + 1))
-            arguments+=(-delay "$(((ms + 5) / 10))" "$image/$(printf %06d "$i").gif")
+            arguments+=(-delay "$(((ms + 5) / 10))" "$image/$(printf %06d "$i").ppm")
         done <"$image/attentes"
         ((i > 0)) || return 1
-        (cd "$image" && printf '%s\n' ./*.png |
-            MAGICK_THREAD_LIMIT=1 xargs -P "$(nproc)" -n 8 mogrify -format gif) \
+        convert -loop 0 "${arguments[@]}" +dither -colors 256 "$image.gif" \
             >>"$image.log" 2>&1 || return 1
-        convert -loop 0 "${arguments[@]}" "$image.gif" >>"$image.log" 2>&1 || return 1
         ;;
     esac
     [[ -s $image.${formats[k]} ]]

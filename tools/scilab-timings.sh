@@ -147,7 +147,9 @@ else
     echo "PDF and larger PNGs not timed: Ghostscript not found (apt-get install ghostscript)"
 fi
 
-# An animation as a GIF, one frame per state of 101 points, beside 10.
+# An animation as a GIF, one frame per state of 101 points, beside 10;
+# then 100 frames of 1,000 points beside the same with matplotlib's Pillow
+# writer, in this run (python3-matplotlib).
 if convert -version 2>/dev/null | grep -q ImageMagick; then
     "$export_" --animation-bin 10 petit.sci >/dev/null
     reference=$(dessin petit.sci dessin.gif)
@@ -156,6 +158,45 @@ if convert -version 2>/dev/null | grep -q ImageMagick; then
         t=$(dessin grand.sci dessin.gif)
         echo "| animation, GIF | $n frames | $t | $reference | $(echo "$t $reference" | awk '{printf "%.2f", $1 / $2}') |"
     done
+    "$export_" --animation-bin 100x1000 bosse.sci >/dev/null
+    t=$(dessin bosse.sci bosse.gif)
+    python=""
+    for p in python3 /usr/bin/python3; do
+        if "$p" -c "import matplotlib" 2>/dev/null; then
+            python=$p
+            break
+        fi
+    done
+    if [[ -n $python ]]; then
+        cat >bosse.py <<'PY'
+import sys
+import numpy as np
+import matplotlib
+matplotlib.use("Agg")
+import matplotlib.pyplot as plt
+from matplotlib.animation import FuncAnimation, PillowWriter
+
+x = np.linspace(0, 1, 1000)
+figure, axes = plt.subplots()
+ligne, = axes.plot(x, np.exp(-50 * x**2))
+axes.set_title("Bosse")
+
+
+def etat(k):
+    ligne.set_ydata(np.exp(-50 * (x - k / 99) ** 2))
+    return (ligne,)
+
+
+FuncAnimation(figure, etat, frames=100).save(sys.argv[1], writer=PillowWriter(fps=25))
+PY
+        debut=$(date +%s.%N)
+        "$python" bosse.py bosse-mpl.gif
+        fin=$(date +%s.%N)
+        pair=$(echo "$debut $fin" | awk '{printf "%.2f", $2 - $1}')
+        echo "| animation, GIF, 1,000 points | 100 frames | $t | matplotlib (Pillow): $pair | $(echo "$t $pair" | awk '{printf "%.2f", $1 / $2}') |"
+    else
+        echo "| animation, GIF, 1,000 points | 100 frames | $t | matplotlib not found (apt-get install python3-matplotlib) | |"
+    fi
 else
     echo "animated GIF not timed: ImageMagick not found (apt-get install imagemagick)"
 fi

@@ -40,6 +40,10 @@ class Animation1D {
     // positive and finite.
     void duree(double secondes);
     void dessin(bool afficher);
+    // The frames' size in pixels, as Figure1D::taille: the window's drawing
+    // area, and each frame of the GIF the render command writes; 610 x 460
+    // unless set; each side from 1 to 10,000, or the export is refused.
+    void taille(int largeur, int hauteur);
     // nom follows Figure1D's rules (the same names are refused), legende
     // names its curve. Every field must have the same times and as many
     // points in x as the first, or the export is refused.
@@ -49,8 +53,8 @@ class Animation1D {
     // one message on standard error, false and nothing written for an
     // animation with no field, fields on other times or of another length
     // in x than the first, a field with no point or no time, a bad or
-    // duplicate name, a text holding NUL or not UTF-8, or a bad duration; the
-    // previous file kept on any failure. Written whole, a played animation
+    // duplicate name, a text holding NUL or not UTF-8, a bad duration or size;
+    // the previous file kept on any failure. Written whole, a played animation
     // says, as a figure of fields does, how many infinite values each field
     // leaves undrawn, or that it has no finite value.
     [[nodiscard]] bool exportScilab(const std::string& nomFichier) const;

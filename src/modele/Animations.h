@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "modele/Champs.h"
+#include "modele/Taille.h"
 
 namespace modele {
 
@@ -19,6 +20,7 @@ struct FigureAnimation {
     std::string axeY;
     double duree = 4;  // seconds, the whole play
     bool dessin = true;
+    Taille taille;
 };
 
 // The most frames a second the play shows.

@@ -208,6 +208,7 @@ bool acceptable(const FigureAnimation& f,
         messages::dureeInvalide();
         return false;
     }
+    if (!tailleAcceptee(f.taille, limites)) return false;
     return textesAcceptables(f.titre, {{'x', &f.axeX}, {'y', &f.axeY}},
                              f.champs, limites);
 }

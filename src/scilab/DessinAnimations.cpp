@@ -144,6 +144,7 @@ void dessiner(EcrivainScilab& e, const modele::FigureAnimation& f,
     e.ligne("if getscilabmode()<>\"NWNI\" then");
     e.entrer();
     e.ligne("_fig=scf();");
+    panneau::taille(e, "_fig", f.taille);
     if (!f.titre.empty()) {
         e.affecterPropriete("_fig.figure_name", panneau::nomDeFenetre(f.titre));
     }

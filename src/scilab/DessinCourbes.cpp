@@ -174,9 +174,9 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f,
         modele::coinDeLegende(f, tracees, avecBornes ? &b : nullptr);
     if (coin != Legende::aucune && !dessinees.empty()) {
         e.ligne("_l=emptystr(" + std::to_string(dessinees.size()) + ",1);");
-        for (std::size_t n = 0; n < dessinees.size(); ++n) {
-            e.affecterPropriete("_l(" + std::to_string(n + 1) + ")",
-                                texteAffiche(f.courbes[dessinees[n]].legende));
+        for (std::size_t j = 0; j < dessinees.size(); ++j) {
+            e.affecterPropriete("_l(" + std::to_string(j + 1) + ")",
+                                texteAffiche(f.courbes[dessinees[j]].legende));
         }
         // The position always given: a lone entry equal to a position's
         // name would be read as the position.

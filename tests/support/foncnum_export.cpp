@@ -2,8 +2,8 @@
 // One whole export, for the render tests to draw, Scilab to load and
 // /usr/bin/time -v to report its peak memory. Without MODE, x*x sampled on
 // N points of [-1, 1] as the three-line script; each MODE of the table
-// below says what it writes. --taille gives a figure of curves or fields
-// that picture size, in pixels. Status 0 when the export succeeded, 1
+// below says what it writes. --taille gives a figure of curves or fields,
+// or an animation, that picture size, in pixels. Status 0 when the export succeeded, 1
 // otherwise or for any other arguments.
 #include <foncnum/Animation1D.h>
 #include <foncnum/Figure1D.h>
@@ -90,6 +90,7 @@ bool animation(const Demande& d, bool binaire) {
         return std::exp(-50 * (a - b) * (a - b));
     });
     Animation1D a;
+    if (d.largeur) a.taille(d.largeur, d.hauteur);
     a.titre("Bosse");
     if (t.getNbPoints() > 100) a.duree(t.getNbPoints() / 25.0);
     a.ajouter(u, "u", "");
