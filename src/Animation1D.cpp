@@ -47,6 +47,8 @@ void Animation1D::taille(int largeur, int hauteur) {
     modifiable().animation.taille = {true, largeur, hauteur};
 }
 
+void Animation1D::police(int points) { modifiable().animation.police = points; }
+
 void Animation1D::dessin(bool afficher) {
     modifiable().animation.dessin = afficher;
 }

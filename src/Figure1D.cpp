@@ -61,6 +61,8 @@ void Figure1D::taille(int largeur, int hauteur) {
     modifiable().figure.taille = {true, largeur, hauteur};
 }
 
+void Figure1D::police(int points) { modifiable().figure.police = points; }
+
 void Figure1D::style(const std::string& nom, Style style) {
     modifiable().figure.styles.push_back({nom, std::move(style)});
 }

@@ -47,6 +47,8 @@ void Figure2D::taille(int largeur, int hauteur) {
     modifiable().figure.taille = {true, largeur, hauteur};
 }
 
+void Figure2D::police(int points) { modifiable().figure.police = points; }
+
 void Figure2D::memeEchelle(bool oui) {
     modifiable().figure.memesUnites =
         oui ? modele::MemesUnites::oui : modele::MemesUnites::non;

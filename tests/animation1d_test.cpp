@@ -149,6 +149,13 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "taille invalide : 0 x 460 pixels (de 1 \xE0 10000 sur "
                  "chaque c\xF4t\xE9) !"},
+        CasRefus{"policeNegative",
+                 [](Animation1D& a) {
+                     a.ajouter(champ(x3(), t4()), "u", "");
+                     a.police(-3);
+                 },
+                 "police invalide : -3 points (de 1 \xE0 100, ou 0 pour "
+                 "suivre la taille de l'image) !"},
         CasRefus{"hauteurTropGrande",
                  [](Animation1D& a) {
                      a.ajouter(champ(x3(), t4()), "u", "");

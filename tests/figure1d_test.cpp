@@ -366,6 +366,13 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "taille invalide : 610 x -1 pixels (de 1 \xE0 10000 sur "
                  "chaque c\xF4t\xE9) !"},
+        CasRefus{"policeTropGrande",
+                 [](Figure1D& g, const FoncNum1D& f) {
+                     g.ajouter(f, "p", "");
+                     g.police(101);
+                 },
+                 "police invalide : 101 points (de 1 \xE0 100, ou 0 pour "
+                 "suivre la taille de l'image) !"},
         CasRefus{"tropLarge",
                  [](Figure1D& g, const FoncNum1D& f) {
                      g.ajouter(f, "p", "");

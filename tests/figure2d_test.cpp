@@ -324,6 +324,13 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "taille invalide : 1 x 10001 pixels (de 1 \xE0 10000 sur "
                  "chaque c\xF4t\xE9) !"},
+        CasRefus{"policeNegative",
+                 [](Figure2D& f, const FoncNum2D& c, const FoncNum2D&) {
+                     f.ajouter(c, "u", "");
+                     f.police(-1);
+                 },
+                 "police invalide : -1 points (de 1 \xE0 100, ou 0 pour "
+                 "suivre la taille de l'image) !"},
         CasRefus{"etiquetteZAvecNul",
                  [](Figure2D& f, const FoncNum2D& c, const FoncNum2D&) {
                      f.ajouter(c, "u", "");

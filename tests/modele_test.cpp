@@ -19,6 +19,7 @@
 #include "modele/Echelle.h"
 #include "modele/Epaisseur.h"
 #include "modele/Graduations.h"
+#include "modele/Police.h"
 #include "modele/Tracable.h"
 #include "scilab/Limites.h"
 #include "support/tables.h"
@@ -988,5 +989,42 @@ TEST(Tracable, CourbesLaisseesDeCote) {
     EXPECT_EQ(modele::courbesTracees(f, kLimites).tracees,
               (std::vector<bool>{true, true, true, true, true}));
 }
+
+// A picture's texts follow its size: the lesser side's ratio to 610 x 460,
+// never below 1; a chosen font holds, the lines following the size still.
+struct CasPolice {
+    const char* nom;
+    modele::Taille taille;
+    int points;
+    bool parDefaut;
+    double base, axes, titre, lignes;
+};
+
+class PoliceDeLImage : public testing::TestWithParam<CasPolice> {};
+
+TEST_P(PoliceDeLImage, SuitLaTaille) {
+    const CasPolice& c = GetParam();
+    const modele::Police p = modele::police(c.taille, c.points, kLimites);
+    EXPECT_EQ(p.parDefaut, c.parDefaut);
+    if (c.parDefaut) return;
+    EXPECT_DOUBLE_EQ(p.base, c.base);
+    EXPECT_DOUBLE_EQ(p.axes, c.axes);
+    EXPECT_DOUBLE_EQ(p.titre, c.titre);
+    EXPECT_DOUBLE_EQ(p.lignes, c.lignes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, PoliceDeLImage,
+    testing::Values(
+        CasPolice{"sansTaille", {}, 0, true, 0, 0, 0, 1},
+        CasPolice{"tailleDeScilab", {true, 610, 460}, 0, true, 0, 0, 0, 1},
+        CasPolice{"plusPetite", {true, 300, 200}, 0, true, 0, 0, 0, 1},
+        CasPolice{"largeMaisBasse", {true, 2440, 460}, 0, true, 0, 0, 0, 1},
+        CasPolice{"doublee", {true, 1220, 920}, 0, false, 20, 26, 30, 2},
+        CasPolice{"leMoindreCote", {true, 2440, 920}, 0, false, 20, 26, 30, 2},
+        CasPolice{"choisie", {}, 14, false, 14, 18.2, 21, 1},
+        CasPolice{
+            "choisieEtDoublee", {true, 1220, 920}, 14, false, 14, 18.2, 21, 2}),
+    tables::NomDuCas());
 
 }  // namespace

@@ -5,6 +5,8 @@
 # names and the tick labels as text (pdftotext reads them; the SVG parses
 # and holds them in <text> elements); a PNG at scale 2 is twice as wide
 # and high, its tick labels twice as high; at scale 1 it is the plain PNG.
+# The same figure drawn by Scilab at twice and four times the size has
+# tick labels twice and four times as high.
 # Exit 77 (skipped) when Scilab, Xvfb, Ghostscript, poppler's pdftotext,
 # xmllint or ImageMagick is missing, unless FONCNUM_REQUIRE_SCILAB=1.
 set -euo pipefail
@@ -28,7 +30,10 @@ dossier=$(mktemp -d)
 trap 'rm -rf "$dossier"' EXIT
 cd "$dossier"
 "$exporter" --rapport 11 rapport.sci >/dev/null
-"$rendu" --delai "$delai" rapport.sci rapport.pdf rapport.sci rapport.svg rapport.sci rapport.png
+"$exporter" --taille 1220x920 --rapport 11 deux.sci >/dev/null
+"$exporter" --taille 2440x1840 --rapport 11 quatre.sci >/dev/null
+"$rendu" --delai "$delai" rapport.sci rapport.pdf rapport.sci rapport.svg rapport.sci rapport.png \
+    deux.sci deux.png quatre.sci quatre.png
 "$rendu" --delai "$delai" --echelle 2 rapport.sci double.png
 "$rendu" --delai "$delai" --echelle 1 rapport.sci simple.png
 
@@ -78,5 +83,14 @@ read -r _ double _ < <(hauteurs double.png)
 if ((simple < 5 || double < 2 * simple - 2 || double > 2 * simple + 2)); then
     manque "tick labels $simple pixels high, at scale 2 $double"
 fi
-echo "PDF and SVG hold the texts; tick labels $simple pixels high, $double at scale 2"
+# The same figure drawn larger by Scilab: its tick labels as much higher
+# as the picture, within 15 %.
+read -r _ deux _ < <(hauteurs deux.png)
+read -r _ quatre _ < <(hauteurs quatre.png)
+if ((100 * deux < 170 * simple || 100 * deux > 230 * simple ||
+    100 * quatre < 340 * simple || 100 * quatre > 460 * simple)); then
+    manque "tick labels $simple pixels high at 610 x 460, $deux at 1220 x 920, $quatre at 2440 x 1840"
+fi
+echo "PDF and SVG hold the texts; tick labels $simple pixels high, $double at scale 2;" \
+    "drawn at twice and four times the size, $deux and $quatre"
 exit $echec

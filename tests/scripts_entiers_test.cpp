@@ -1,8 +1,8 @@
 // Whole scripts, byte for byte: a figure of fields in every rendering and
-// an animation, each as text and as binary, against the scripts kept in
-// tests/attendus/ (read there as Scilab). Any drawing that reads a wrong
-// array, or any other change of what a script says, fails here, in the
-// fast loop.
+// an animation, each as text and as binary, and each on a larger picture,
+// against the scripts kept in tests/attendus/ (read there as Scilab). Any
+// drawing that reads a wrong array, or any other change of what a script says,
+// fails here, in the fast loop.
 #include <foncnum/Animation1D.h>
 #include <foncnum/Figure2D.h>
 #include <foncnum/FoncNum2D.h>
@@ -97,6 +97,23 @@ INSTANTIATE_TEST_SUITE_P(
                     CasScript{"animation_bin",
                               [](const std::string& n) {
                                   return animation().exportScilabBin(n);
+                              }},
+                    // Three times Scilab's picture: every text and thick
+                    // line three times as large, the contour labels sized
+                    // before they are placed.
+                    CasScript{"champs_grands",
+                              [](const std::string& n) {
+                                  Figure2D f = champs();
+                                  f.taille(1830, 1380);
+                                  return f.exportScilab(n);
+                              }},
+                    // A base font chosen, on a picture twice as large.
+                    CasScript{"animation_police",
+                              [](const std::string& n) {
+                                  Animation1D a = animation();
+                                  a.taille(1220, 920);
+                                  a.police(14);
+                                  return a.exportScilab(n);
                               }}),
     tables::NomDuCas());
 

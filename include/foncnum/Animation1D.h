@@ -44,6 +44,8 @@ class Animation1D {
     // area, and each frame of the GIF the render command writes; 610 x 460
     // unless set; each side from 1 to 10,000, or the export is refused.
     void taille(int largeur, int hauteur);
+    // The base font size in points, as Figure1D::police.
+    void police(int points);
     // nom follows Figure1D's rules (the same names are refused), legende
     // names its curve. Every field must have the same times and as many
     // points in x as the first, or the export is refused.
@@ -53,10 +55,10 @@ class Animation1D {
     // one message on standard error, false and nothing written for an
     // animation with no field, fields on other times or of another length
     // in x than the first, a field with no point or no time, a bad or
-    // duplicate name, a text holding NUL or not UTF-8, a bad duration or size;
-    // the previous file kept on any failure. Written whole, a played animation
-    // says, as a figure of fields does, how many infinite values each field
-    // leaves undrawn, or that it has no finite value.
+    // duplicate name, a text holding NUL or not UTF-8, a bad duration, size or
+    // font; the previous file kept on any failure. Written whole, a played
+    // animation says, as a figure of fields does, how many infinite values each
+    // field leaves undrawn, or that it has no finite value.
     [[nodiscard]] bool exportScilab(const std::string& nomFichier) const;
     // The doubles in a .bin file beside the script, named, marked and
     // checked as FoncNum1D::exportScilabBin does: for long animations.

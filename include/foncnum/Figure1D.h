@@ -114,6 +114,14 @@ class Figure1D {
     // set. Each side from 1 to 10,000 (16,385 x 16,385 aborts Scilab), or
     // the export is refused.
     void taille(int largeur, int hauteur);
+    // The base font size in points: the tick labels, the legend (the axes'
+    // names are 1.3 times it, the title 1.5 times). 0, the default,
+    // follows the picture's size: Scilab's own sizes (10 points) at 610 x
+    // 460 or smaller, and beyond, those sizes times the lesser of the
+    // width's and the height's ratio to 610 x 460, lines drawn thick and
+    // the axes widened as much, so that a larger picture reads as the
+    // same figure scaled up. From 0 to 100, or the export is refused.
+    void police(int points);
     // nom is the curve's Scilab variable: an ASCII letter, then letters,
     // digits or _. Refused at export: Scilab's keywords (break case catch
     // continue do else elseif end endfunction for function if otherwise
@@ -147,7 +155,7 @@ class Figure1D {
     // as itself. Returns true, and prints "fichier fini", only when the whole
     // file was written. A figure with no curve, a bad or duplicate name, a
     // curve of data whose lengths differ or that is empty, a text holding a
-    // NUL byte or not UTF-8, bad bounds or a bad size is refused with one
+    // NUL byte or not UTF-8, bad bounds, a bad size or font is refused with one
     // message on standard error (ISO 8859-1), false, and nothing is written. A
     // failure to write leaves the previous file as it was, as
     // FoncNum1D::exportScilab does, with the same messages. Written whole

@@ -60,6 +60,10 @@ class Figure2D {
     void dessin(bool afficher);
     // The picture's size in pixels, as Figure1D::taille.
     void taille(int largeur, int hauteur);
+    // The base font size in points, as Figure1D::police: the tick labels,
+    // the colour bars, the contour labels (the axes' names 1.3 times it,
+    // the titles 1.5 times); 0 follows the picture's size.
+    void police(int points);
     // Maps and contour lines are drawn with equal units on both axes (a
     // square as a square) when their x and y spans are equal; true asks for
     // equal units whatever the spans, false for none. Surfaces are not
@@ -91,11 +95,11 @@ class Figure2D {
     // As Figure1D's exports: true, and "fichier fini", only when written;
     // one message on standard error, false and nothing written for a
     // figure with no field, a bad or duplicate name, a field too small, a
-    // text holding NUL or not UTF-8, or a bad size; the previous file kept on
-    // any failure. Written whole, a drawn figure says on standard error, one
-    // line per field, how many infinite values its picture leaves out, or
-    // that it has no finite value (NaN is a hole, as asked), and returns
-    // true.
+    // text holding NUL or not UTF-8, or a bad size or font; the previous file
+    // kept on any failure. Written whole, a drawn figure says on standard
+    // error, one line per field, how many infinite values its picture leaves
+    // out, or that it has no finite value (NaN is a hole, as asked), and
+    // returns true.
     [[nodiscard]] bool exportScilab(const std::string& nomFichier) const;
     // The doubles in a .bin file beside the script, named, marked and
     // checked as FoncNum1D::exportScilabBin does: for large fields; the

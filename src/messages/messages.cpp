@@ -237,6 +237,12 @@ void tailleInvalide(int largeur, int hauteur, int coteMax) {
                  std::to_string(coteMax) + " sur chaque c\xF4t\xE9) !");
 }
 
+void policeInvalide(int points, int pointsMax) {
+    erreurExport("police invalide : " + std::to_string(points) +
+                 " points (de 1 \xE0 " + std::to_string(pointsMax) +
+                 ", ou 0 pour suivre la taille de l'image) !");
+}
+
 void courbeInvalide(const std::string& nom, std::size_t abscisses,
                     std::size_t ordonnees) {
     erreurExport("courbe invalide : " + cite(nom) + " a " +

@@ -76,6 +76,8 @@ void nomEnDouble(Element element, const std::string& nom);
 void cadreInvalide();
 // A picture's size outside 1 to coteMax pixels on either side.
 void tailleInvalide(int largeur, int hauteur, int coteMax);
+// A base font outside 0 to pointsMax points.
+void policeInvalide(int points, int pointsMax);
 void champTropPetit(const std::string& nom, std::size_t nx, std::size_t ny);
 // A field's contour levels refused: no contour panel of that name, no
 // value or one not finite, a count outside 1 to 100.

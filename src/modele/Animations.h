@@ -21,6 +21,7 @@ struct FigureAnimation {
     double duree = 4;  // seconds, the whole play
     bool dessin = true;
     Taille taille;
+    int police = 0;  // points; 0, the picture's rule
 };
 
 // The most frames a second the play shows.

@@ -45,6 +45,7 @@ struct FigureChamps {
     std::string axeY;
     std::string axeZ;
     Taille taille;
+    int police = 0;  // points; 0, the picture's rule
     bool dessin = true;
     Divergence divergence = Divergence::automatique;
     // In the order given: the last for a name holds.

@@ -54,6 +54,7 @@ struct FigureCourbes {
     Bornes cadre;  // the user's frame, when avecCadre
     Legende coinLegende = Legende::automatique;
     Taille taille;
+    int police = 0;  // points; 0, the picture's rule
     bool dessin = true;
 };
 

@@ -22,6 +22,8 @@ struct Limites {
     // A picture's size when the figure chooses none.
     int largeurParDefaut;
     int hauteurParDefaut;
+    // Its tick labels' size there, in points.
+    double pointsParDefaut;
     // The least span an axis is drawn over, besides 0 (a single value,
     // which the drawing widens); a span must be finite too.
     double plusPetiteEtendue;

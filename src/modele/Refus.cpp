@@ -9,6 +9,7 @@
 
 #include "messages/messages.h"
 #include "modele/Palette.h"
+#include "modele/Police.h"
 
 namespace modele {
 namespace {
@@ -95,11 +96,17 @@ bool intervalle(double min, double max, bool log) {
            (!log || min > 0);
 }
 
-// A size that can be drawn, or false after its message.
-bool tailleAcceptee(const Taille& t, const Limites& limites) {
-    if (tailleAcceptable(t, limites)) return true;
-    messages::tailleInvalide(t.largeur, t.hauteur, limites.coteMax);
-    return false;
+// A size and a base font that can be drawn, or false after the message.
+bool tailleAcceptee(const Taille& t, int police, const Limites& limites) {
+    if (!tailleAcceptable(t, limites)) {
+        messages::tailleInvalide(t.largeur, t.hauteur, limites.coteMax);
+        return false;
+    }
+    if (!policeAcceptable(police)) {
+        messages::policeInvalide(police, kPointsMax);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -144,7 +151,7 @@ bool acceptable(const FigureCourbes& f,
         messages::cadreInvalide();
         return false;
     }
-    return tailleAcceptee(f.taille, limites);
+    return tailleAcceptee(f.taille, f.police, limites);
 }
 
 bool acceptable(const FigureChamps& f, const std::vector<std::string>& reserves,
@@ -180,7 +187,7 @@ bool acceptable(const FigureChamps& f, const std::vector<std::string>& reserves,
     return textesAcceptables(f.titre,
                              {{'x', &f.axeX}, {'y', &f.axeY}, {'z', &f.axeZ}},
                              f.champs, limites) &&
-           tailleAcceptee(f.taille, limites);
+           tailleAcceptee(f.taille, f.police, limites);
 }
 
 bool acceptable(const FigureAnimation& f,
@@ -208,7 +215,7 @@ bool acceptable(const FigureAnimation& f,
         messages::dureeInvalide();
         return false;
     }
-    if (!tailleAcceptee(f.taille, limites)) return false;
+    if (!tailleAcceptee(f.taille, f.police, limites)) return false;
     return textesAcceptables(f.titre, {{'x', &f.axeX}, {'y', &f.axeY}},
                              f.champs, limites);
 }

@@ -15,6 +15,7 @@
 #include "scilab/Limites.h"
 #include "scilab/Mathematiques.h"
 #include "scilab/Panneau.h"
+#include "scilab/Polices.h"
 
 namespace scilab {
 namespace {
@@ -54,7 +55,10 @@ void courbes(EcrivainScilab& e, const modele::FigureAnimation& f,
         const modele::Rvb c = modele::couleurDeCourbe(k);
         e.ligne(p + ".foreground=color(" + std::to_string(c.r) + "," +
                 std::to_string(c.g) + "," + std::to_string(c.b) + ");");
-        e.ligne(p + ".thickness=2;");
+        e.ligne(p + ".thickness=" +
+                polices::epaisseur(
+                    2, modele::police(f.taille, f.police, limites())) +
+                ";");
     }
 }
 
@@ -84,6 +88,9 @@ Legende coin(const modele::FigureAnimation& f, const modele::Bornes& b) {
 // a field has one.
 void axes(EcrivainScilab& e, const modele::FigureAnimation& f,
           const modele::Bornes& b) {
+    const modele::Police police = modele::police(f.taille, f.police, limites());
+    // Before the legend, whose font the axes' would reset.
+    polices::axes(e, "_a", police);
     panneau::cadrer(e, b);
     panneau::graduer(e, "_a.x_ticks",
                      modele::graduationsLineaires(b.xmin, b.xmax, false));
@@ -104,8 +111,14 @@ void axes(EcrivainScilab& e, const modele::FigureAnimation& f,
     for (std::size_t k = 0; k < n; ++k) {
         textes += (k ? ";_l" : "_l") + std::to_string(k + 1);
     }
-    e.ligne("legend([" + courbes + "],[" + textes + "],\"" +
-            panneau::positionDeLegende(coin(f, b)) + "\");");
+    const std::string legende = "legend([" + courbes + "],[" + textes + "],\"" +
+                                panneau::positionDeLegende(coin(f, b)) + "\");";
+    if (police.parDefaut) {
+        e.ligne(legende);
+    } else {
+        e.ligne("_g=" + legende);
+        polices::legende(e, "_g", police);
+    }
 }
 
 // The states played (modele::etatsJoues), each frame held for its share of

@@ -19,6 +19,7 @@
 #include "scilab/Mathematiques.h"
 #include "scilab/Noms.h"
 #include "scilab/Panneau.h"
+#include "scilab/Polices.h"
 
 namespace scilab {
 namespace {
@@ -105,8 +106,8 @@ void dessinerCarte(EcrivainScilab& e, const modele::Champ& c,
 
 // The colour bar of a map's scale, an axes of its own, its ticks the
 // model's.
-void dessinerBarre(EcrivainScilab& e,
-                   const modele::EchelleDeCouleurs& echelle) {
+void dessinerBarre(EcrivainScilab& e, const modele::EchelleDeCouleurs& echelle,
+                   const modele::Police& police) {
     const int premiere = premiereCouleur(echelle);
     e.ligne("colorbar(" + EcrivainScilab::exact(echelle.min) + "," +
             EcrivainScilab::exact(echelle.max) + ",[" +
@@ -114,6 +115,7 @@ void dessinerBarre(EcrivainScilab& e,
             std::to_string(premiere + modele::kCouleursParEchelle - 1) + "]);");
     // The bar is the figure's newest axes; the map's stays the current one.
     e.ligne("_cb=gcf().children(1);");
+    polices::axes(e, "_cb", police);
     panneau::graduer(
         e, "_cb.y_ticks",
         modele::graduationsLineaires(echelle.min, echelle.max, false));
@@ -195,7 +197,7 @@ end
 // placed (placerEtiquettes). Over a map, each line is drawn black over a white
 // one three pixels wide, so that it shows on every colour.
 void dessinerNiveaux(EcrivainScilab& e, const std::vector<double>& valeurs,
-                     int couleurs, bool halo) {
+                     int couleurs, bool halo, const modele::Police& police) {
     if (valeurs.empty()) return;
     // Scilab reads a lone value as a count of levels: it is given twice,
     // and drawn once.
@@ -217,7 +219,9 @@ for _h=_a.children(1:$-_n)'
     if _p.type=="Text" then
       delete(_p);
     else
-      _p.thickness=3;
+)SCI");
+        e.ligne("      _p.thickness=" + polices::epaisseur(3, police) + ";");
+        e.lignes(R"SCI(
     end
   end
 end
@@ -228,6 +232,20 @@ end
             (halo ? ",style=" + noir + "*ones(1," + std::to_string(n) + ")"
                   : std::string()) +
             ");");
+    if (!police.parDefaut) {
+        // The labels' size before their places, which depend on it.
+        e.lignes(R"SCI(
+for _h=_a.children(1:$-_n)'
+  for _p=_h.children'
+    if _p.type=="Text" then
+)SCI");
+        e.ligne("      _p.font_size=" + polices::taille(police.base) + ";");
+        e.lignes(R"SCI(
+    end
+  end
+end
+)SCI");
+    }
     placerEtiquettes(e, blanc);
 }
 
@@ -334,9 +352,11 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
                    const modele::Disposition& d,
                    const modele::EchelleDeCouleurs& echelle, int couleurs) {
     const modele::Champ& c = f.champs[k];
+    const modele::Police police = modele::police(f.taille, f.police, limites());
     e.ligne("subplot(" + std::to_string(d.rangees) + "," +
             std::to_string(d.colonnes) + "," + std::to_string(k + 1) + ");");
     e.ligne("_a=gca();");
+    polices::axes(e, "_a", police);
     if (!f.titre.empty()) {
         // Below the figure's title.
         const std::string bande = EcrivainScilab::exact(modele::kBandeDuTitre);
@@ -366,13 +386,13 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
     switch (c.rendu) {
         case Rendu2D::carte:
             dessinerCarte(e, c, echelle, couleurs);
-            dessinerBarre(e, echelle);
+            dessinerBarre(e, echelle, police);
             break;
         case Rendu2D::carteEtNiveaux:
             dessinerCarte(e, c, echelle, couleurs);
             dessinerNiveaux(e, modele::niveauxDuChamp(f, c, limites()),
-                            couleurs, true);
-            dessinerBarre(e, echelle);
+                            couleurs, true, police);
+            dessinerBarre(e, echelle, police);
             break;
         case Rendu2D::surface:
             dessinerSurface(e, c, echelle, couleurs);
@@ -381,7 +401,7 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
         case Rendu2D::niveaux:
             cadrerSurLesNoeuds(e, c);
             dessinerNiveaux(e, modele::niveauxDuChamp(f, c, limites()),
-                            couleurs, false);
+                            couleurs, false, police);
             break;
     }
     if (c.rendu != Rendu2D::surface) {
@@ -426,7 +446,8 @@ void palette(EcrivainScilab& e, int couleurs) {
 
 // The figure's title above the panels, in every picture, centred in an
 // axes of its own that shows nothing else.
-void titreDeFigure(EcrivainScilab& e, const std::string& titre) {
+void titreDeFigure(EcrivainScilab& e, const std::string& titre,
+                   const modele::Police& police) {
     e.ligne("_ta=newaxes();");
     e.ligne("_ta.axes_bounds=[0,0,1," +
             EcrivainScilab::exact(modele::kBandeDuTitre) + "];");
@@ -439,7 +460,10 @@ xstringb(0,0,"",1,1);
 _e=gce();
 )SCI");
     e.affecterPropriete("_e.text", texteAffiche(titre));
-    e.ligne("_e.font_size=3;");
+    e.ligne(
+        "_e.font_size=" +
+        (police.parDefaut ? std::string("3") : polices::taille(police.titre)) +
+        ";");
 }
 
 }  // namespace
@@ -467,7 +491,10 @@ void dessiner(EcrivainScilab& e, const modele::FigureChamps& f,
     for (std::size_t k = 0; k < f.champs.size(); ++k) {
         dessinerChamp(e, f, inventaire, k, d, echelles[k], couleurs);
     }
-    if (!f.titre.empty()) titreDeFigure(e, f.titre);
+    if (!f.titre.empty()) {
+        titreDeFigure(e, f.titre,
+                      modele::police(f.taille, f.police, limites()));
+    }
     e.sortir();
     e.ligne("end");
 }

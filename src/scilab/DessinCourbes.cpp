@@ -17,6 +17,7 @@
 #include "scilab/Mathematiques.h"
 #include "scilab/Noms.h"
 #include "scilab/Panneau.h"
+#include "scilab/Polices.h"
 
 namespace scilab {
 namespace {
@@ -65,7 +66,8 @@ int styleDeMarqueur(Marqueur m) {
 // Curve k of the figure, as the drawn curve number n (from 1).
 void dessinerCourbe(EcrivainScilab& e, const modele::FigureCourbes& f,
                     const Inventaire& inventaire, std::size_t k, std::size_t n,
-                    const std::string& logflag, const modele::Trait& trait) {
+                    const std::string& logflag, const modele::Trait& trait,
+                    const modele::Police& police) {
     const std::string h = "_h(" + std::to_string(n) + ")";
     // Infinities cannot be drawn, nor zeros and negatives on a log axis.
     std::string masque = "~isinf(_x)&~isinf(_y)";
@@ -85,7 +87,9 @@ void dessinerCourbe(EcrivainScilab& e, const modele::FigureCourbes& f,
     if (f.courbes[k].ligne) {
         e.ligne(h + ".thickness=" +
                 (style.epaisseur > 0 ? EcrivainScilab::exact(style.epaisseur)
-                                     : std::to_string(trait.epaisseurs[k])) +
+                 : trait.epaisseurs[k] > 1
+                     ? polices::epaisseur(trait.epaisseurs[k], police)
+                     : std::to_string(trait.epaisseurs[k])) +
                 ";");
         if (style.tirets != Tirets::plein) {
             e.ligne(h + ".line_style=" +
@@ -143,6 +147,9 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f,
     e.entrer();
     const modele::CourbesTracees tracees = modele::courbesTracees(f, limites());
     const modele::Trait trait = modele::trait(f, limites());
+    const modele::Police police = modele::police(f.taille, f.police, limites());
+    // Before the legend, whose font the axes' would reset.
+    polices::axes(e, "_a", police);
     std::vector<std::size_t> dessinees;
     for (std::size_t k = 0; k < f.courbes.size(); ++k) {
         if (tracees.tracees[k]) dessinees.push_back(k);
@@ -159,13 +166,13 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f,
         }
         ++n;
         if (!modele::styleDe(f, f.courbes[k].nom).dessus) {
-            dessinerCourbe(e, f, inventaire, k, n, logflag, trait);
+            dessinerCourbe(e, f, inventaire, k, n, logflag, trait, police);
         }
     }
     for (std::size_t m = 0; m < dessinees.size(); ++m) {
         const std::size_t k = dessinees[m];
         if (modele::styleDe(f, f.courbes[k].nom).dessus) {
-            dessinerCourbe(e, f, inventaire, k, m + 1, logflag, trait);
+            dessinerCourbe(e, f, inventaire, k, m + 1, logflag, trait, police);
         }
     }
     modele::Bornes b;
@@ -180,8 +187,14 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f,
         }
         // The position always given: a lone entry equal to a position's
         // name would be read as the position.
-        e.ligne(std::string("legend(_h,_l,\"") +
-                panneau::positionDeLegende(coin) + "\");");
+        const std::string legende = std::string("legend(_h,_l,\"") +
+                                    panneau::positionDeLegende(coin) + "\");";
+        if (police.parDefaut) {
+            e.ligne(legende);
+        } else {
+            e.ligne("_g=" + legende);
+            polices::legende(e, "_g", police);
+        }
     }
     panneau::textes(e, f.titre, f.axeX, f.axeY);
     if (avecBornes) {

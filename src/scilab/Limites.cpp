@@ -25,7 +25,7 @@ bool identifiant(const std::string& nom) {
 
 const modele::Limites& limites() {
     static const modele::Limites kScilab = {
-        identifiant, fichiers::utf8, kLongueurMaxDesNoms, 10000, 610, 460,
+        identifiant, fichiers::utf8, kLongueurMaxDesNoms, 10000, 610, 460, 10,
         // Rendered by the render command: 10^5 points of 2-pixel lines
         // draw in 1.2 times a 10-point figure, 2*10^5 in 4.5 times, 4*10^5
         // in 75 times.

@@ -11,7 +11,7 @@ namespace scilab {
 //   (one byte more ends Scilab's reading: "input buffer overflow");
 // - pictures up to 10,000 pixels a side: 10,000 x 10,000 draws in a few
 //   seconds, 16,385 x 16,385 aborts the graphical Scilab; 610 x 460, its
-//   own size, unless one is chosen;
+//   own size, unless one is chosen, its tick labels 10 points there;
 // - spans of DBL_MIN at least: a curve over [-1e308, 1e308], or one whose
 //   values span a few subnormal ulps, aborts the graphical Scilab ("data
 //   bounds values must be finite", or Java heap space), losing the data;
