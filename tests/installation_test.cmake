@@ -233,7 +233,7 @@ if(NOT EMULATOR)
         "#!/bin/sh\necho 'scilab not found' >&2\nexit 3\n")
     file(CHMOD "${WORK}/substituts/echec" "${WORK}/substituts/sans-scilab"
         PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-    verdicts("${cours}" "Scilab [(][^)]*/substituts/echec[)]"
+    verdicts("${cours}" "Scilab[^)]*/substituts/echec[)]"
         "euler:Failed;euler-image:Skipped"
         "-DFONCNUM_SCILAB_CLI=${WORK}/substituts/echec"
         "-DFONCNUM_RENDU=${WORK}/substituts/sans-scilab")
