@@ -420,6 +420,20 @@ bool champs(const std::string& fichier) {
     f.ajouter(FoncNum2D(&g, &g, {1, kPasUnNombre, kPasUnNombre, 2}), "nan", "");
     return f.exportScilab(fichier);
 }
+// On a logarithmic scale, zeros and negatives are holes too, said with the
+// infinities; a map with none positive is empty. The same field on a
+// surface, whose scale is its own range, leaves only its infinity out.
+bool champsLogarithmiques(const std::string& fichier) {
+    const Grille1D g(0.0, 1.0, 2);
+    Figure2D f;
+    f.ajouter(FoncNum2D(&g, &g, {1e-9, 0, -3, kInfini}), "e", "",
+              Rendu2D::carte, Echelle2D::logarithmique);
+    f.ajouter(FoncNum2D(&g, &g, {0, -1, kPasUnNombre, 0}), "negatif", "",
+              Rendu2D::carteEtNiveaux, Echelle2D::logarithmique);
+    f.ajouter(FoncNum2D(&g, &g, {1e-9, 0, -3, kInfini}), "s", "",
+              Rendu2D::surface, Echelle2D::logarithmique);
+    return f.exportScilab(fichier);
+}
 
 class Omissions : public testing::TestWithParam<CasOmission> {};
 
@@ -449,6 +463,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "le champ vide n'a aucune valeur finie : son panneau "
                     "reste vide.\n"
                     "le champ troue : 1 valeur sur 4 n'est pas dessin\xE9"
+                    "e (infinie).\n"},
+        CasOmission{"champsLogarithmiques", champsLogarithmiques,
+                    "le champ e : 3 valeurs sur 4 ne sont pas dessin\xE9"
+                    "es (infinies, ou nulles ou n\xE9gatives sur une \xE9"
+                    "chelle logarithmique).\n"
+                    "le champ negatif n'a aucune valeur finie et positive : "
+                    "son panneau reste vide.\n"
+                    "le champ s : 1 valeur sur 4 n'est pas dessin\xE9"
                     "e (infinie).\n"}),
     tables::NomDuCas());
 

@@ -252,6 +252,79 @@ TEST_F(ScilabGraphique, EchellesPropresEtPartagees) {
     EXPECT_EQ(lu.at("SURFACE"), "161,256;1,128;");
 }
 
+// Errors over 19 decades on a logarithmic scale: each cell in the band of
+// its value's logarithm, zeros, negatives and infinities holes; the colour
+// bar over the logarithms, its ticks at decades labelled as powers of ten;
+// the lines over such a map at its decades.
+TEST_F(ScilabGraphique, EchelleLogarithmique) {
+    const Grille1D x(0.0, 1.0, 5), y(0.0, 1.0, 4);
+    std::vector<double> vals;
+    for (int k = 0; k < 20; ++k) {
+        vals.push_back(
+            std::strtod(("1e" + std::to_string(k - 14)).c_str(), nullptr));
+    }
+    vals[3] = 0;
+    vals[7] = -2;
+    vals[11] = std::numeric_limits<double>::infinity();
+    const FoncNum2D e(&x, &y, vals);
+    Figure2D figure;
+    figure.ajouter(e, "e", "e", Rendu2D::carte, Echelle2D::logarithmique);
+    figure.ajouter(e, "n", "n", Rendu2D::carteEtNiveaux,
+                   Echelle2D::logarithmique);
+    const std::string script = dossier / "log.sci";
+    capturer([&] { ASSERT_TRUE(figure.exportScilab(script)); });
+    const auto lu = executer(
+        "exec(" + litteral(script) +
+        ", -1);\n"
+        "f = gcf(); a = f.children($); m = a.children(1);\n"
+        "mprintf(\"CELLULES %s\\n\", strcat(string(m.data(:)'), \" \"));\n"
+        "b = f.children($ - 1);\n"
+        "mprintf(\"BARRE %s\\n\", strcat(string(b.data_bounds(:, 2)'), "
+        "\" \"));\n"
+        "mprintf(\"POSITIONS %s\\n\", strcat(string(b.y_ticks.locations'), "
+        "\" \"));\n"
+        "mprintf(\"ETIQUETTES %s\\n\", strcat(b.y_ticks.labels', \" \"));\n"
+        "n = f.children($ - 2); v = [];\n"
+        "for h = n.children(1:$-2)'\n"
+        "  for p = h.children'\n"
+        "    if p.type == \"Text\" then v($ + 1) = evstr(p.text); end\n"
+        "  end\n"
+        "end\n"
+        "mprintf(\"NIVEAUX %s\\n\", strcat(string(unique(v)'), \" \"));\n");
+    EXPECT_EQ(lu.at("BARRE"), "-14 5");
+    // At most 9 ticks: every third decade of the 20.
+    EXPECT_EQ(lu.at("POSITIONS"), "-12 -9 -6 -3 0 3");
+    EXPECT_EQ(
+        lu.at("ETIQUETTES"),
+        "10\xE2\x81\xBB\xC2\xB9\xC2\xB2 10\xE2\x81\xBB\xE2\x81\xB9 "
+        "10\xE2\x81\xBB\xE2\x81\xB6 10\xE2\x81\xBB\xC2\xB3 10\xE2\x81\xB0 "
+        "10\xC2\xB3");
+    EXPECT_EQ(lu.at("NIVEAUX"), "1.000D-12 1.000D-09 0.000001 0.001 1 1000");
+    std::istringstream cellules(lu.at("CELLULES"));
+    std::vector<int> couleurs;
+    for (int c; cellules >> c;) couleurs.push_back(c);
+    ASSERT_EQ(couleurs.size(), 20u);
+    const double bande = 19.0 / 128;
+    for (int ligne = 0; ligne < 4; ++ligne) {
+        for (int colonne = 0; colonne < 5; ++colonne) {
+            // Row 1 at the top: the greatest y, y_4.
+            const int k = colonne + 5 * (3 - ligne);
+            const int c =
+                couleurs[static_cast<std::size_t>(ligne + 4 * colonne)];
+            SCOPED_TRACE("value " + std::to_string(k));
+            if (k == 3 || k == 7 || k == 11) {
+                EXPECT_EQ(c, 130) << "a hole";
+                continue;
+            }
+            // 10^(k-14) lies in band c of the logarithms from -14.
+            ASSERT_GE(c, 1);
+            ASSERT_LE(c, 128);
+            EXPECT_LE((c - 1) * bande, k + 1e-9);
+            EXPECT_GE(c * bande, k - 1e-9);
+        }
+    }
+}
+
 // A field whose lines lie in a fifth of its domain (a heat front at t <
 // 0.1 of [0, 0.5]): its contour panel spans the nodes' whole rectangle,
 // the map beside it the cells around them.

@@ -22,9 +22,12 @@ enum class Rendu2D { carte, surface, niveaux, carteEtNiveaux };
 
 // The value scale a map is coloured by: the one the figure's maps share
 // (commune, so that their colours compare), or its own, with its own colour
-// bar (propre: an error map beside the solution). Surfaces and contour
-// lines always follow their own range.
-enum class Echelle2D { commune, propre };
+// bar (propre: an error map beside the solution), or its own on the
+// logarithms of its values (logarithmique: errors over many decades), its
+// colour bar's ticks at the decades; on that scale values that are zero,
+// negative or infinite are holes, and the export warns how many, naming
+// the field. Surfaces and contour lines always follow their own range.
+enum class Echelle2D { commune, propre, logarithmique };
 
 // Fields, each a copy of a FoncNum2D's grids and values, each in its own
 // panel titled by its legend (up to three side by side, beyond in a grid

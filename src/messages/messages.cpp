@@ -167,20 +167,33 @@ void pointsNonDessines(const std::string& courbe, std::size_t points,
 }
 
 void valeursNonDessinees(const std::string& champ, std::size_t valeurs,
-                         std::size_t total) {
+                         std::size_t total, bool logarithmique) {
     const std::string sur = " sur " + std::to_string(total);
+    const std::string echelle = logarithmique
+                                    ? ", ou nulle ou n\xE9gative sur une \xE9"
+                                      "chelle "
+                                      "logarithmique"
+                                    : "";
+    const std::string echelles =
+        logarithmique ? ", ou nulles ou n\xE9gatives sur une \xE9"
+                        "chelle "
+                        "logarithmique"
+                      : "";
     erreurExport("le champ " + champ + " : " + std::to_string(valeurs) +
                  (valeurs == 1 ? " valeur" + sur +
                                      " n'est pas dessin\xE9"
-                                     "e (infinie)."
+                                     "e (infinie" +
+                                     echelle + ")."
                                : " valeurs" + sur +
                                      " ne sont pas dessin\xE9"
-                                     "es (infinies)."));
+                                     "es (infinies" +
+                                     echelles + ")."));
 }
 
-void champSansValeurFinie(const std::string& champ) {
-    erreurExport("le champ " + champ +
-                 " n'a aucune valeur finie : son panneau reste vide.");
+void champSansValeurFinie(const std::string& champ, bool logarithmique) {
+    erreurExport("le champ " + champ + " n'a aucune valeur finie" +
+                 (logarithmique ? " et positive" : "") +
+                 " : son panneau reste vide.");
 }
 
 void pasUnFichierOrdinaire(const std::string& nom) {

@@ -54,13 +54,14 @@ void texteVolumineux(std::size_t valeurs, std::size_t limite);
 
 // Warnings after an export written whole: a curve's points that its
 // picture leaves out (infinite, or not positive on a log axis), of total;
-// a field's infinite values, of total; a field with no finite value,
+// a field's infinite values (and, on a logarithmic scale, those not
+// positive), of total; a field with no finite (and positive) value,
 // drawn as an empty panel.
 void pointsNonDessines(const std::string& courbe, std::size_t points,
                        std::size_t total);
 void valeursNonDessinees(const std::string& champ, std::size_t valeurs,
-                         std::size_t total);
-void champSansValeurFinie(const std::string& champ);
+                         std::size_t total, bool logarithmique);
+void champSansValeurFinie(const std::string& champ, bool logarithmique);
 
 // "fichier fini" on standard output, flushed.
 void fichierFini();

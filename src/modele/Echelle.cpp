@@ -7,6 +7,7 @@
 #include <string>
 
 #include "modele/Bornes.h"
+#include "modele/Graduations.h"
 #include "modele/Tracable.h"
 
 namespace modele {
@@ -33,6 +34,33 @@ void etendueCommune(const std::vector<const std::vector<double>*>& valeurs,
     }
 }
 
+namespace {
+
+EchelleDeCouleurs echelleLogarithmique(const Champ& c) {
+    EchelleDeCouleurs e;
+    e.logarithmique = true;
+    bool une = false;
+    for (double z : c.z) {
+        if (!(std::isfinite(z) && z > 0)) continue;
+        e.min = une ? std::fmin(e.min, z) : z;
+        e.max = une ? std::fmax(e.max, z) : z;
+        une = true;
+    }
+    if (!une) {
+        e.min = 1;
+        e.max = 10;
+    } else if (!(e.min < e.max)) {
+        if (std::isfinite(e.max * 10)) {
+            e.max *= 10;
+        } else {
+            e.min /= 10;
+        }
+    }
+    return e;
+}
+
+}  // namespace
+
 std::vector<EchelleDeCouleurs> echelles(const FigureChamps& f,
                                         const Limites& limites) {
     const auto carte = [](const Champ& c) {
@@ -49,6 +77,10 @@ std::vector<EchelleDeCouleurs> echelles(const FigureChamps& f,
     etendueCommune(partagees, partagee.min, partagee.max, limites);
     std::vector<EchelleDeCouleurs> liste;
     for (const Champ& c : f.champs) {
+        if (carte(c) && c.echelle == Echelle2D::logarithmique) {
+            liste.push_back(echelleLogarithmique(c));
+            continue;
+        }
         EchelleDeCouleurs e = partagee;
         if (!commune(c)) etendueCommune({&c.z}, e.min, e.max, limites);
         const bool colore = carte(c) || c.rendu == Rendu2D::surface;
@@ -161,6 +193,16 @@ std::vector<double> niveauxDuChamp(const FigureChamps& f, const Champ& c,
         std::vector<double> v = donnes->valeurs;
         std::sort(v.begin(), v.end());
         v.erase(std::unique(v.begin(), v.end()), v.end());
+        return v;
+    }
+    if (!donnes && c.echelle == Echelle2D::logarithmique &&
+        c.rendu == Rendu2D::carteEtNiveaux) {
+        // Over a map of logarithms, the ticks of its colour bar.
+        const EchelleDeCouleurs e = echelleLogarithmique(c);
+        std::vector<double> v;
+        for (double p : graduationsLog(e.min, e.max).positions) {
+            if (p > e.min && p < e.max) v.push_back(p);
+        }
         return v;
     }
     double bas, haut;

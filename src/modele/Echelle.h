@@ -24,6 +24,9 @@ struct EchelleDeCouleurs {
     double min = 0;
     double max = 1;
     bool divergente = false;
+    // Coloured by the logarithms of the values, from min to max (both
+    // positive).
+    bool logarithmique = false;
 };
 
 // Below this fraction of the other sign's extreme, a sign's extreme is
@@ -38,7 +41,10 @@ inline constexpr double kSigneNegligeable = 1e-6;
 // max, drawn in the diverging map, when Scilab can draw it; with one sign
 // negligible, that bound becomes 0 and the scale stays sequential. A
 // figure that forces diverging maps makes every map's and surface's scale
-// [-m, m]; one that forbids them keeps every scale as it is.
+// [-m, m]; one that forbids them keeps every scale as it is. A map on a
+// logarithmic scale spans its least and greatest positive finite values
+// (ten times the value when they are equal, [1, 10] when it has none) and
+// never diverges.
 std::vector<EchelleDeCouleurs> echelles(const FigureChamps& f,
                                         const Limites& limites);
 
@@ -53,7 +59,8 @@ std::vector<double> niveaux(double min, double max, int nombre = 10);
 
 // The contour levels of a field: those the figure gives it (sorted,
 // repeats dropped), or about the count it gives, or niveaux of the field's
-// own range (etendueCommune).
+// own range (etendueCommune); over a map on a logarithmic scale, its colour
+// bar's ticks strictly inside its range (the decades).
 std::vector<double> niveauxDuChamp(const FigureChamps& f, const Champ& c,
                                    const Limites& limites);
 

@@ -31,18 +31,22 @@ void direOmissions(const FigureCourbes& f, const Limites& limites) {
 
 namespace {
 
+// On a map's logarithmic scale, values not positive are left out too.
 void direOmissionsDesChamps(const std::vector<Champ>& champs) {
     for (const Champ& c : champs) {
-        std::size_t infinies = 0;
-        bool finie = false;
+        const bool log =
+            c.echelle == Echelle2D::logarithmique &&
+            (c.rendu == Rendu2D::carte || c.rendu == Rendu2D::carteEtNiveaux);
+        std::size_t omises = 0;
+        bool dessinee = false;
         for (const double v : c.z) {
-            infinies += std::isinf(v);
-            finie |= std::isfinite(v);
+            omises += std::isinf(v) || (log && v <= 0);
+            dessinee |= std::isfinite(v) && (!log || v > 0);
         }
-        if (!finie) {
-            messages::champSansValeurFinie(c.nom);
-        } else if (infinies > 0) {
-            messages::valeursNonDessinees(c.nom, infinies, c.z.size());
+        if (!dessinee) {
+            messages::champSansValeurFinie(c.nom, log);
+        } else if (omises > 0) {
+            messages::valeursNonDessinees(c.nom, omises, c.z.size(), log);
         }
     }
 }

@@ -46,9 +46,23 @@ std::string indices(const std::vector<std::size_t>& liste) {
 }
 
 // _c, the band (from 1, of kCouleursParEchelle) of each value of _z on its
-// scale. NaN stays NaN.
+// scale. NaN stays NaN. On a logarithmic scale, the band of its logarithm,
+// _zl, which is NaN where the value is not positive: Scilab takes the
+// logarithms, whose last bit differs between C libraries.
 void bandes(EcrivainScilab& e, const modele::EchelleDeCouleurs& echelle) {
     const std::string n = std::to_string(modele::kCouleursParEchelle);
+    if (echelle.logarithmique) {
+        const std::string min = EcrivainScilab::exact(echelle.min),
+                          max = EcrivainScilab::exact(echelle.max);
+        e.ligne("_zl=_z;");
+        e.ligne("_zl(_zl<=0)=%nan;");
+        e.ligne("_zl=log10(_zl);");
+        e.ligne("_c=floor((_zl-log10(" + min + "))/((log10(" + max +
+                ")-log10(" + min + "))/" + n + "))+1;");
+        e.ligne("_c(_c>" + n + ")=" + n + ";");
+        e.ligne("_c(_c<1)=1;");
+        return;
+    }
     // Halves, so that no span overflows.
     // A band's width divides, which cannot overflow as its inverse can.
     e.ligne("_c=floor((_z/2-(" + EcrivainScilab::exact(echelle.min / 2) +
@@ -77,7 +91,8 @@ void dessinerCarte(EcrivainScilab& e, const modele::Champ& c,
         e.ligne("_c=_c+" + std::to_string(premiere - 1) + ";");
     }
     // The background's colour, past the map's and black.
-    e.ligne("_c(isnan(_z))=" + std::to_string(couleurs + 2) + ";");
+    e.ligne(std::string("_c(isnan(") + (echelle.logarithmique ? "_zl" : "_z") +
+            "))=" + std::to_string(couleurs + 2) + ";");
     // Matplot draws row 1 at the top, columns from the left: one cell per
     // value of a uniform grid, otherwise the value of each sample's node.
     std::string colonnes = c.x[1] < c.x[0] ? "$:-1:1" : ":";
@@ -109,16 +124,28 @@ void dessinerCarte(EcrivainScilab& e, const modele::Champ& c,
 void dessinerBarre(EcrivainScilab& e, const modele::EchelleDeCouleurs& echelle,
                    const modele::Police& police) {
     const int premiere = premiereCouleur(echelle);
-    e.ligne("colorbar(" + EcrivainScilab::exact(echelle.min) + "," +
-            EcrivainScilab::exact(echelle.max) + ",[" +
-            std::to_string(premiere) + "," +
-            std::to_string(premiere + modele::kCouleursParEchelle - 1) + "]);");
+    const std::string couleurs =
+        ",[" + std::to_string(premiere) + "," +
+        std::to_string(premiere + modele::kCouleursParEchelle - 1) + "]);";
+    const std::string min = EcrivainScilab::exact(echelle.min),
+                      max = EcrivainScilab::exact(echelle.max);
+    if (echelle.logarithmique) {
+        e.ligne("colorbar(log10(" + min + "),log10(" + max + ")" + couleurs);
+    } else {
+        e.ligne("colorbar(" + min + "," + max + couleurs);
+    }
     // The bar is the figure's newest axes; the map's stays the current one.
     e.ligne("_cb=gcf().children(1);");
     polices::axes(e, "_cb", police);
-    panneau::graduer(
-        e, "_cb.y_ticks",
-        modele::graduationsLineaires(echelle.min, echelle.max, false));
+    if (echelle.logarithmique) {
+        panneau::graduer(e, "_cb.y_ticks",
+                         modele::graduationsLog(echelle.min, echelle.max),
+                         "log10");
+    } else {
+        panneau::graduer(
+            e, "_cb.y_ticks",
+            modele::graduationsLineaires(echelle.min, echelle.max, false));
+    }
 }
 
 // Each label of the lines just drawn placed on a piece of its level's

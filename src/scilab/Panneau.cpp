@@ -56,7 +56,7 @@ std::string echec(const std::string& sujet) {
 }
 
 void graduer(EcrivainScilab& e, const std::string& propriete,
-             const modele::Graduations& g) {
+             const modele::Graduations& g, const std::string& fonction) {
     if (g.positions.empty()) return;
     std::string positions, etiquettes;
     for (std::size_t i = 0; i < g.positions.size(); ++i) {
@@ -64,8 +64,10 @@ void graduer(EcrivainScilab& e, const std::string& propriete,
         etiquettes +=
             (i ? ";" : "") + EcrivainScilab::litteral(g.etiquettes[i]);
     }
-    e.ligne(propriete + "=tlist([\"ticks\",\"locations\",\"labels\"],[" +
-            positions + "],[" + etiquettes + "]);");
+    positions = "[" + positions + "]";
+    if (!fonction.empty()) positions = fonction + "(" + positions + ")";
+    e.ligne(propriete + "=tlist([\"ticks\",\"locations\",\"labels\"]," +
+            positions + ",[" + etiquettes + "]);");
 }
 
 void cadrer(EcrivainScilab& e, const modele::Bornes& b) {

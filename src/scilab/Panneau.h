@@ -44,9 +44,11 @@ void cadrer(EcrivainScilab& e, const modele::Bornes& b);
 const char* positionDeLegende(Legende coin);
 
 // An axis's ticks as the model chose them (propriete: "_a.x_ticks"...),
-// drawn as given; nothing for none.
+// drawn as given, or at fonction of their values ("log10": on an axis of
+// logarithms, which Scilab takes); nothing for none.
 void graduer(EcrivainScilab& e, const std::string& propriete,
-             const modele::Graduations& g);
+             const modele::Graduations& g,
+             const std::string& fonction = std::string());
 // Within a catch: the line warning that sujet ("le champ u n'a pas pu
 // \xC3\xAAtre dessin\xC3\xA9") failed, with Scilab's error.
 std::string echec(const std::string& sujet);
