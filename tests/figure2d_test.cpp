@@ -350,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
                      f.niveaux("u", {1});
                  },
                  "niveaux sans panneau : aucun champ dessin\xE9 en niveaux "
-                 "ne s'appelle \"u\" !"},
+                 "ou en zones ne s'appelle \"u\" !"},
         CasRefus{"niveauxNaN",
                  [](Figure2D& f, const FoncNum2D& c, const FoncNum2D&) {
                      f.ajouter(c, "u", "", Rendu2D::niveaux);

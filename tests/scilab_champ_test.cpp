@@ -325,6 +325,65 @@ TEST_F(ScilabGraphique, EchelleLogarithmique) {
     }
 }
 
+// Filled regions beside a map of one sign: each cell in the colour of its band, the
+// band counted from the levels below its value (a value equal to a level
+// in the band below), its colours past the map's 128, as many as the
+// bands, in the scale's colours; holes for NaN and infinities; a colour
+// bar of one colour per band, its bounds labelled with the levels.
+TEST_F(ScilabGraphique, ZonesEntreLesNiveaux) {
+    const Grille1D x(0.0, 1.0, 5), y(0.0, 1.0, 4);
+    std::vector<double> vals;
+    for (int k = 0; k < 20; ++k) vals.push_back(0.25 * k);
+    vals[6] = std::numeric_limits<double>::quiet_NaN();
+    vals[13] = std::numeric_limits<double>::infinity();
+    const std::vector<double> niveaux = {2.5, 0.5, 1, 3};
+    const FoncNum2D u(&x, &y, vals);
+    Figure2D figure;
+    figure.ajouter(u, "u", "u");
+    figure.ajouter(u, "z", "z", Rendu2D::zones);
+    figure.niveaux("z", niveaux);
+    const std::string script = dossier / "zones.sci";
+    capturer([&] { ASSERT_TRUE(figure.exportScilab(script)); });
+    const auto lu = executer(
+        "exec(" + litteral(script) +
+        ", -1);\n"
+        "f = gcf(); a = f.children($ - 2); m = a.children($);\n"
+        "mprintf(\"CELLULES %s\\n\", strcat(string(m.data(:)'), \" \"));\n"
+        "c = f.color_map;\n"
+        "mprintf(\"COULEURS %d %s\\n\", size(c, 1), "
+        "string(and(c(129:133, :) == parulacolormap(5))));\n"
+        "b = f.children($ - 3);\n"
+        "mprintf(\"BARRE %s\\n\", strcat(string(b.data_bounds(:, 2)'), "
+        "\" \"));\n"
+        "mprintf(\"BANDES %s\\n\", strcat(string(b.children(1).data'), "
+        "\" \"));\n"
+        "mprintf(\"POSITIONS %s\\n\", strcat(string(b.y_ticks.locations'), "
+        "\" \"));\n"
+        "mprintf(\"ETIQUETTES %s\\n\", strcat(b.y_ticks.labels', \" \"));\n");
+    EXPECT_EQ(lu.at("COULEURS"), "133 T");
+    EXPECT_EQ(lu.at("BARRE"), "0 5");
+    EXPECT_EQ(lu.at("BANDES"), "133 132 131 130 129");
+    EXPECT_EQ(lu.at("POSITIONS"), "1 2 3 4");
+    EXPECT_EQ(lu.at("ETIQUETTES"), "0.5 1 2.5 3");
+    std::istringstream cellules(lu.at("CELLULES"));
+    std::vector<int> couleurs;
+    for (int c; cellules >> c;) couleurs.push_back(c);
+    ASSERT_EQ(couleurs.size(), 20u);
+    for (int ligne = 0; ligne < 4; ++ligne) {
+        for (int colonne = 0; colonne < 5; ++colonne) {
+            // Row 1 at the top: the greatest y, y_4.
+            const int k = colonne + 5 * (3 - ligne);
+            const double z = vals[static_cast<std::size_t>(k)];
+            SCOPED_TRACE("value " + std::to_string(z));
+            int bande = 1;
+            for (const double v : niveaux) bande += v < z;
+            const int c =
+                couleurs[static_cast<std::size_t>(ligne + 4 * colonne)];
+            EXPECT_EQ(c, std::isfinite(z) ? 128 + bande : 135);
+        }
+    }
+}
+
 // A field whose lines lie in a fifth of its domain (a heat front at t <
 // 0.1 of [0, 0.5]): its contour panel spans the nodes' whole rectangle,
 // the map beside it the cells around them.

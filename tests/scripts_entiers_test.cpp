@@ -61,6 +61,20 @@ Animation1D animation() {
     return a;
 }
 
+// Filled regions after a map: one of levels chosen (a lone one), one of
+// automatic levels; their colours follow the map's, in order.
+Figure2D zones() {
+    static const Grille1D x(0.0, 3.0, 4);
+    static const Grille1D y(-1.0, 1.0, 3);
+    const FoncNum2D u(&x, &y, [](double a, double b) { return a * a + b; });
+    Figure2D figure;
+    figure.ajouter(u, "u", "carte");
+    figure.ajouter(u, "r", "r \xE2\x89\xA4 1", Rendu2D::zones);
+    figure.niveaux("r", {1});
+    figure.ajouter(u, "z", "zones", Rendu2D::zones);
+    return figure;
+}
+
 struct CasScript {
     const char* nom;  // also the script's name, NOM.sci
     std::function<bool(const std::string&)> exporter;
@@ -82,39 +96,39 @@ TEST_P(ScriptEntier, MemesOctetsQueLeScriptGarde) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, ScriptEntier,
-    testing::Values(CasScript{"champs",
-                              [](const std::string& n) {
-                                  return champs().exportScilab(n);
-                              }},
-                    CasScript{"champs_bin",
-                              [](const std::string& n) {
-                                  return champs().exportScilabBin(n);
-                              }},
-                    CasScript{"animation",
-                              [](const std::string& n) {
-                                  return animation().exportScilab(n);
-                              }},
-                    CasScript{"animation_bin",
-                              [](const std::string& n) {
-                                  return animation().exportScilabBin(n);
-                              }},
-                    // Three times Scilab's picture: every text and thick
-                    // line three times as large, the contour labels sized
-                    // before they are placed.
-                    CasScript{"champs_grands",
-                              [](const std::string& n) {
-                                  Figure2D f = champs();
-                                  f.taille(1830, 1380);
-                                  return f.exportScilab(n);
-                              }},
-                    // A base font chosen, on a picture twice as large.
-                    CasScript{"animation_police",
-                              [](const std::string& n) {
-                                  Animation1D a = animation();
-                                  a.taille(1220, 920);
-                                  a.police(14);
-                                  return a.exportScilab(n);
-                              }}),
+    testing::Values(
+        CasScript{
+            "champs",
+            [](const std::string& n) { return champs().exportScilab(n); }},
+        CasScript{
+            "champs_bin",
+            [](const std::string& n) { return champs().exportScilabBin(n); }},
+        CasScript{
+            "animation",
+            [](const std::string& n) { return animation().exportScilab(n); }},
+        CasScript{"animation_bin",
+                  [](const std::string& n) {
+                      return animation().exportScilabBin(n);
+                  }},
+        CasScript{"zones",
+                  [](const std::string& n) { return zones().exportScilab(n); }},
+        // Three times Scilab's picture: every text and thick
+        // line three times as large, the contour labels sized
+        // before they are placed.
+        CasScript{"champs_grands",
+                  [](const std::string& n) {
+                      Figure2D f = champs();
+                      f.taille(1830, 1380);
+                      return f.exportScilab(n);
+                  }},
+        // A base font chosen, on a picture twice as large.
+        CasScript{"animation_police",
+                  [](const std::string& n) {
+                      Animation1D a = animation();
+                      a.taille(1220, 920);
+                      a.police(14);
+                      return a.exportScilab(n);
+                  }}),
     tables::NomDuCas());
 
 }  // namespace

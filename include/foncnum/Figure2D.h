@@ -16,9 +16,13 @@
 // shaded 3-D surface, drawn from at most 60 of its rows and 60 of its
 // columns, the first and last among them, with mesh lines up to 20;
 // labelled contour lines at about ten round levels of its own range, the
-// labels that would overlap another left out; or a map with those contour
-// lines over it, black on a white halo, readable on every colour.
-enum class Rendu2D { carte, surface, niveaux, carteEtNiveaux };
+// labels that would overlap another left out; a map with those contour
+// lines over it, black on a white halo, readable on every colour; or filled
+// regions (zones): each cell coloured by the band between two of those
+// levels its value lies in (a value equal to a level in the band below,
+// one level giving the region below it and the region above), the levels'
+// lines over them, a colour bar of one colour per band.
+enum class Rendu2D { carte, surface, niveaux, carteEtNiveaux, zones };
 
 // The value scale a map is coloured by: the one the figure's maps share
 // (commune, so that their colours compare), or its own, with its own colour
@@ -79,13 +83,13 @@ class Figure2D {
     // map and surface diverging, divergente(false) none; one figure may
     // hold both kinds.
     void divergente(bool oui);
-    // The contour levels of the field named nom, drawn as Rendu2D::niveaux
-    // or carteEtNiveaux: these values, in any order (sorted, repeats
-    // dropped; one value draws that one line, |R(z)| = 1 of a stability
-    // region), instead of about ten round ones of its range. nombreDeNiveaux
-    // asks for about that many round ones (1 to 100). A later call for the
-    // same name replaces an earlier one. Refused at export, naming the
-    // field: no such contour panel, no value or a value not finite, a count
+    // The contour levels of the field named nom, drawn as Rendu2D::niveaux,
+    // carteEtNiveaux or zones (the bands' bounds): these values, in any order
+    // (sorted, repeats dropped; one value draws that one line, |R(z)| = 1 of a
+    // stability region), instead of about ten round ones of its range.
+    // nombreDeNiveaux asks for about that many round ones (1 to 100). A later
+    // call for the same name replaces an earlier one. Refused at export, naming
+    // the field: no such contour panel, no value or a value not finite, a count
     // outside 1 to 100.
     void niveaux(const std::string& nom, std::vector<double> valeurs);
     void nombreDeNiveaux(const std::string& nom, int nombre);

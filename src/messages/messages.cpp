@@ -267,8 +267,8 @@ void courbeInvalide(const std::string& nom, std::size_t abscisses,
 
 void niveauxSansPanneau(const std::string& nom) {
     erreurExport(
-        "niveaux sans panneau : aucun champ dessin\xE9 en niveaux ne "
-        "s'appelle " +
+        "niveaux sans panneau : aucun champ dessin\xE9 en niveaux ou en "
+        "zones ne s'appelle " +
         cite(nom) + " !");
 }
 

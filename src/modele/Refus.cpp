@@ -169,7 +169,8 @@ bool acceptable(const FigureChamps& f, const std::vector<std::string>& reserves,
         bool panneau = false;
         for (const Champ& c : f.champs) {
             panneau |= c.nom == n.nom && (c.rendu == Rendu2D::niveaux ||
-                                          c.rendu == Rendu2D::carteEtNiveaux);
+                                          c.rendu == Rendu2D::carteEtNiveaux ||
+                                          c.rendu == Rendu2D::zones);
         }
         if (!panneau) {
             messages::niveauxSansPanneau(n.nom);

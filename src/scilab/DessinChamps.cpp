@@ -80,19 +80,8 @@ int premiereCouleur(const modele::EchelleDeCouleurs& echelle) {
     return echelle.divergente ? modele::kCouleursParEchelle + 1 : 1;
 }
 
-// One cell per value, coloured by its band of the scale: a few seconds at
-// 1000 x 1000, where an interpolated map takes half a minute. NaN (and
-// infinities, made NaN) take the background's colour: holes.
-void dessinerCarte(EcrivainScilab& e, const modele::Champ& c,
-                   const modele::EchelleDeCouleurs& echelle, int couleurs) {
-    bandes(e, echelle);
-    const int premiere = premiereCouleur(echelle);
-    if (premiere != 1) {
-        e.ligne("_c=_c+" + std::to_string(premiere - 1) + ";");
-    }
-    // The background's colour, past the map's and black.
-    e.ligne(std::string("_c(isnan(") + (echelle.logarithmique ? "_zl" : "_z") +
-            "))=" + std::to_string(couleurs + 2) + ";");
+// The cells of _c: one per value.
+void dessinerCellules(EcrivainScilab& e, const modele::Champ& c) {
     // Matplot draws row 1 at the top, columns from the left: one cell per
     // value of a uniform grid, otherwise the value of each sample's node.
     std::string colonnes = c.x[1] < c.x[0] ? "$:-1:1" : ":";
@@ -117,6 +106,83 @@ void dessinerCarte(EcrivainScilab& e, const modele::Champ& c,
     panneau::cadrer(e, b);
     e.ligne("_a.axes_visible=\"on\";");
     e.ligne("_a.box=\"on\";");
+}
+
+// One cell per value, coloured by its band of the scale: a few seconds at
+// 1000 x 1000, where an interpolated map takes half a minute. NaN (and
+// infinities, made NaN) take the background's colour: holes.
+void dessinerCarte(EcrivainScilab& e, const modele::Champ& c,
+                   const modele::EchelleDeCouleurs& echelle, int couleurs) {
+    bandes(e, echelle);
+    const int premiere = premiereCouleur(echelle);
+    if (premiere != 1) {
+        e.ligne("_c=_c+" + std::to_string(premiere - 1) + ";");
+    }
+    // The background's colour, past the map's and black.
+    e.ligne(std::string("_c(isnan(") + (echelle.logarithmique ? "_zl" : "_z") +
+            "))=" + std::to_string(couleurs + 2) + ";");
+    dessinerCellules(e, c);
+}
+
+// Filled regions: _c, each value's band between the levels (1 below the
+// first, a value equal to a level in the band below it), coloured from
+// premiere; NaN a hole. dsearch finds the bands at 1000 x 1000 in a blink.
+void dessinerZones(EcrivainScilab& e, const modele::Champ& c,
+                   const std::vector<double>& valeurs, int premiere,
+                   int couleurs) {
+    e.ligne("_c=dsearch(_z,[-%inf" + liste(valeurs) + " %inf]);");
+    e.ligne("_c(_c>0)=_c(_c>0)+" + std::to_string(premiere - 1) + ";");
+    e.ligne("_c(isnan(_z)|_c==0)=" + std::to_string(couleurs + 2) + ";");
+    dessinerCellules(e, c);
+}
+
+// The levels' lines over filled regions, black and unlabelled: the bands'
+// bounds drawn smooth, over the cells' steps.
+void dessinerBords(EcrivainScilab& e, const std::vector<double>& valeurs,
+                   int couleurs, const modele::Police& police) {
+    if (valeurs.empty()) return;
+    const bool seul = valeurs.size() == 1;
+    const std::size_t n = seul ? 2 : valeurs.size();
+    e.ligne("_n=size(_a.children,\"*\");");
+    e.ligne("contour2d(_x,_y,_z,[" + liste(valeurs) +
+            (seul ? liste(valeurs) : std::string()) +
+            " ],style=" + std::to_string(couleurs + 1) + "*ones(1," +
+            std::to_string(n) + "));");
+    e.lignes(R"SCI(
+for _h=_a.children(1:$-_n)'
+  for _p=_h.children'
+    if _p.type=="Text" then
+      delete(_p);
+)SCI");
+    if (!police.parDefaut) {
+        e.ligne("    else");
+        e.ligne("      _p.thickness=" + polices::epaisseur(1, police) + ";");
+    }
+    e.lignes(R"SCI(
+    end
+  end
+end
+)SCI");
+}
+
+// A colour bar of one colour per band, from premiere: bands of equal
+// height, their bounds labelled with the levels as Scilab's %g writes them.
+void dessinerBarreDeZones(EcrivainScilab& e, const std::vector<double>& valeurs,
+                          int premiere, const modele::Police& police) {
+    const std::size_t bandes = valeurs.size() + 1;
+    e.ligne("colorbar(0," + std::to_string(bandes) + ",[" +
+            std::to_string(premiere) + "," +
+            std::to_string(premiere + static_cast<int>(bandes) - 1) + "]);");
+    e.ligne("_cb=gcf().children(1);");
+    polices::axes(e, "_cb", police);
+    if (valeurs.empty()) {
+        e.ligne(
+            "_cb.y_ticks=tlist([\"ticks\",\"locations\",\"labels\"],[],[]);");
+        return;
+    }
+    e.ligne("_cb.y_ticks=tlist([\"ticks\",\"locations\",\"labels\"],(1:" +
+            std::to_string(valeurs.size()) + ")',msprintf(\"%g\\n\",[" +
+            liste(valeurs) + " ]'));");
 }
 
 // The colour bar of a map's scale, an axes of its own, its ticks the
@@ -377,7 +443,8 @@ bool tracable(const modele::Champ& c,
 void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
                    const Inventaire& inventaire, std::size_t k,
                    const modele::Disposition& d,
-                   const modele::EchelleDeCouleurs& echelle, int couleurs) {
+                   const modele::EchelleDeCouleurs& echelle, int couleurs,
+                   int premiereZone) {
     const modele::Champ& c = f.champs[k];
     const modele::Police police = modele::police(f.taille, f.police, limites());
     e.ligne("subplot(" + std::to_string(d.rangees) + "," +
@@ -425,6 +492,14 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
             dessinerSurface(e, c, echelle, couleurs);
             cadrerLaSurface(e, c);
             break;
+        case Rendu2D::zones: {
+            const std::vector<double> valeurs =
+                modele::niveauxDuChamp(f, c, limites());
+            dessinerZones(e, c, valeurs, premiereZone, couleurs);
+            dessinerBords(e, valeurs, couleurs, police);
+            dessinerBarreDeZones(e, valeurs, premiereZone, police);
+            break;
+        }
         case Rendu2D::niveaux:
             cadrerSurLesNoeuds(e, c);
             dessinerNiveaux(e, modele::niveauxDuChamp(f, c, limites()),
@@ -451,10 +526,17 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
 // The figure's colour map: perceptually ordered, rising steadily in
 // lightness, never the default map of 32 colours; then, for a figure with
 // diverging maps (couleurs twice as many), the diverging map from -1 to 1.
-void palette(EcrivainScilab& e, int couleurs) {
+void palette(EcrivainScilab& e, int couleurs,
+             const std::vector<std::size_t>& zones) {
     const std::string n = std::to_string(modele::kCouleursParEchelle);
+    std::string bandes;
+    for (const std::size_t z : zones) {
+        bandes += ";parulacolormap(" + std::to_string(z) + ")";
+    }
     if (couleurs == modele::kCouleursParEchelle) {
-        e.ligne("_fig.color_map=parulacolormap(" + n + ");");
+        e.ligne(bandes.empty() ? "_fig.color_map=parulacolormap(" + n + ");"
+                               : "_fig.color_map=[parulacolormap(" + n + ")" +
+                                     bandes + "];");
         return;
     }
     const std::string milieu = EcrivainScilab::exact(modele::kMilieuDivergent);
@@ -468,7 +550,8 @@ void palette(EcrivainScilab& e, int couleurs) {
             ";");
     e.ligne("_fig.color_map=[parulacolormap(" + n + ");_blanc+max(-_rang,0)*(" +
             teinte(modele::kBleuDivergent) + "-" + milieu + ")+max(_rang,0)*(" +
-            teinte(modele::kRougeDivergent) + "-" + milieu + ")];");
+            teinte(modele::kRougeDivergent) + "-" + milieu + ")" + bandes +
+            "];");
 }
 
 // The figure's title above the panels, in every picture, centred in an
@@ -499,9 +582,20 @@ void dessiner(EcrivainScilab& e, const modele::FigureChamps& f,
               const Inventaire& inventaire) {
     const std::vector<modele::EchelleDeCouleurs> echelles =
         modele::echelles(f, limites());
-    int couleurs = modele::kCouleursParEchelle;
+    int rampes = modele::kCouleursParEchelle;
     for (const modele::EchelleDeCouleurs& echelle : echelles) {
-        if (echelle.divergente) couleurs = 2 * modele::kCouleursParEchelle;
+        if (echelle.divergente) rampes = 2 * modele::kCouleursParEchelle;
+    }
+    // After the scales' colours, each filled panel's, one per band.
+    int couleurs = rampes;
+    std::vector<int> premieres(f.champs.size(), 0);
+    std::vector<std::size_t> zones;
+    for (std::size_t k = 0; k < f.champs.size(); ++k) {
+        if (f.champs[k].rendu != Rendu2D::zones) continue;
+        premieres[k] = couleurs + 1;
+        zones.push_back(
+            modele::niveauxDuChamp(f, f.champs[k], limites()).size() + 1);
+        couleurs += static_cast<int>(zones.back());
     }
     e.ligne("if getscilabmode()<>\"NWNI\" then");
     e.entrer();
@@ -509,14 +603,15 @@ void dessiner(EcrivainScilab& e, const modele::FigureChamps& f,
     panneau::taille(e, "_fig", f.taille);
     // Smooth lines and text: nothing against the cost of a map's cells.
     e.ligne("_fig.anti_aliasing=\"4x\";");
-    palette(e, couleurs);
+    palette(e, rampes, zones);
     if (!f.titre.empty()) {
         e.affecterPropriete("_fig.figure_name", panneau::nomDeFenetre(f.titre));
     }
     const modele::Disposition d =
         modele::disposition(f.champs.size(), f.taille, limites());
     for (std::size_t k = 0; k < f.champs.size(); ++k) {
-        dessinerChamp(e, f, inventaire, k, d, echelles[k], couleurs);
+        dessinerChamp(e, f, inventaire, k, d, echelles[k], couleurs,
+                      premieres[k]);
     }
     if (!f.titre.empty()) {
         titreDeFigure(e, f.titre,

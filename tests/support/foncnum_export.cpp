@@ -3,8 +3,8 @@
 // /usr/bin/time -v to report its peak memory. Without MODE, x*x sampled on
 // N points of [-1, 1] as the three-line script; each MODE of the table
 // below says what it writes. --taille gives a figure of curves or fields,
-// or an animation, that picture size, in pixels. Status 0 when the export succeeded, 1
-// otherwise or for any other arguments.
+// or an animation, that picture size, in pixels. Status 0 when the export
+// succeeded, 1 otherwise or for any other arguments.
 #include <foncnum/Animation1D.h>
 #include <foncnum/Figure1D.h>
 #include <foncnum/Figure2D.h>
@@ -115,6 +115,8 @@ const Mode kModes[] = {
      [](const Demande& d) { return champ(d, Rendu2D::surface, true); }},
     {"--niveaux-bin",
      [](const Demande& d) { return champ(d, Rendu2D::niveaux, true); }},
+    {"--zones-bin",
+     [](const Demande& d) { return champ(d, Rendu2D::zones, true); }},
     {"--tchebychev-bin", tchebychev},
     {"--animation", [](const Demande& d) { return animation(d, false); }},
     {"--animation-bin", [](const Demande& d) { return animation(d, true); }},
