@@ -80,6 +80,20 @@ void Figure2D::ajouter(const FoncNum2D& champ, std::string nom,
     modifiable().figure.champs.push_back(std::move(c));
 }
 
+void Figure2D::ajouterFleches(const FoncNum2D& u, const FoncNum2D& v,
+                              std::string nom, std::string legende) {
+    modele::Champ c;
+    c.nom = std::move(nom);
+    c.legende = std::move(legende);
+    c.fleches = true;
+    c.x = u.pointsX;
+    c.y = u.pointsY;
+    c.z = u.vals;
+    c.v = v.vals;
+    c.memesNoeuds = v.pointsX == u.pointsX && v.pointsY == u.pointsY;
+    modifiable().figure.champs.push_back(std::move(c));
+}
+
 bool Figure2D::exportScilab(const std::string& nomFichier) const {
     return exports::script(contenu.lire() ? contenu.lire()->figure : kVide,
                            nomFichier);

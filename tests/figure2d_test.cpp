@@ -324,6 +324,23 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "taille invalide : 1 x 10001 pixels (de 1 \xE0 10000 sur "
                  "chaque c\xF4t\xE9) !"},
+        CasRefus{"flechesSurDAutresNoeuds",
+                 [](Figure2D& f, const FoncNum2D& c, const FoncNum2D&) {
+                     static const Grille1D x(0.0, 1.0, 3), y(0.0, 2.0, 3);
+                     const FoncNum2D v(&x, &y,
+                                       [](double, double) { return 1.0; });
+                     f.ajouterFleches(c, v, "f", "");
+                 },
+                 "fl\xE8"
+                 "ches incompatibles : les deux composantes de \"f\" ne sont "
+                 "pas sur les m\xEAmes noeuds !"},
+        CasRefus{"niveauxDeFleches",
+                 [](Figure2D& f, const FoncNum2D& c, const FoncNum2D&) {
+                     f.ajouterFleches(c, c, "f", "");
+                     f.niveaux("f", {1});
+                 },
+                 "niveaux sans panneau : aucun champ dessin\xE9 en niveaux "
+                 "ou en zones ne s'appelle \"f\" !"},
         CasRefus{"policeNegative",
                  [](Figure2D& f, const FoncNum2D& c, const FoncNum2D&) {
                      f.ajouter(c, "u", "");
@@ -434,6 +451,16 @@ bool champsLogarithmiques(const std::string& fichier) {
               Rendu2D::surface, Echelle2D::logarithmique);
     return f.exportScilab(fichier);
 }
+// An arrow is left out when either component is infinite; NaN says
+// nothing.
+bool fleches(const std::string& fichier) {
+    const Grille1D x(0.0, 1.0, 3), y(0.0, 1.0, 2);
+    Figure2D f;
+    f.ajouterFleches(FoncNum2D(&x, &y, {1, kInfini, 2, kPasUnNombre, 5, 6}),
+                     FoncNum2D(&x, &y, {-kInfini, 1, kInfini, 3, 7, 8}), "f",
+                     "");
+    return f.exportScilabBin(fichier);
+}
 
 class Omissions : public testing::TestWithParam<CasOmission> {};
 
@@ -471,7 +498,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "le champ negatif n'a aucune valeur finie et positive : "
                     "son panneau reste vide.\n"
                     "le champ s : 1 valeur sur 4 n'est pas dessin\xE9"
-                    "e (infinie).\n"}),
+                    "e (infinie).\n"},
+        CasOmission{"fleches", fleches,
+                    "le champ f : 3 valeurs sur 6 ne sont pas dessin\xE9"
+                    "es (infinies).\n"}),
     tables::NomDuCas());
 
 }  // namespace

@@ -84,6 +84,100 @@ TEST_F(ScilabCli, ChampValeursExactesEtEspaceDeTravail) {
     }
 }
 
+// Arrows keep both components exactly, u(i, j) at x(i), y(j), text and
+// binary: the difficult values as u, their opposites plus a third as v.
+TEST_F(ScilabCli, FlechesValeursExactes) {
+    const ChampDifficile c;
+    std::vector<double> w;
+    for (const double z : c.vals) w.push_back(-z + 1.0 / 3);
+    const FoncNum2D u(&c.x, &c.y, c.vals), v(&c.x, &c.y, w);
+    Figure2D figure;
+    figure.ajouterFleches(u, v, "f",
+                          "fl\xC3\xA8"
+                          "ches");
+    for (const bool binaire : {false, true}) {
+        SCOPED_TRACE(binaire ? "exportScilabBin" : "exportScilab");
+        const std::string script = dossier / (binaire ? "b.sci" : "t.sci");
+        capturer([&] {
+            ASSERT_TRUE(binaire ? figure.exportScilabBin(script)
+                                : figure.exportScilab(script));
+        });
+        const Lecture l = executerDansScilab(
+            script,
+            "montrer(\"f.x\", f.x); montrer(\"f.y\", f.y);\n"
+            "montrer(\"f.u\", f.u(:)'); montrer(\"f.v\", f.v(:)');\n"
+            "scalaire(\"lignes\", size(f.v, 1));\n"
+            "scalaire(\"champs\", size(fieldnames(f), \"*\"));\n",
+            false, "");
+        EXPECT_EQ(l.nouveaux, "f");
+        EXPECT_EQ(l.scalaires.at("lignes"), 7);
+        EXPECT_EQ(l.scalaires.at("champs"), 4) << "x, y, u, v";
+        EXPECT_EQ(l.matrices.at("f.x").valeurs, c.x.getPoints());
+        EXPECT_EQ(l.matrices.at("f.y").valeurs, c.y.getPoints());
+        const std::vector<double>& lu = l.matrices.at("f.u").valeurs;
+        const std::vector<double>& lv = l.matrices.at("f.v").valeurs;
+        ASSERT_EQ(lu.size(), c.vals.size());
+        ASSERT_EQ(lv.size(), w.size());
+        for (std::size_t k = 0; k < lu.size(); ++k) {
+            EXPECT_TRUE(memeDouble(lu[k], c.vals[k])) << k;
+            EXPECT_TRUE(memeDouble(lv[k], w[k])) << k;
+        }
+    }
+}
+
+// Arrows of a 61 x 45 field: 30 columns and 30 rows of nodes drawn, spread
+// evenly, the first and last among them; each arrow the field's value
+// there, one with an infinite component drawn as none; a Champ entity
+// (arrows with heads) on the nodes' rectangle widened by half a drawn
+// step.
+TEST_F(ScilabGraphique, FlechesSurDesNoeudsChoisis) {
+    const Grille1D x(0.0, 3.0, 61), y(-1.0, 1.2, 45);
+    const FoncNum2D u(&x, &y, [](double a, double b) { return a - b; });
+    std::vector<double> w;
+    for (double b : y.getPoints()) {
+        for (double a : x.getPoints()) w.push_back(a * b);
+    }
+    w[2 + 61 * 3] = -std::numeric_limits<double>::infinity();
+    const FoncNum2D v(&x, &y, w);
+    Figure2D figure;
+    figure.ajouterFleches(u, v, "f", "f");
+    const std::string script = dossier / "fleches.sci";
+    capturer([&] { ASSERT_TRUE(figure.exportScilabBin(script)); });
+    const auto lu = executer(
+        "exec(" + litteral(script) +
+        ", -1);\n"
+        "a = gcf().children(1); c = a.children(1);\n"
+        "mprintf(\"TYPE %s\\n\", c.type);\n"
+        "mprintf(\"X %s\\n\", strcat(string(c.data.x'), \" \"));\n"
+        "mprintf(\"NY %d\\n\", size(c.data.y, \"*\"));\n"
+        "mprintf(\"Y1 %s\\n\", string(c.data.y(1)));\n"
+        "mprintf(\"YN %s\\n\", string(c.data.y($)));\n"
+        "i = find(f.x == c.data.x(5)); j = find(f.y == c.data.y(7));\n"
+        "mprintf(\"EXACT %d %d %s\\n\", i, j, string(c.data.fx(5, 7) == "
+        "f.u(i, j) & c.data.fy(5, 7) == f.v(i, j)));\n"
+        "mprintf(\"NUL %s %s\\n\", string(c.data.fx(2, 3)), "
+        "string(c.data.fy(2, 3)));\n"
+        "mprintf(\"BORNES %s\\n\", strcat(string(a.data_bounds(:)'), "
+        "\" \"));\n");
+    EXPECT_EQ(lu.at("TYPE"), "Champ");
+    // Column k of 30 is round(k * 60 / 29): 0, 2, 4, ..., 14, 17, ..., 44,
+    // 46, ...
+    EXPECT_EQ(lu.at("X"),
+              "0 0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.85 0.95 1.05 1.15 1.25 1.35 "
+              "1.45 1.55 1.65 1.75 1.85 1.95 2.05 2.15 2.3 2.4 2.5 2.6 2.7 "
+              "2.8 2.9 3");
+    EXPECT_EQ(lu.at("NY"), "30");
+    EXPECT_EQ(lu.at("Y1"), "-1");
+    EXPECT_EQ(lu.at("YN"), "1.2");
+    // Drawn node (5, 7) is the field's (9, 10), from 1: its exact value.
+    EXPECT_EQ(lu.at("EXACT"), "9 10 T");
+    // Drawn node (2, 3) is the field's (3, 4), the value made infinite:
+    // drawn as no arrow.
+    EXPECT_EQ(lu.at("NUL"), "0 0");
+    // Half of 3/29 and of 2.2/29 beyond the nodes.
+    EXPECT_EQ(lu.at("BORNES"), "-0.0517241 3.0517241 -1.037931 1.237931");
+}
+
 // Each panel as asked: a map of cells (Matplot) with its colour bar, a
 // surface (Plot3d), contour lines; the maps on one scale; 128 colours;
 // titles and labels.
@@ -325,11 +419,11 @@ TEST_F(ScilabGraphique, EchelleLogarithmique) {
     }
 }
 
-// Filled regions beside a map of one sign: each cell in the colour of its band, the
-// band counted from the levels below its value (a value equal to a level
-// in the band below), its colours past the map's 128, as many as the
-// bands, in the scale's colours; holes for NaN and infinities; a colour
-// bar of one colour per band, its bounds labelled with the levels.
+// Filled regions beside a map of one sign: each cell in the colour of its band,
+// the band counted from the levels below its value (a value equal to a level in
+// the band below), its colours past the map's 128, as many as the bands, in the
+// scale's colours; holes for NaN and infinities; a colour bar of one colour per
+// band, its bounds labelled with the levels.
 TEST_F(ScilabGraphique, ZonesEntreLesNiveaux) {
     const Grille1D x(0.0, 1.0, 5), y(0.0, 1.0, 4);
     std::vector<double> vals;

@@ -98,6 +98,15 @@ class Figure2D {
     void ajouter(const FoncNum2D& champ, std::string nom, std::string legende,
                  Rendu2D rendu = Rendu2D::carte,
                  Echelle2D echelle = Echelle2D::commune);
+    // A panel of the vector field (u, v) as arrows with heads at u's nodes
+    // (v on the same nodes, else refused at export), the longest as long
+    // as the drawn nodes' spacing: at most 30 rows and 30 columns of
+    // arrows, spread evenly, the first and last among them, while the
+    // struct nom.x, nom.y, nom.u, nom.v (u(i, j) at x(i), y(j)) keeps
+    // every value. An arrow with a NaN component is not drawn; one with an
+    // infinite component neither, and the export says how many.
+    void ajouterFleches(const FoncNum2D& u, const FoncNum2D& v, std::string nom,
+                        std::string legende);
 
     // As Figure1D's exports: true, and "fichier fini", only when written;
     // one message on standard error, false and nothing written for a

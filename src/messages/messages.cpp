@@ -315,6 +315,13 @@ void legendeInvalide(const std::string& nom, Defaut defaut) {
     texteInvalide("la l\xE9gende de " + cite(nom), defaut);
 }
 
+void flechesIncompatibles(const std::string& nom) {
+    erreurExport(
+        "fl\xE8"
+        "ches incompatibles : les deux composantes de " +
+        cite(nom) + " ne sont pas sur les m\xEAmes noeuds !");
+}
+
 void champTropPetit(const std::string& nom, std::size_t nx, std::size_t ny) {
     erreurExport("champ trop petit : " + cite(nom) + " a " +
                  std::to_string(nx) + " x " + std::to_string(ny) +

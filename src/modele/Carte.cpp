@@ -36,6 +36,22 @@ Bornes noeuds(const Champ& c) {
         std::fmin(c.y.front(), c.y.back()), std::fmax(c.y.front(), c.y.back())};
 }
 
+Bornes bornesDesFleches(const Champ& c, const Limites& limites) {
+    Bornes b = noeuds(c);
+    const auto demiPas = [&](double min, double max, std::size_t n) {
+        const std::size_t m = std::min(n, limites.flechesParCote);
+        // Halves, so that no span overflows.
+        return (max / 2 - min / 2) / static_cast<double>(m - 1);
+    };
+    const double dx = demiPas(b.xmin, b.xmax, c.x.size());
+    const double dy = demiPas(b.ymin, b.ymax, c.y.size());
+    b.xmin -= dx;
+    b.xmax += dx;
+    b.ymin -= dy;
+    b.ymax += dy;
+    return b;
+}
+
 bool uniforme(const std::vector<double>& v) {
     const std::size_t n = v.size();
     if (n < 3) return true;
@@ -89,15 +105,19 @@ std::vector<double> echantillons(const std::vector<double>& v) {
 }
 
 std::vector<std::size_t> rangsTraces(std::size_t n, const Limites& limites) {
+    return rangsRepartis(n, limites.rangsDeSurface);
+}
+
+std::vector<std::size_t> rangsRepartis(std::size_t n, std::size_t rangs) {
     std::vector<std::size_t> indices;
-    if (n <= limites.rangsDeSurface) {
+    if (n <= rangs) {
         for (std::size_t i = 0; i < n; ++i) indices.push_back(i);
         return indices;
     }
     // Row k of m is round(k (n - 1) / (m - 1)), in integers: exact, and
     // distinct since n > m.
     // In 64 bits: 2k(n - 1) passes 2^32 from n = 2^26 on.
-    const std::uint64_t m = limites.rangsDeSurface;
+    const std::uint64_t m = rangs;
     for (std::uint64_t k = 0; k < m; ++k) {
         indices.push_back(static_cast<std::size_t>((2 * k * (n - 1) + (m - 1)) /
                                                    (2 * (m - 1))));

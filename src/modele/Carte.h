@@ -20,6 +20,9 @@ Bornes cellules(const Champ& c);
 // The rectangle the nodes span, from the first to the last, whichever way
 // the grids run.
 Bornes noeuds(const Champ& c);
+// Arrows' frame: the nodes' rectangle, half the drawn arrows' spacing
+// further on each side (an arrow at the edge is as long as that spacing).
+Bornes bornesDesFleches(const Champ& c, const Limites& limites);
 
 // Whether a grid's nodes are evenly spaced to a thousandth of a step, so
 // that one cell per value, all of one width, puts each at its place.
@@ -47,6 +50,8 @@ inline constexpr std::size_t kRangsMailles = 20;
 // limites.rangsDeSurface, otherwise that many spread evenly, the first and
 // the last always among them, increasing.
 std::vector<std::size_t> rangsTraces(std::size_t n, const Limites& limites);
+// The same for at most m rows (m at least 2).
+std::vector<std::size_t> rangsRepartis(std::size_t n, std::size_t m);
 
 }  // namespace modele
 

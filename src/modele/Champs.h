@@ -22,6 +22,11 @@ struct Champ {
     std::vector<double> x;
     std::vector<double> y;
     std::vector<double> z;
+    // A vector field drawn as arrows: z its first component, v its second,
+    // on the same nodes unless memesNoeuds is false (refused at export).
+    bool fleches = false;
+    std::vector<double> v;
+    bool memesNoeuds = true;
 };
 
 // Equal units on both axes: when the spans are equal, always, or never.

@@ -31,7 +31,8 @@ bool memesUnites(const FigureChamps& f, const Champ& c) {
     if (f.memesUnites != MemesUnites::automatique) {
         return f.memesUnites == MemesUnites::oui;
     }
-    const Bornes b = c.rendu == Rendu2D::niveaux ? noeuds(c) : cellules(c);
+    const Bornes b =
+        c.rendu == Rendu2D::niveaux || c.fleches ? noeuds(c) : cellules(c);
     // Halves, so that no span overflows.
     const double dx = b.xmax / 2 - b.xmin / 2, dy = b.ymax / 2 - b.ymin / 2;
     return std::fabs(dx - dy) <= 1e-6 * std::fmax(dx, dy);

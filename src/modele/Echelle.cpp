@@ -64,7 +64,8 @@ EchelleDeCouleurs echelleLogarithmique(const Champ& c) {
 std::vector<EchelleDeCouleurs> echelles(const FigureChamps& f,
                                         const Limites& limites) {
     const auto carte = [](const Champ& c) {
-        return c.rendu == Rendu2D::carte || c.rendu == Rendu2D::carteEtNiveaux;
+        return !c.fleches && (c.rendu == Rendu2D::carte ||
+                              c.rendu == Rendu2D::carteEtNiveaux);
     };
     const auto commune = [&](const Champ& c) {
         return carte(c) && c.echelle == Echelle2D::commune;
@@ -83,7 +84,8 @@ std::vector<EchelleDeCouleurs> echelles(const FigureChamps& f,
         }
         EchelleDeCouleurs e = partagee;
         if (!commune(c)) etendueCommune({&c.z}, e.min, e.max, limites);
-        const bool colore = carte(c) || c.rendu == Rendu2D::surface;
+        const bool colore =
+            carte(c) || (!c.fleches && c.rendu == Rendu2D::surface);
         if (!colore || f.divergence == Divergence::interdite) {
             liste.push_back(e);
             continue;

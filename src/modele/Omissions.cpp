@@ -35,13 +35,16 @@ namespace {
 void direOmissionsDesChamps(const std::vector<Champ>& champs) {
     for (const Champ& c : champs) {
         const bool log =
-            c.echelle == Echelle2D::logarithmique &&
+            !c.fleches && c.echelle == Echelle2D::logarithmique &&
             (c.rendu == Rendu2D::carte || c.rendu == Rendu2D::carteEtNiveaux);
         std::size_t omises = 0;
         bool dessinee = false;
-        for (const double v : c.z) {
-            omises += std::isinf(v) || (log && v <= 0);
-            dessinee |= std::isfinite(v) && (!log || v > 0);
+        for (std::size_t i = 0; i < c.z.size(); ++i) {
+            // An arrow with an infinite component is left out.
+            const double v = c.z[i];
+            const double w = c.fleches ? c.v[i] : 0.0;
+            omises += std::isinf(v) || std::isinf(w) || (log && v <= 0);
+            dessinee |= std::isfinite(v) && std::isfinite(w) && (!log || v > 0);
         }
         if (!dessinee) {
             messages::champSansValeurFinie(c.nom, log);

@@ -160,6 +160,10 @@ bool acceptable(const FigureChamps& f, const std::vector<std::string>& reserves,
         return false;
     }
     for (const Champ& c : f.champs) {
+        if (!c.memesNoeuds) {
+            messages::flechesIncompatibles(c.nom);
+            return false;
+        }
         if (c.x.size() < 2 || c.y.size() < 2) {
             messages::champTropPetit(c.nom, c.x.size(), c.y.size());
             return false;

@@ -440,6 +440,60 @@ bool tracable(const modele::Champ& c,
            modele::etendueTracable(echelle.min, echelle.max, limites());
 }
 
+// Arrows with heads at evenly chosen rows and columns of the nodes
+// (modele::rangsRepartis), the longest as long as their spacing (champ's
+// own scale); an arrow with a component not finite is drawn as none.
+void dessinerFleches(EcrivainScilab& e, const modele::FigureChamps& f,
+                     const Inventaire& inventaire, std::size_t k,
+                     const modele::Police& police) {
+    const modele::Champ& c = f.champs[k];
+    e.ligne("_u=" + inventaire.lu(k, Role::u) + ";");
+    e.ligne("_v=" + inventaire.lu(k, Role::v) + ";");
+    const modele::Bornes b = modele::bornesDesFleches(c, limites());
+    if (!modele::etendueTracable(b.xmin, b.xmax, limites()) ||
+        !modele::etendueTracable(b.ymin, b.ymax, limites())) {
+        e.ligne(panneau::horsDePortee("le champ " + c.nom +
+                                      " n'est pas dessin\xC3\xA9"));
+        panneau::textes(e, c.legende, f.axeX, f.axeY, f.axeZ);
+        return;
+    }
+    e.ligne("try");
+    e.entrer();
+    if (modele::memesUnites(f, c)) e.ligne("_a.isoview=\"on\";");
+    e.ligne(
+        "_i=" +
+        indices(modele::rangsRepartis(c.x.size(), limites().flechesParCote)) +
+        ";");
+    e.ligne(
+        "_j=" +
+        indices(modele::rangsRepartis(c.y.size(), limites().flechesParCote)) +
+        ";");
+    e.lignes(R"SCI(
+_fu=_u(_i,_j);
+_fv=_v(_i,_j);
+_m=isnan(_fu)|isnan(_fv)|isinf(_fu)|isinf(_fv);
+_fu(_m)=0;
+_fv(_m)=0;
+champ(_x(_i),_y(_j),_fu,_fv);
+)SCI");
+    if (!police.parDefaut) {
+        e.ligne("gce().thickness=" + polices::epaisseur(1, police) + ";");
+    }
+    panneau::cadrer(e, b);
+    e.ligne("_a.axes_visible=\"on\";");
+    e.ligne("_a.box=\"on\";");
+    panneau::graduer(e, "_a.x_ticks",
+                     modele::graduationsLineaires(b.xmin, b.xmax, false));
+    panneau::graduer(e, "_a.y_ticks",
+                     modele::graduationsLineaires(b.ymin, b.ymax, false));
+    panneau::textes(e, c.legende, f.axeX, f.axeY, f.axeZ);
+    e.sortir();
+    e.ligne("catch");
+    e.ligne("  " + panneau::echec("le champ " + c.nom +
+                                  " n'a pas pu \xC3\xAAtre dessin\xC3\xA9"));
+    e.ligne("end");
+}
+
 void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
                    const Inventaire& inventaire, std::size_t k,
                    const modele::Disposition& d,
@@ -462,6 +516,10 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
     }
     e.ligne("_x=" + inventaire.lu(k, Role::x) + ";");
     e.ligne("_y=" + inventaire.lu(k, Role::y) + ";");
+    if (c.fleches) {
+        dessinerFleches(e, f, inventaire, k, police);
+        return;
+    }
     e.ligne("_z=" + inventaire.lu(k, Role::z) + ";");
     // Infinities cannot be drawn: holes, as NaN.
     e.ligne("_z(isinf(_z))=%nan;");

@@ -14,7 +14,12 @@ Inventaire deChamps(const std::vector<modele::Champ>& champs) {
         const modele::Champ& c = champs[k];
         inventaire.ajouter(k, Role::x, 1, c.x.size(), &c.x);
         inventaire.ajouter(k, Role::y, 1, c.y.size(), &c.y);
-        inventaire.ajouter(k, Role::z, c.x.size(), c.y.size(), &c.z);
+        if (c.fleches) {
+            inventaire.ajouter(k, Role::u, c.x.size(), c.y.size(), &c.z);
+            inventaire.ajouter(k, Role::v, c.x.size(), c.y.size(), &c.v);
+        } else {
+            inventaire.ajouter(k, Role::z, c.x.size(), c.y.size(), &c.z);
+        }
         inventaire.nommer(c.nom);
     }
     return inventaire;
@@ -28,6 +33,10 @@ const char* champ(Role role) {
             return "x";
         case Role::y:
             return "y";
+        case Role::u:
+            return "u";
+        case Role::v:
+            return "v";
         default:
             return "z";
     }

@@ -15,9 +15,10 @@
 namespace scilab {
 
 // What an element's array holds, and the field of its struct it becomes.
-// An animation's fields hold their times in y and their states in z.
-enum class Role { x, y, z };
-// The role's field: "x", "y" or "z".
+// An animation's fields hold their times in y and their states in z;
+// arrows their components in u and v.
+enum class Role { x, y, z, u, v };
+// The role's field: "x", "y", "z", "u" or "v".
 const char* champ(Role role);
 
 // An array the script reads: its helper, whose element (a curve or a field,
@@ -57,14 +58,14 @@ class Inventaire {
     std::vector<Tableau> tous;  // in the order they are read
     // Each element's array of each role, as its place in tous from 1; 0
     // for none.
-    std::vector<std::array<std::size_t, 3>> places;
+    std::vector<std::array<std::size_t, 5>> places;
     std::vector<std::string> nomsDesStructs;
 };
 
 // Each curve's x then y (1 x n each), its struct of fields x and y.
 Inventaire inventaire(const modele::FigureCourbes& f);
 // Each field's x (1 x nx), y (1 x ny) and z (nx x ny), its struct of fields
-// x, y and z.
+// x, y and z; arrows' u and v (nx x ny each) in place of z.
 Inventaire inventaire(const modele::FigureChamps& f);
 // The same of the animation's fields: x, times, states.
 Inventaire inventaire(const modele::FigureAnimation& f);
