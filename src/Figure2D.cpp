@@ -94,6 +94,19 @@ void Figure2D::ajouterFleches(const FoncNum2D& u, const FoncNum2D& v,
     modifiable().figure.champs.push_back(std::move(c));
 }
 
+void Figure2D::ajouterCourbe(const std::string& panneau, std::vector<double> x,
+                             std::vector<double> y, std::string nom,
+                             std::string legende) {
+    modele::CourbeSurPanneau c;
+    c.panneau = panneau;
+    c.courbe.nom = std::move(nom);
+    c.courbe.legende = std::move(legende);
+    c.courbe.sansGrille = true;
+    c.courbe.x = std::move(x);
+    c.courbe.y = std::move(y);
+    modifiable().figure.courbes.push_back(std::move(c));
+}
+
 bool Figure2D::exportScilab(const std::string& nomFichier) const {
     return exports::script(contenu.lire() ? contenu.lire()->figure : kVide,
                            nomFichier);

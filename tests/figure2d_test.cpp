@@ -341,6 +341,41 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "niveaux sans panneau : aucun champ dessin\xE9 en niveaux "
                  "ou en zones ne s'appelle \"f\" !"},
+        CasRefus{"courbeSansPanneau",
+                 [](Figure2D& f, const FoncNum2D& c, const FoncNum2D&) {
+                     f.ajouter(c, "u", "");
+                     f.ajouterCourbe("v", {0, 1}, {0, 1}, "t", "");
+                 },
+                 "courbe sans panneau : \"t\" va sur \"v\", qui n'est pas "
+                 "un champ dessin\xE9 \xE0 plat !"},
+        CasRefus{"courbeSurUneSurface",
+                 [](Figure2D& f, const FoncNum2D& c, const FoncNum2D&) {
+                     f.ajouter(c, "s", "", Rendu2D::surface);
+                     f.ajouterCourbe("s", {0, 1}, {0, 1}, "t", "");
+                 },
+                 "courbe sans panneau : \"t\" va sur \"s\", qui n'est pas "
+                 "un champ dessin\xE9 \xE0 plat !"},
+        CasRefus{"courbeDuNomDUnChamp",
+                 [](Figure2D& f, const FoncNum2D& c, const FoncNum2D&) {
+                     f.ajouter(c, "u", "");
+                     f.ajouterCourbe("u", {0, 1}, {0, 1}, "u", "");
+                 },
+                 "nom de courbe en double : \"u\" !"},
+        CasRefus{"courbeDeLongueursDifferentes",
+                 [](Figure2D& f, const FoncNum2D& c, const FoncNum2D&) {
+                     f.ajouterFleches(c, c, "f", "");
+                     f.ajouterCourbe("f", {0, 1, 2}, {0, 1}, "t", "");
+                 },
+                 "courbe invalide : \"t\" a 3 abscisses et 2 ordonn\xE9"
+                 "es (il en faut autant, et au moins une) !"},
+        CasRefus{"courbeAuNomReserve",
+                 [](Figure2D& f, const FoncNum2D& c, const FoncNum2D&) {
+                     f.ajouter(c, "u", "");
+                     f.ajouterCourbe("u", {0}, {0}, "end", "");
+                 },
+                 "nom de courbe r\xE9serv\xE9 : \"end\" est un mot-cl\xE9 de "
+                 "Scilab, un nom qu'il prot\xE8ge ou une fonction que le "
+                 "script appelle !"},
         CasRefus{"policeNegative",
                  [](Figure2D& f, const FoncNum2D& c, const FoncNum2D&) {
                      f.ajouter(c, "u", "");
@@ -451,6 +486,14 @@ bool champsLogarithmiques(const std::string& fichier) {
               Rendu2D::surface, Echelle2D::logarithmique);
     return f.exportScilab(fichier);
 }
+// A curve over a panel, one of its points infinite.
+bool courbeSurUnChamp(const std::string& fichier) {
+    const Grille1D g(0.0, 1.0, 2);
+    Figure2D f;
+    f.ajouter(FoncNum2D(&g, &g, {1, 2, 3, 4}), "u", "");
+    f.ajouterCourbe("u", {0, kInfini, 1}, {0, 1, 1}, "t", "");
+    return f.exportScilab(fichier);
+}
 // An arrow is left out when either component is infinite; NaN says
 // nothing.
 bool fleches(const std::string& fichier) {
@@ -499,6 +542,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "son panneau reste vide.\n"
                     "le champ s : 1 valeur sur 4 n'est pas dessin\xE9"
                     "e (infinie).\n"},
+        CasOmission{"courbeSurUnChamp", courbeSurUnChamp,
+                    "la courbe t : 1 point sur 3 n'est pas dessin\xE9 (infini, "
+                    "ou nul ou n\xE9gatif sur un axe logarithmique).\n"},
         CasOmission{"fleches", fleches,
                     "le champ f : 3 valeurs sur 6 ne sont pas dessin\xE9"
                     "es (infinies).\n"}),

@@ -95,6 +95,10 @@ TEST_F(ScilabCli, FlechesValeursExactes) {
     figure.ajouterFleches(u, v, "f",
                           "fl\xC3\xA8"
                           "ches");
+    // A curve over them, its own struct.
+    const std::vector<double> tx = {0.1, 0.2 + 1e-17, 0.3},
+                              ty = {c.vals[0], c.vals[3], -0.0};
+    figure.ajouterCourbe("f", tx, ty, "t", "trajectoire");
     for (const bool binaire : {false, true}) {
         SCOPED_TRACE(binaire ? "exportScilabBin" : "exportScilab");
         const std::string script = dossier / (binaire ? "b.sci" : "t.sci");
@@ -107,9 +111,16 @@ TEST_F(ScilabCli, FlechesValeursExactes) {
             "montrer(\"f.x\", f.x); montrer(\"f.y\", f.y);\n"
             "montrer(\"f.u\", f.u(:)'); montrer(\"f.v\", f.v(:)');\n"
             "scalaire(\"lignes\", size(f.v, 1));\n"
-            "scalaire(\"champs\", size(fieldnames(f), \"*\"));\n",
+            "scalaire(\"champs\", size(fieldnames(f), \"*\"));\n"
+            "montrer(\"t.x\", t.x); montrer(\"t.y\", t.y);\n",
             false, "");
-        EXPECT_EQ(l.nouveaux, "f");
+        EXPECT_EQ(l.nouveaux, "f,t");
+        EXPECT_EQ(l.matrices.at("t.x").valeurs, tx);
+        const std::vector<double>& lty = l.matrices.at("t.y").valeurs;
+        ASSERT_EQ(lty.size(), 3u);
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_TRUE(memeDouble(lty[k], ty[k])) << k;
+        }
         EXPECT_EQ(l.scalaires.at("lignes"), 7);
         EXPECT_EQ(l.scalaires.at("champs"), 4) << "x, y, u, v";
         EXPECT_EQ(l.matrices.at("f.x").valeurs, c.x.getPoints());
@@ -141,12 +152,23 @@ TEST_F(ScilabGraphique, FlechesSurDesNoeudsChoisis) {
     const FoncNum2D v(&x, &y, w);
     Figure2D figure;
     figure.ajouterFleches(u, v, "f", "f");
+    // A trajectory over them, partly outside their frame; an infinite
+    // point left out.
+    figure.ajouterCourbe("f",
+                         {0.5, 1, std::numeric_limits<double>::infinity(), 4},
+                         {0, 0.5, 1, 2}, "t", "orbite");
     const std::string script = dossier / "fleches.sci";
     capturer([&] { ASSERT_TRUE(figure.exportScilabBin(script)); });
     const auto lu = executer(
         "exec(" + litteral(script) +
         ", -1);\n"
-        "a = gcf().children(1); c = a.children(1);\n"
+        "a = gcf().children(1);\n"
+        "for e = a.children', if e.type == \"Champ\" then c = e; end, end\n"
+        "for e = a.children', if e.type == \"Compound\" then p = "
+        "e.children(1); end, end\n"
+        "for e = a.children', if e.type == \"Legend\" then l = e; end, end\n"
+        "mprintf(\"COURBE %s\\n\", strcat(string(p.data(:)'), \" \"));\n"
+        "mprintf(\"LEGENDE %s\\n\", l.text);\n"
         "mprintf(\"TYPE %s\\n\", c.type);\n"
         "mprintf(\"X %s\\n\", strcat(string(c.data.x'), \" \"));\n"
         "mprintf(\"NY %d\\n\", size(c.data.y, \"*\"));\n"
@@ -160,6 +182,10 @@ TEST_F(ScilabGraphique, FlechesSurDesNoeudsChoisis) {
         "mprintf(\"BORNES %s\\n\", strcat(string(a.data_bounds(:)'), "
         "\" \"));\n");
     EXPECT_EQ(lu.at("TYPE"), "Champ");
+    // The curve's points but the infinite one, in column order, and the
+    // frame still the arrows' (below).
+    EXPECT_EQ(lu.at("COURBE"), "0.5 1 4 0 0.5 2");
+    EXPECT_EQ(lu.at("LEGENDE"), "orbite");
     // Column k of 30 is round(k * 60 / 29): 0, 2, 4, ..., 14, 17, ..., 44,
     // 46, ...
     EXPECT_EQ(lu.at("X"),

@@ -25,7 +25,7 @@ trap 'rm -rf "$dossier"' EXIT
 # and the picture's when it is not PROGRAM-plot.png.
 images=(demo:test.sci runge:runge.sci convergence:convergence.sci
     tchebychev:tchebychev.sci chaleur:chaleur.sci poisson:poisson.sci
-    onde:onde.sci stabilite:stabilite.sci
+    onde:onde.sci stabilite:stabilite.sci lotka:lotka.sci
     difference:difference.sci:erreur-plot.png corde:corde.sci:corde.gif
     corde:corde-carte.sci:corde-carte.png)
 

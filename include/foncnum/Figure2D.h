@@ -107,6 +107,18 @@ class Figure2D {
     // infinite component neither, and the export says how many.
     void ajouterFleches(const FoncNum2D& u, const FoncNum2D& v, std::string nom,
                         std::string legende);
+    // A curve of data over the panel of the field (or arrows) named
+    // panneau, in its frame: x and y of the same length, drawn as a
+    // figure's curves are (its palette, 2 pixels, 1 once the curves over
+    // the figure's panels hold more than 100,000 points), a point with an
+    // infinite coordinate left out and counted in a warning, NaN a break;
+    // its legend in the panel's upper right corner. nom is its struct's
+    // (nom.x, nom.y), by Figure1D's rules, and no field's. Refused at
+    // export: no such panel, or a surface; lengths that differ, or no
+    // point.
+    void ajouterCourbe(const std::string& panneau, std::vector<double> x,
+                       std::vector<double> y, std::string nom,
+                       std::string legende);
 
     // As Figure1D's exports: true, and "fichier fini", only when written;
     // one message on standard error, false and nothing written for a

@@ -315,6 +315,12 @@ void legendeInvalide(const std::string& nom, Defaut defaut) {
     texteInvalide("la l\xE9gende de " + cite(nom), defaut);
 }
 
+void courbeSansPanneau(const std::string& courbe, const std::string& panneau) {
+    erreurExport("courbe sans panneau : " + cite(courbe) + " va sur " +
+                 cite(panneau) +
+                 ", qui n'est pas un champ dessin\xE9 \xE0 plat !");
+}
+
 void flechesIncompatibles(const std::string& nom) {
     erreurExport(
         "fl\xE8"

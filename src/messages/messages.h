@@ -80,6 +80,8 @@ void tailleInvalide(int largeur, int hauteur, int coteMax);
 // A base font outside 0 to pointsMax points.
 void policeInvalide(int points, int pointsMax);
 void champTropPetit(const std::string& nom, std::size_t nx, std::size_t ny);
+// A curve over a panel that is no field drawn flat (a surface, or none).
+void courbeSansPanneau(const std::string& courbe, const std::string& panneau);
 // The two components of arrows not on the same nodes.
 void flechesIncompatibles(const std::string& nom);
 // A field's contour levels refused: no contour panel of that name, no

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "modele/Courbes.h"
 #include "modele/Taille.h"
 
 namespace modele {
@@ -27,6 +28,13 @@ struct Champ {
     bool fleches = false;
     std::vector<double> v;
     bool memesNoeuds = true;
+};
+
+// A curve drawn over the panel of the field named panneau (a trajectory
+// over arrows, a boundary over a map).
+struct CourbeSurPanneau {
+    std::string panneau;
+    Courbe courbe;
 };
 
 // Equal units on both axes: when the spans are equal, always, or never.
@@ -56,6 +64,7 @@ struct FigureChamps {
     // In the order given: the last for a name holds.
     std::vector<NiveauxNommes> niveaux;
     MemesUnites memesUnites = MemesUnites::automatique;
+    std::vector<CourbeSurPanneau> courbes;
 };
 
 }  // namespace modele

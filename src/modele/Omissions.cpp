@@ -57,7 +57,16 @@ void direOmissionsDesChamps(const std::vector<Champ>& champs) {
 }  // namespace
 
 void direOmissions(const FigureChamps& f, const Limites&) {
-    if (f.dessin) direOmissionsDesChamps(f.champs);
+    if (!f.dessin) return;
+    direOmissionsDesChamps(f.champs);
+    for (const CourbeSurPanneau& s : f.courbes) {
+        const Courbe& c = s.courbe;
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < c.x.size(); ++i) {
+            n += std::isinf(c.x[i]) || std::isinf(c.y[i]);
+        }
+        if (n > 0) messages::pointsNonDessines(c.nom, n, c.x.size());
+    }
 }
 
 void direOmissions(const FigureAnimation& f, const Limites&) {

@@ -154,6 +154,51 @@ bool acceptable(const FigureCourbes& f,
     return tailleAcceptee(f.taille, f.police, limites);
 }
 
+namespace {
+
+// The curves over a figure's panels: names as a figure of curves takes
+// them, and none a field's; each over a panel drawn flat, its lengths
+// equal and not empty; its legend a text.
+bool courbesAcceptables(const FigureChamps& f,
+                        const std::vector<std::string>& reserves,
+                        const Limites& limites) {
+    if (f.courbes.empty()) return true;
+    struct Nommee {
+        std::string nom;
+        std::string legende;
+    };
+    std::vector<Nommee> nommees;
+    for (const CourbeSurPanneau& c : f.courbes) {
+        nommees.push_back({c.courbe.nom, c.courbe.legende});
+    }
+    if (!nomsAcceptables(Element::courbe, nommees, reserves, limites)) {
+        return false;
+    }
+    for (const CourbeSurPanneau& c : f.courbes) {
+        const Courbe& k = c.courbe;
+        bool aPlat = false;
+        for (const Champ& champ : f.champs) {
+            if (champ.nom == k.nom) {
+                messages::nomEnDouble(Element::courbe, k.nom);
+                return false;
+            }
+            aPlat |= champ.nom == c.panneau &&
+                     (champ.fleches || champ.rendu != Rendu2D::surface);
+        }
+        if (!aPlat) {
+            messages::courbeSansPanneau(k.nom, c.panneau);
+            return false;
+        }
+        if (k.x.size() != k.y.size() || k.x.empty()) {
+            messages::courbeInvalide(k.nom, k.x.size(), k.y.size());
+            return false;
+        }
+    }
+    return textesAcceptables(std::string(), {}, nommees, limites);
+}
+
+}  // namespace
+
 bool acceptable(const FigureChamps& f, const std::vector<std::string>& reserves,
                 const Limites& limites) {
     if (!nomsAcceptables(Element::champ, f.champs, reserves, limites)) {
@@ -189,7 +234,8 @@ bool acceptable(const FigureChamps& f, const std::vector<std::string>& reserves,
             return false;
         }
     }
-    return textesAcceptables(f.titre,
+    return courbesAcceptables(f, reserves, limites) &&
+           textesAcceptables(f.titre,
                              {{'x', &f.axeX}, {'y', &f.axeY}, {'z', &f.axeZ}},
                              f.champs, limites) &&
            tailleAcceptee(f.taille, f.police, limites);

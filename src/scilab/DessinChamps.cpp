@@ -440,6 +440,50 @@ bool tracable(const modele::Champ& c,
            modele::etendueTracable(echelle.min, echelle.max, limites());
 }
 
+// The curves over field k's panel, in its frame (frameflag=0), each in the
+// figure's palette by its place among the curves over the figure's panels:
+// 2 pixels, 1 once those curves hold more points than thick lines draw
+// quickly; infinite points left out, NaN a break; their legend, when one
+// has a text, in the panel's upper right corner.
+void courbesSurLePanneau(EcrivainScilab& e, const modele::FigureChamps& f,
+                         const Inventaire& inventaire, std::size_t k,
+                         const modele::Police& police) {
+    std::size_t points = 0;
+    for (const modele::CourbeSurPanneau& s : f.courbes) {
+        points += s.courbe.x.size();
+    }
+    const double epaisseur = points > limites().pointsEnTraitEpais ? 1 : 2;
+    std::vector<std::size_t> dessus;
+    bool legendes = false;
+    for (std::size_t m = 0; m < f.courbes.size(); ++m) {
+        if (f.courbes[m].panneau != f.champs[k].nom) continue;
+        const std::size_t element = f.champs.size() + m;
+        e.ligne("_cx=" + inventaire.lu(element, Role::x) + ";");
+        e.ligne("_cy=" + inventaire.lu(element, Role::y) + ";");
+        e.ligne("_m=~(isinf(_cx)|isinf(_cy));");
+        e.ligne("plot2d(_cx(_m),_cy(_m),frameflag=0);");
+        const std::string h = "_hc(" + std::to_string(dessus.size() + 1) + ")";
+        e.ligne(h + "=gce().children(1);");
+        const modele::Rvb c = modele::couleurDeCourbe(m);
+        e.ligne(h + ".foreground=color(" + std::to_string(c.r) + "," +
+                std::to_string(c.g) + "," + std::to_string(c.b) + ");");
+        e.ligne(h + ".thickness=" +
+                (epaisseur > 1 ? polices::epaisseur(epaisseur, police)
+                               : std::string("1")) +
+                ";");
+        dessus.push_back(m);
+        legendes |= !f.courbes[m].courbe.legende.empty();
+    }
+    if (!legendes) return;
+    e.ligne("_lc=emptystr(" + std::to_string(dessus.size()) + ",1);");
+    for (std::size_t j = 0; j < dessus.size(); ++j) {
+        e.affecterPropriete("_lc(" + std::to_string(j + 1) + ")",
+                            texteAffiche(f.courbes[dessus[j]].courbe.legende));
+    }
+    e.ligne("_g=legend(_hc,_lc,\"in_upper_right\");");
+    polices::legende(e, "_g", police);
+}
+
 // Arrows with heads at evenly chosen rows and columns of the nodes
 // (modele::rangsRepartis), the longest as long as their spacing (champ's
 // own scale); an arrow with a component not finite is drawn as none.
@@ -486,6 +530,7 @@ champ(_x(_i),_y(_j),_fu,_fv);
                      modele::graduationsLineaires(b.xmin, b.xmax, false));
     panneau::graduer(e, "_a.y_ticks",
                      modele::graduationsLineaires(b.ymin, b.ymax, false));
+    courbesSurLePanneau(e, f, inventaire, k, police);
     panneau::textes(e, c.legende, f.axeX, f.axeY, f.axeZ);
     e.sortir();
     e.ligne("catch");
@@ -564,6 +609,7 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
                             couleurs, false, police);
             break;
     }
+    courbesSurLePanneau(e, f, inventaire, k, police);
     if (c.rendu != Rendu2D::surface) {
         const modele::Bornes b = c.rendu == Rendu2D::niveaux
                                      ? modele::noeuds(c)

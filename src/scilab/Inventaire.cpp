@@ -82,7 +82,16 @@ Inventaire inventaire(const modele::FigureCourbes& f) {
 }
 
 Inventaire inventaire(const modele::FigureChamps& f) {
-    return deChamps(f.champs);
+    Inventaire inventaire = deChamps(f.champs);
+    // Then the curves over the panels, as a figure of curves' own.
+    for (std::size_t k = 0; k < f.courbes.size(); ++k) {
+        const modele::Courbe& c = f.courbes[k].courbe;
+        const std::size_t element = f.champs.size() + k;
+        inventaire.ajouter(element, Role::x, 1, c.x.size(), &c.x);
+        inventaire.ajouter(element, Role::y, 1, c.y.size(), &c.y);
+        inventaire.nommer(c.nom);
+    }
+    return inventaire;
 }
 
 Inventaire inventaire(const modele::FigureAnimation& f) {

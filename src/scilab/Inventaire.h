@@ -65,7 +65,9 @@ class Inventaire {
 // Each curve's x then y (1 x n each), its struct of fields x and y.
 Inventaire inventaire(const modele::FigureCourbes& f);
 // Each field's x (1 x nx), y (1 x ny) and z (nx x ny), its struct of fields
-// x, y and z; arrows' u and v (nx x ny each) in place of z.
+// x, y and z; arrows' u and v (nx x ny each) in place of z; then the
+// curves over its panels, as a figure of curves' (elements after the
+// fields).
 Inventaire inventaire(const modele::FigureChamps& f);
 // The same of the animation's fields: x, times, states.
 Inventaire inventaire(const modele::FigureAnimation& f);
