@@ -115,6 +115,7 @@ tableau --tchebychev-bin 10 100 316 1000
 tableau --surface-bin 10 100 316 1000
 tableau --niveaux-bin 10 100 316 1000
 tableau --zones-bin 10 100 316 1000
+tableau --fleches-bin 10 100 316 1000
 
 # The render command's own cost: one picture of a 10-point curve, ten in
 # one start, and that curve in each format.

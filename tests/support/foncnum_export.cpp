@@ -79,6 +79,18 @@ bool tchebychev(const Demande& d) {
     return figure.exportScilabBin(d.fichier);
 }
 
+// The rotation (-y, x) on N x N points of [-1, 1]^2 as arrows, the field f.
+bool fleches(const Demande& d) {
+    const Grille1D grille(-1.0, 1.0, d.points());
+    Figure2D figure;
+    if (d.largeur) figure.taille(d.largeur, d.hauteur);
+    figure.ajouterFleches(
+        FoncNum2D(&grille, &grille, [](double, double y) { return -y; }),
+        FoncNum2D(&grille, &grille, [](double x, double) { return x; }), "f",
+        "(-y, x)");
+    return figure.exportScilabBin(d.fichier);
+}
+
 // A bump exp(-50 (x - t)^2) moving across [0, 1] in N states, the field u,
 // on 101 points or, with N given as NxM, on M; lasting 4 s or, beyond 100
 // states, N/25 s, so that each state is a frame.
@@ -117,6 +129,7 @@ const Mode kModes[] = {
      [](const Demande& d) { return champ(d, Rendu2D::niveaux, true); }},
     {"--zones-bin",
      [](const Demande& d) { return champ(d, Rendu2D::zones, true); }},
+    {"--fleches-bin", fleches},
     {"--tchebychev-bin", tchebychev},
     {"--animation", [](const Demande& d) { return animation(d, false); }},
     {"--animation-bin", [](const Demande& d) { return animation(d, true); }},
