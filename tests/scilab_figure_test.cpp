@@ -2,6 +2,7 @@
 // workspace the script leaves, and what the graphical Scilab draws.
 #include <foncnum/Figure1D.h>
 #include <foncnum/Figure2D.h>
+#include <foncnum/Figure3D.h>
 #include <foncnum/FoncNum1D.h>
 #include <foncnum/Grille1D.h>
 #include <gtest/gtest.h>
@@ -139,6 +140,125 @@ TEST_F(ScilabCli, FigureValeursExactesEtEspaceDeTravail) {
         memesValeurs(l.matrices.at("c_3.x"), {});
         memesValeurs(l.matrices.at("c_3.y"), {});
     }
+}
+
+// Curves in space keep their doubles bit for bit, text and binary: the
+// hard values as x, reversed as y, halved as z.
+TEST_F(ScilabCli, Courbes3DValeursExactes) {
+    const std::vector<double> x = valeursDifficiles();
+    const std::vector<double> y(x.rbegin(), x.rend());
+    std::vector<double> z;
+    for (const double v : x) z.push_back(v / 2);
+    Figure3D figure;
+    figure.ajouter(x, y, z, "l", "lorenz");
+    figure.ajouter({1}, {2}, {3}, "p", "");
+    for (const bool binaire : {false, true}) {
+        SCOPED_TRACE(binaire ? "exportScilabBin" : "exportScilab");
+        const std::string script = dossier / (binaire ? "b.sci" : "t.sci");
+        capturer([&] {
+            ASSERT_TRUE(binaire ? figure.exportScilabBin(script)
+                                : figure.exportScilab(script));
+        });
+        const Lecture l =
+            executerDansScilab(script,
+                               "montrer(\"l.x\", l.x); montrer(\"l.y\", l.y); "
+                               "montrer(\"l.z\", l.z);\n"
+                               "montrer(\"p.z\", p.z);\n",
+                               false, "");
+        EXPECT_EQ(l.nouveaux, "l,p");
+        memesValeurs(l.matrices.at("l.x"), x);
+        memesValeurs(l.matrices.at("l.y"), y);
+        memesValeurs(l.matrices.at("l.z"), z);
+        memesValeurs(l.matrices.at("p.z"), {3});
+    }
+}
+
+// A helix and a segment in space: each a 3-D polyline of its finite points
+// in order, in the palette, the view as asked, the axes on every finite
+// point, the legend in order, the texts.
+TEST_F(ScilabGraphique, Courbes3DDessinees) {
+    Figure3D figure;
+    figure.titre("H\xC3\xA9lice");
+    figure.etiquettes("x", "y", "hauteur");
+    figure.vue(60, 25);
+    std::vector<double> x, y, z;
+    for (int k = 0; k <= 40; ++k) {
+        x.push_back(std::cos(k / 4.0));
+        y.push_back(std::sin(k / 4.0));
+        z.push_back(k / 8.0);
+    }
+    z[7] = kInf;
+    figure.ajouter(x, y, z, "h", "h\xC3\xA9lice");
+    figure.ajouter({0, 2}, {0, 0.5}, {-1, 1}, "s", "segment");
+    const std::string script = dossier / "helice.sci";
+    capturer([&] { ASSERT_TRUE(figure.exportScilabBin(script)); });
+    const auto lu = executer(
+        "exec(" + litteral(script) +
+        ", -1);\n"
+        "a = gca(); p = []; l = [];\n"
+        "for e = a.children', if e.type == \"Polyline\" then p($ + 1) = e; "
+        "elseif e.type == \"Legend\" then l = e; end, end\n"
+        "mprintf(\"N %d\\n\", size(p, \"*\"));\n"
+        "ph = p(2); ps = p(1);\n"
+        "mprintf(\"FORME %d %d\\n\", size(ph.data, 1), size(ph.data, 2));\n"
+        "mprintf(\"EXACT %s\\n\", string(and(ph.data(8, :) == [h.x(9), h.y(9), "
+        "h.z(9)])));\n"
+        "mprintf(\"SEGMENT %s\\n\", strcat(string(ps.data(:)'), \" \"));\n"
+        "mprintf(\"COULEURS %d %d\\n\", ph.foreground, ps.foreground);\n"
+        "mprintf(\"EPAISSEUR %d\\n\", ph.thickness);\n"
+        "mprintf(\"VUE %s\\n\", strcat(string(a.rotation_angles), \" \"));\n"
+        "mprintf(\"BORNES %s\\n\", strcat(string(a.data_bounds(:)'), \" \"));\n"
+        "mprintf(\"LEGENDE %s\\n\", strcat(l.text', \"|\"));\n"
+        "mprintf(\"TEXTES %s|%s|%s\\n\", a.title.text, a.y_label.text, "
+        "a.z_label.text);\n");
+    EXPECT_EQ(lu.at("N"), "2");
+    // 41 points but the infinite one; row 8 is point 9.
+    EXPECT_EQ(lu.at("FORME"), "40 3");
+    EXPECT_EQ(lu.at("EXACT"), "T");
+    EXPECT_EQ(lu.at("SEGMENT"), "0 2 0 0.5 -1 1");
+    EXPECT_NE(lu.at("COULEURS").substr(0, lu.at("COULEURS").find(' ')),
+              lu.at("COULEURS").substr(lu.at("COULEURS").find(' ') + 1));
+    EXPECT_EQ(lu.at("EPAISSEUR"), "2");
+    EXPECT_EQ(lu.at("VUE"), "60 25");
+    // [xmin; xmax; ymin; ymax; zmin; zmax]: cos(13/4), 2, sin(19/4),
+    // sin(6/4), the segment's -1 and the helix's 5.
+    EXPECT_EQ(lu.at("BORNES"), "-0.9971722 2 -0.9992928 0.997495 -1 5");
+    EXPECT_EQ(lu.at("LEGENDE"), "h\xC3\xA9lice|segment");
+    EXPECT_EQ(lu.at("TEXTES"), "H\xC3\xA9lice|y|hauteur");
+}
+
+// Long curves in space are drawn from 5,000 points in all, each its share
+// spread evenly, its first and last among them; their structs keep every
+// point.
+TEST_F(ScilabGraphique, Courbes3DLonguesAllegees) {
+    Figure3D figure;
+    for (const int n : {30000, 10000}) {
+        std::vector<double> x, y, z;
+        for (int k = 0; k < n; ++k) {
+            x.push_back(k);
+            y.push_back(-k);
+            z.push_back(k % 7);
+        }
+        figure.ajouter(x, y, z, n == 30000 ? "a" : "b", "");
+    }
+    const std::string script = dossier / "longues.sci";
+    capturer([&] { ASSERT_TRUE(figure.exportScilabBin(script)); });
+    const auto lu = executer(
+        "exec(" + litteral(script) +
+        ", -1);\n"
+        "p = gca().children;\n"
+        "for i = size(p, \"*\"):-1:1\n"
+        "  d = p(i).data;\n"
+        "  mprintf(\"COURBE%d %d %d %d %s\\n\", size(p, \"*\") - i + 1, "
+        "size(d, 1), d(1, 1), d($, 1), string(and(diff(d(:, 1)) >= 7 & "
+        "diff(d(:, 1)) <= 9)));\n"
+        "end\n"
+        "mprintf(\"GARDES %d %d\\n\", size(a.x, \"*\"), size(b.z, \"*\"));\n");
+    // 3,750 of a's 30,000 points and 1,250 of b's 10,000: every eighth or
+    // so, from the first to the last.
+    EXPECT_EQ(lu.at("COURBE1"), "3750 0 29999 T");
+    EXPECT_EQ(lu.at("COURBE2"), "1250 0 9999 T");
+    EXPECT_EQ(lu.at("GARDES"), "30000 10000");
 }
 
 // The graphical Scilab, headless: a figure of its own beside the user's

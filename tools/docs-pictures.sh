@@ -26,6 +26,7 @@ trap 'rm -rf "$dossier"' EXIT
 images=(demo:test.sci runge:runge.sci convergence:convergence.sci
     tchebychev:tchebychev.sci chaleur:chaleur.sci poisson:poisson.sci
     onde:onde.sci stabilite:stabilite.sci lotka:lotka.sci
+    lorenz:lorenz.sci
     difference:difference.sci:erreur-plot.png corde:corde.sci:corde.gif
     corde:corde-carte.sci:corde-carte.png)
 

@@ -116,6 +116,7 @@ tableau --surface-bin 10 100 316 1000
 tableau --niveaux-bin 10 100 316 1000
 tableau --zones-bin 10 100 316 1000
 tableau --fleches-bin 10 100 316 1000
+tableau --helice-bin 10 10000 100000 1000000
 
 # The render command's own cost: one picture of a 10-point curve, ten in
 # one start, and that curve in each format.

@@ -13,6 +13,7 @@
 #include "modele/Animations.h"
 #include "modele/Champs.h"
 #include "modele/Courbes.h"
+#include "modele/Courbes3D.h"
 #include "modele/Limites.h"
 
 namespace cible {
@@ -40,6 +41,8 @@ class Cible {
                         const modele::FigureChamps& f) const = 0;
     virtual void script(std::ostream& sortie,
                         const modele::FigureAnimation& f) const = 0;
+    virtual void script(std::ostream& sortie,
+                        const modele::FigureCourbes3D& f) const = 0;
     // The same script reading its doubles from the data file nomBinaire
     // beside it, which holds donnees(f) in order, then the mark.
     virtual void chargeur(std::ostream& sortie, const modele::FigureCourbes& f,
@@ -52,6 +55,10 @@ class Cible {
                           const modele::FigureAnimation& f,
                           const fichiers::MarqueDonnees& marque,
                           const std::string& nomBinaire) const = 0;
+    virtual void chargeur(std::ostream& sortie,
+                          const modele::FigureCourbes3D& f,
+                          const fichiers::MarqueDonnees& marque,
+                          const std::string& nomBinaire) const = 0;
     // The arrays of doubles that loader reads, in order.
     virtual std::vector<const std::vector<double>*> donnees(
         const modele::FigureCourbes& f) const = 0;
@@ -59,6 +66,8 @@ class Cible {
         const modele::FigureChamps& f) const = 0;
     virtual std::vector<const std::vector<double>*> donnees(
         const modele::FigureAnimation& f) const = 0;
+    virtual std::vector<const std::vector<double>*> donnees(
+        const modele::FigureCourbes3D& f) const = 0;
 
     // One sampled function: its points and values in a short script, each
     // number with six significant digits; or a loader of n points then n

@@ -11,8 +11,8 @@
 namespace exports {
 
 // Figure is a kind of figure of the model (modele::FigureCourbes,
-// modele::FigureChamps, modele::FigureAnimation), instantiated in
-// Exports.cpp.
+// modele::FigureChamps, modele::FigureAnimation, modele::FigureCourbes3D),
+// instantiated in Exports.cpp.
 
 // Refused, with one message and nothing written, when modele::acceptable
 // refuses it; otherwise written as fichiers::exporter does.

@@ -315,6 +315,17 @@ void legendeInvalide(const std::string& nom, Defaut defaut) {
     texteInvalide("la l\xE9gende de " + cite(nom), defaut);
 }
 
+void courbe3DInvalide(const std::string& nom, std::size_t nx, std::size_t ny,
+                      std::size_t nz) {
+    erreurExport("courbe invalide : " + cite(nom) + " a " + std::to_string(nx) +
+                 " x, " + std::to_string(ny) + " y et " + std::to_string(nz) +
+                 " z (il en faut autant, et au moins un) !");
+}
+
+void vueInvalide() {
+    erreurExport("vue invalide : il faut deux angles finis, en degr\xE9s !");
+}
+
 void courbeSansPanneau(const std::string& courbe, const std::string& panneau) {
     erreurExport("courbe sans panneau : " + cite(courbe) + " va sur " +
                  cite(panneau) +

@@ -80,6 +80,11 @@ void tailleInvalide(int largeur, int hauteur, int coteMax);
 // A base font outside 0 to pointsMax points.
 void policeInvalide(int points, int pointsMax);
 void champTropPetit(const std::string& nom, std::size_t nx, std::size_t ny);
+// A curve in space whose three lengths differ, or of no point.
+void courbe3DInvalide(const std::string& nom, std::size_t nx, std::size_t ny,
+                      std::size_t nz);
+// A view whose angles are not finite.
+void vueInvalide();
 // A curve over a panel that is no field drawn flat (a surface, or none).
 void courbeSansPanneau(const std::string& courbe, const std::string& panneau);
 // The two components of arrows not on the same nodes.

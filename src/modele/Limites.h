@@ -31,6 +31,8 @@ struct Limites {
     std::size_t rangsDeSurface;
     // The most rows and columns of arrows drawn.
     std::size_t flechesParCote;
+    // The most points of curves in space drawn, in all.
+    std::size_t pointsEn3D;
     // The most points of lines drawn 2 pixels thick in one figure: past
     // it, the longest lines are drawn 1 pixel thick.
     std::size_t pointsEnTraitEpais;

@@ -73,4 +73,15 @@ void direOmissions(const FigureAnimation& f, const Limites&) {
     if (f.dessin) direOmissionsDesChamps(f.champs);
 }
 
+void direOmissions(const FigureCourbes3D& f, const Limites&) {
+    if (!f.dessin) return;
+    for (const Courbe3D& c : f.courbes) {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < c.x.size(); ++i) {
+            n += std::isinf(c.x[i]) || std::isinf(c.y[i]) || std::isinf(c.z[i]);
+        }
+        if (n > 0) messages::pointsNonDessines(c.nom, n, c.x.size());
+    }
+}
+
 }  // namespace modele

@@ -6,6 +6,7 @@
 #include "modele/Animations.h"
 #include "modele/Champs.h"
 #include "modele/Courbes.h"
+#include "modele/Courbes3D.h"
 #include "modele/Limites.h"
 
 namespace modele {
@@ -20,6 +21,8 @@ void direOmissions(const FigureChamps& f, const Limites& limites);
 // An animation's fields, as a figure's: their infinite values, or none
 // finite.
 void direOmissions(const FigureAnimation& f, const Limites& limites);
+// Curves in space: their points with an infinite coordinate.
+void direOmissions(const FigureCourbes3D& f, const Limites& limites);
 
 }  // namespace modele
 

@@ -271,4 +271,28 @@ bool acceptable(const FigureAnimation& f,
                              f.champs, limites);
 }
 
+bool acceptable(const FigureCourbes3D& f,
+                const std::vector<std::string>& reserves,
+                const Limites& limites) {
+    if (!nomsAcceptables(Element::courbe, f.courbes, reserves, limites)) {
+        return false;
+    }
+    for (const Courbe3D& c : f.courbes) {
+        if (c.x.size() != c.y.size() || c.x.size() != c.z.size() ||
+            c.x.empty()) {
+            messages::courbe3DInvalide(c.nom, c.x.size(), c.y.size(),
+                                       c.z.size());
+            return false;
+        }
+    }
+    if (f.vueChoisie && !(std::isfinite(f.alpha) && std::isfinite(f.theta))) {
+        messages::vueInvalide();
+        return false;
+    }
+    return textesAcceptables(f.titre,
+                             {{'x', &f.axeX}, {'y', &f.axeY}, {'z', &f.axeZ}},
+                             f.courbes, limites) &&
+           tailleAcceptee(f.taille, f.police, limites);
+}
+
 }  // namespace modele

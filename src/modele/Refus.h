@@ -11,6 +11,7 @@
 #include "modele/Animations.h"
 #include "modele/Champs.h"
 #include "modele/Courbes.h"
+#include "modele/Courbes3D.h"
 #include "modele/Limites.h"
 
 namespace modele {
@@ -32,6 +33,11 @@ bool acceptable(const FigureChamps& f, const std::vector<std::string>& reserves,
 // and one time, on the first's times and of its length in x; a positive
 // and finite duration; the texts as above.
 bool acceptable(const FigureAnimation& f,
+                const std::vector<std::string>& reserves,
+                const Limites& limites);
+// For curves in space, after the names: each curve's three lengths equal
+// and not zero; a finite view; the texts, size and font as a figure's.
+bool acceptable(const FigureCourbes3D& f,
                 const std::vector<std::string>& reserves,
                 const Limites& limites);
 

@@ -98,4 +98,16 @@ Inventaire inventaire(const modele::FigureAnimation& f) {
     return deChamps(f.champs);
 }
 
+Inventaire inventaire(const modele::FigureCourbes3D& f) {
+    Inventaire inventaire;
+    for (std::size_t k = 0; k < f.courbes.size(); ++k) {
+        const modele::Courbe3D& c = f.courbes[k];
+        inventaire.ajouter(k, Role::x, 1, c.x.size(), &c.x);
+        inventaire.ajouter(k, Role::y, 1, c.y.size(), &c.y);
+        inventaire.ajouter(k, Role::z, 1, c.z.size(), &c.z);
+        inventaire.nommer(c.nom);
+    }
+    return inventaire;
+}
+
 }  // namespace scilab

@@ -11,6 +11,7 @@
 #include "modele/Animations.h"
 #include "modele/Champs.h"
 #include "modele/Courbes.h"
+#include "modele/Courbes3D.h"
 
 namespace scilab {
 
@@ -71,6 +72,9 @@ Inventaire inventaire(const modele::FigureCourbes& f);
 Inventaire inventaire(const modele::FigureChamps& f);
 // The same of the animation's fields: x, times, states.
 Inventaire inventaire(const modele::FigureAnimation& f);
+// Each curve in space's x, y and z (1 x n each), its struct of fields x, y
+// and z.
+Inventaire inventaire(const modele::FigureCourbes3D& f);
 
 }  // namespace scilab
 

@@ -29,7 +29,7 @@ const modele::Limites& limites() {
         // Rendered by the render command: 10^5 points of 2-pixel lines
         // draw in 1.2 times a 10-point figure, 2*10^5 in 4.5 times, 4*10^5
         // in 75 times.
-        DBL_MIN, 60, 30, 100000, 10000, 100000,
+        DBL_MIN, 60, 30, 5000, 100000, 10000, 100000,
         // Measured in scilab-cli 6.1.1: a figure of 2*10^6 values loads in
         // 1.9 s and 1.7 GB, 4*10^6 in 6.5 s and 3.3 GB; the three-line
         // script of 2*10^5 points (4*10^5 values) takes 10 s.

@@ -17,7 +17,9 @@ namespace scilab {
 //   bounds values must be finite", or Java heap space), losing the data;
 // - 60 rows and columns of a surface: a denser one takes minutes in
 //   software OpenGL and shows no more; 30 of arrows, past which they
-//   shrink to dots;
+//   shrink to dots; 5,000 points of curves in space, which draw in 1.2
+//   times a 10-point one (10^4 in 1.6 times, 10^5 in 50 s, thick or thin,
+//   in one polyline or many);
 // - 1-pixel lines and dots past 10^4 points: a polyline of 10^5 points
 //   takes 16 s at 2 pixels and 2 s at 1, 10^6 circles 7 s more than dots;
 //   anti-aliasing up to 10^5: 10^6 points take a quarter longer so.

@@ -7,6 +7,7 @@
 #include "scilab/DessinAnimations.h"
 #include "scilab/DessinChamps.h"
 #include "scilab/DessinCourbes.h"
+#include "scilab/DessinCourbes3D.h"
 #include "scilab/EcrivainScilab.h"
 #include "scilab/Inventaire.h"
 #include "scilab/LectureBinaire.h"
@@ -86,6 +87,7 @@ std::vector<const std::vector<double>*> donneesFigure(const Figure& f) {
 FONCNUM_FIGURE(modele::FigureCourbes)
 FONCNUM_FIGURE(modele::FigureChamps)
 FONCNUM_FIGURE(modele::FigureAnimation)
+FONCNUM_FIGURE(modele::FigureCourbes3D)
 #undef FONCNUM_FIGURE
 
 }  // namespace scilab

@@ -8,6 +8,7 @@
 #include <foncnum/Animation1D.h>
 #include <foncnum/Figure1D.h>
 #include <foncnum/Figure2D.h>
+#include <foncnum/Figure3D.h>
 #include <foncnum/FoncNum1D.h>
 #include <foncnum/Grille1D.h>
 
@@ -91,6 +92,20 @@ bool fleches(const Demande& d) {
     return figure.exportScilabBin(d.fichier);
 }
 
+// A helix of N points, the curve h, in space.
+bool helice(const Demande& d) {
+    std::vector<double> x, y, z;
+    for (int k = 0; k < d.points(); ++k) {
+        x.push_back(std::cos(k * 1e-3));
+        y.push_back(std::sin(k * 1e-3));
+        z.push_back(k * 1e-4);
+    }
+    Figure3D figure;
+    if (d.largeur) figure.taille(d.largeur, d.hauteur);
+    figure.ajouter(x, y, z, "h", "h\xC3\xA9lice");
+    return figure.exportScilabBin(d.fichier);
+}
+
 // A bump exp(-50 (x - t)^2) moving across [0, 1] in N states, the field u,
 // on 101 points or, with N given as NxM, on M; lasting 4 s or, beyond 100
 // states, N/25 s, so that each state is a frame.
@@ -130,6 +145,7 @@ const Mode kModes[] = {
     {"--zones-bin",
      [](const Demande& d) { return champ(d, Rendu2D::zones, true); }},
     {"--fleches-bin", fleches},
+    {"--helice-bin", helice},
     {"--tchebychev-bin", tchebychev},
     {"--animation", [](const Demande& d) { return animation(d, false); }},
     {"--animation-bin", [](const Demande& d) { return animation(d, true); }},
