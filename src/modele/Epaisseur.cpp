@@ -35,4 +35,8 @@ Trait trait(const FigureCourbes& f, const Limites& limites) {
     return t;
 }
 
+int epaisseurCommune(std::size_t points, const Limites& limites) {
+    return points > limites.pointsEnTraitEpais ? 1 : 2;
+}
+
 }  // namespace modele

@@ -28,6 +28,11 @@ struct Trait {
 };
 Trait trait(const FigureCourbes& f, const Limites& limites);
 
+// The width of curves drawn together that hold that many points in all
+// (the curves over a figure's panels, curves in space): 2, or 1 for all
+// past limites.pointsEnTraitEpais.
+int epaisseurCommune(std::size_t points, const Limites& limites);
+
 }  // namespace modele
 
 #endif

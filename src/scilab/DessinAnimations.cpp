@@ -52,9 +52,8 @@ void courbes(EcrivainScilab& e, const modele::FigureAnimation& f,
         const std::string p = "_p" + std::to_string(k + 1);
         e.ligne(p + "=gce().children(1);");
         // As a figure's curves: its palette, 2 pixels.
-        const modele::Rvb c = modele::couleurDeCourbe(k);
-        e.ligne(p + ".foreground=color(" + std::to_string(c.r) + "," +
-                std::to_string(c.g) + "," + std::to_string(c.b) + ");");
+        e.ligne(p + ".foreground=" +
+                panneau::couleur(modele::couleurDeCourbe(k)) + ";");
         e.ligne(p + ".thickness=" +
                 polices::epaisseur(
                     2, modele::police(f.taille, f.police, limites())) +

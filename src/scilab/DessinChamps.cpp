@@ -12,6 +12,7 @@
 #include "modele/Carte.h"
 #include "modele/Disposition.h"
 #include "modele/Echelle.h"
+#include "modele/Epaisseur.h"
 #include "modele/Graduations.h"
 #include "modele/Palette.h"
 #include "modele/Tracable.h"
@@ -136,33 +137,50 @@ void dessinerZones(EcrivainScilab& e, const modele::Champ& c,
     dessinerCellules(e, c);
 }
 
-// The levels' lines over filled regions, black and unlabelled: the bands'
-// bounds drawn smooth, over the cells' steps.
-void dessinerBords(EcrivainScilab& e, const std::vector<double>& valeurs,
-                   int couleurs, const modele::Police& police) {
-    if (valeurs.empty()) return;
-    const bool seul = valeurs.size() == 1;
-    const std::size_t n = seul ? 2 : valeurs.size();
+// The levels as contour2d takes them: a lone value is read as a count of
+// levels, so it is given twice, and drawn once; and how many that makes.
+std::string niveauxDeScilab(const std::vector<double>& valeurs) {
+    return "[" + liste(valeurs) +
+           (valeurs.size() == 1 ? liste(valeurs) : std::string()) + " ]";
+}
+
+std::size_t nombreDeNiveaux(const std::vector<double>& valeurs) {
+    return valeurs.size() == 1 ? 2 : valeurs.size();
+}
+
+// Lines at the levels in one colour, their labels deleted, each epaisseur
+// wide (Scilab's when empty): a map's white halos, filled regions' bounds.
+void lignesSansEtiquettes(EcrivainScilab& e, const std::vector<double>& valeurs,
+                          int couleur, const std::string& epaisseur) {
     e.ligne("_n=size(_a.children,\"*\");");
-    e.ligne("contour2d(_x,_y,_z,[" + liste(valeurs) +
-            (seul ? liste(valeurs) : std::string()) +
-            " ],style=" + std::to_string(couleurs + 1) + "*ones(1," +
-            std::to_string(n) + "));");
+    e.ligne("contour2d(_x,_y,_z," + niveauxDeScilab(valeurs) +
+            ",style=" + std::to_string(couleur) + "*ones(1," +
+            std::to_string(nombreDeNiveaux(valeurs)) + "));");
     e.lignes(R"SCI(
 for _h=_a.children(1:$-_n)'
   for _p=_h.children'
     if _p.type=="Text" then
       delete(_p);
 )SCI");
-    if (!police.parDefaut) {
+    if (!epaisseur.empty()) {
         e.ligne("    else");
-        e.ligne("      _p.thickness=" + polices::epaisseur(1, police) + ";");
+        e.ligne("      _p.thickness=" + epaisseur + ";");
     }
     e.lignes(R"SCI(
     end
   end
 end
 )SCI");
+}
+
+// The levels' lines over filled regions, black and unlabelled: the bands'
+// bounds drawn smooth, over the cells' steps.
+void dessinerBords(EcrivainScilab& e, const std::vector<double>& valeurs,
+                   int couleurs, const modele::Police& police) {
+    if (valeurs.empty()) return;
+    lignesSansEtiquettes(
+        e, valeurs, couleurs + 1,
+        police.parDefaut ? std::string() : polices::epaisseur(1, police));
 }
 
 // A colour bar of one colour per band, from premiere: bands of equal
@@ -292,37 +310,18 @@ end
 void dessinerNiveaux(EcrivainScilab& e, const std::vector<double>& valeurs,
                      int couleurs, bool halo, const modele::Police& police) {
     if (valeurs.empty()) return;
-    // Scilab reads a lone value as a count of levels: it is given twice,
-    // and drawn once.
-    const bool seul = valeurs.size() == 1;
-    const std::string niveaux =
-        "[" + liste(valeurs) + (seul ? liste(valeurs) : std::string()) + " ]";
-    const std::size_t n = seul ? 2 : valeurs.size();
     const std::string noir = std::to_string(couleurs + 1);
     const std::string blanc = std::to_string(couleurs + 2);
     // Each line a compound of its polyline and its label, put first among
     // the axes' children.
     if (halo) {
-        e.ligne("_n=size(_a.children,\"*\");");
-        e.ligne("contour2d(_x,_y,_z," + niveaux + ",style=" + blanc +
-                "*ones(1," + std::to_string(n) + "));");
-        e.lignes(R"SCI(
-for _h=_a.children(1:$-_n)'
-  for _p=_h.children'
-    if _p.type=="Text" then
-      delete(_p);
-    else
-)SCI");
-        e.ligne("      _p.thickness=" + polices::epaisseur(3, police) + ";");
-        e.lignes(R"SCI(
-    end
-  end
-end
-)SCI");
+        lignesSansEtiquettes(e, valeurs, couleurs + 2,
+                             polices::epaisseur(3, police));
     }
     e.ligne("_n=size(_a.children,\"*\");");
-    e.ligne("contour2d(_x,_y,_z," + niveaux +
-            (halo ? ",style=" + noir + "*ones(1," + std::to_string(n) + ")"
+    e.ligne("contour2d(_x,_y,_z," + niveauxDeScilab(valeurs) +
+            (halo ? ",style=" + noir + "*ones(1," +
+                        std::to_string(nombreDeNiveaux(valeurs)) + ")"
                   : std::string()) +
             ");");
     if (!police.parDefaut) {
@@ -452,8 +451,9 @@ void courbesSurLePanneau(EcrivainScilab& e, const modele::FigureChamps& f,
     for (const modele::CourbeSurPanneau& s : f.courbes) {
         points += s.courbe.x.size();
     }
-    const double epaisseur = points > limites().pointsEnTraitEpais ? 1 : 2;
-    std::vector<std::size_t> dessus;
+    const std::string epaisseur =
+        polices::trait(modele::epaisseurCommune(points, limites()), police);
+    std::vector<std::string> textes;
     bool legendes = false;
     for (std::size_t m = 0; m < f.courbes.size(); ++m) {
         if (f.courbes[m].panneau != f.champs[k].nom) continue;
@@ -462,26 +462,17 @@ void courbesSurLePanneau(EcrivainScilab& e, const modele::FigureChamps& f,
         e.ligne("_cy=" + inventaire.lu(element, Role::y) + ";");
         e.ligne("_m=~(isinf(_cx)|isinf(_cy));");
         e.ligne("plot2d(_cx(_m),_cy(_m),frameflag=0);");
-        const std::string h = "_hc(" + std::to_string(dessus.size() + 1) + ")";
+        const std::string h = "_hc(" + std::to_string(textes.size() + 1) + ")";
         e.ligne(h + "=gce().children(1);");
-        const modele::Rvb c = modele::couleurDeCourbe(m);
-        e.ligne(h + ".foreground=color(" + std::to_string(c.r) + "," +
-                std::to_string(c.g) + "," + std::to_string(c.b) + ");");
-        e.ligne(h + ".thickness=" +
-                (epaisseur > 1 ? polices::epaisseur(epaisseur, police)
-                               : std::string("1")) +
-                ";");
-        dessus.push_back(m);
-        legendes |= !f.courbes[m].courbe.legende.empty();
+        e.ligne(h + ".foreground=" +
+                panneau::couleur(modele::couleurDeCourbe(m)) + ";");
+        e.ligne(h + ".thickness=" + epaisseur + ";");
+        textes.push_back(f.courbes[m].courbe.legende);
+        legendes |= !textes.back().empty();
     }
-    if (!legendes) return;
-    e.ligne("_lc=emptystr(" + std::to_string(dessus.size()) + ",1);");
-    for (std::size_t j = 0; j < dessus.size(); ++j) {
-        e.affecterPropriete("_lc(" + std::to_string(j + 1) + ")",
-                            texteAffiche(f.courbes[dessus[j]].courbe.legende));
+    if (legendes) {
+        panneau::legende(e, "_hc", textes, "in_upper_right", police);
     }
-    e.ligne("_g=legend(_hc,_lc,\"in_upper_right\");");
-    polices::legende(e, "_g", police);
 }
 
 // Arrows with heads at evenly chosen rows and columns of the nodes

@@ -27,8 +27,7 @@ namespace {
 std::string couleur(std::size_t k, const Style& style) {
     modele::Rvb c = modele::couleurDeCourbe(k);
     if (!style.couleur.empty()) modele::couleurNommee(style.couleur, c);
-    return "color(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
-           std::to_string(c.b) + ")";
+    return panneau::couleur(c);
 }
 
 // Scilab's line_style and mark_style numbers.
@@ -86,10 +85,9 @@ void dessinerCourbe(EcrivainScilab& e, const modele::FigureCourbes& f,
     e.ligne(h + ".foreground=" + couleur(k, style) + ";");
     if (f.courbes[k].ligne) {
         e.ligne(h + ".thickness=" +
-                (style.epaisseur > 0 ? EcrivainScilab::exact(style.epaisseur)
-                 : trait.epaisseurs[k] > 1
-                     ? polices::epaisseur(trait.epaisseurs[k], police)
-                     : std::to_string(trait.epaisseurs[k])) +
+                (style.epaisseur > 0
+                     ? EcrivainScilab::exact(style.epaisseur)
+                     : polices::trait(trait.epaisseurs[k], police)) +
                 ";");
         if (style.tirets != Tirets::plein) {
             e.ligne(h + ".line_style=" +
@@ -180,21 +178,12 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f,
     const Legende coin =
         modele::coinDeLegende(f, tracees, avecBornes ? &b : nullptr);
     if (coin != Legende::aucune && !dessinees.empty()) {
-        e.ligne("_l=emptystr(" + std::to_string(dessinees.size()) + ",1);");
-        for (std::size_t j = 0; j < dessinees.size(); ++j) {
-            e.affecterPropriete("_l(" + std::to_string(j + 1) + ")",
-                                texteAffiche(f.courbes[dessinees[j]].legende));
+        std::vector<std::string> textes;
+        for (const std::size_t k : dessinees) {
+            textes.push_back(f.courbes[k].legende);
         }
-        // The position always given: a lone entry equal to a position's
-        // name would be read as the position.
-        const std::string legende = std::string("legend(_h,_l,\"") +
-                                    panneau::positionDeLegende(coin) + "\");";
-        if (police.parDefaut) {
-            e.ligne(legende);
-        } else {
-            e.ligne("_g=" + legende);
-            polices::legende(e, "_g", police);
-        }
+        panneau::legende(e, "_h", textes, panneau::positionDeLegende(coin),
+                         police);
     }
     panneau::textes(e, f.titre, f.axeX, f.axeY);
     if (avecBornes) {

@@ -1,12 +1,12 @@
 // The Scilab of a figure of curves in space (DessinCourbes3D.h).
 #include "scilab/DessinCourbes3D.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
 
 #include "modele/Echelle.h"
+#include "modele/Epaisseur.h"
 #include "modele/Palette.h"
 #include "modele/Police.h"
 #include "modele/Tracable.h"
@@ -55,18 +55,18 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes3D& f,
     e.ligne("try");
     e.entrer();
     polices::axes(e, "_a", police);
-    const double epaisseur = points > limites().pointsEnTraitEpais ? 1 : 2;
+    const std::string epaisseur =
+        polices::trait(modele::epaisseurCommune(points, limites()), police);
+    std::vector<std::string> textes;
     bool legendes = false;
     for (std::size_t k = 0; k < f.courbes.size(); ++k) {
         e.ligne("_x=" + inventaire.lu(k, Role::x) + ";");
         e.ligne("_y=" + inventaire.lu(k, Role::y) + ";");
         e.ligne("_z=" + inventaire.lu(k, Role::z) + ";");
         const std::size_t n = f.courbes[k].x.size();
-        const std::size_t budget = limites().pointsEn3D;
-        if (points > budget && n > 2) {
-            // Its share of the points drawn, spread evenly, the first and
-            // the last among them.
-            const std::size_t m = std::max<std::size_t>(2, budget * n / points);
+        const std::size_t m = modele::pointsTraces(n, points, limites());
+        if (m < n) {
+            // Its share, spread evenly, the first and the last among them.
             e.ligne("_i=unique(round(linspace(1," + std::to_string(n) + "," +
                     std::to_string(m) + ")));");
             e.ligne("_x=_x(_i);");
@@ -77,14 +77,11 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes3D& f,
         e.ligne("param3d(_x(_m),_y(_m),_z(_m));");
         const std::string h = "_h(" + std::to_string(k + 1) + ")";
         e.ligne(h + "=gce();");
-        const modele::Rvb c = modele::couleurDeCourbe(k);
-        e.ligne(h + ".foreground=color(" + std::to_string(c.r) + "," +
-                std::to_string(c.g) + "," + std::to_string(c.b) + ");");
-        e.ligne(h + ".thickness=" +
-                (epaisseur > 1 ? polices::epaisseur(epaisseur, police)
-                               : std::string("1")) +
-                ";");
-        legendes |= !f.courbes[k].legende.empty();
+        e.ligne(h + ".foreground=" +
+                panneau::couleur(modele::couleurDeCourbe(k)) + ";");
+        e.ligne(h + ".thickness=" + epaisseur + ";");
+        textes.push_back(f.courbes[k].legende);
+        legendes |= !textes.back().empty();
     }
     e.ligne("_a.data_bounds=[" + EcrivainScilab::exact(x0) + "," +
             EcrivainScilab::exact(y0) + "," + EcrivainScilab::exact(z0) + ";" +
@@ -95,13 +92,7 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes3D& f,
                 EcrivainScilab::exact(f.theta) + "];");
     }
     if (legendes) {
-        e.ligne("_l=emptystr(" + std::to_string(f.courbes.size()) + ",1);");
-        for (std::size_t k = 0; k < f.courbes.size(); ++k) {
-            e.affecterPropriete("_l(" + std::to_string(k + 1) + ")",
-                                texteAffiche(f.courbes[k].legende));
-        }
-        e.ligne("_g=legend(_h,_l,\"in_upper_right\");");
-        polices::legende(e, "_g", police);
+        panneau::legende(e, "_h", textes, "in_upper_right", police);
     }
     panneau::textes(e, f.titre, f.axeX, f.axeY, f.axeZ);
     e.sortir();

@@ -8,6 +8,15 @@
 namespace scilab {
 namespace {
 
+// A curve's x then y (1 x n each) as element's, its struct of fields x
+// and y.
+void ajouterCourbe(Inventaire& inventaire, std::size_t element,
+                   const modele::Courbe& c) {
+    inventaire.ajouter(element, Role::x, 1, c.x.size(), &c.x);
+    inventaire.ajouter(element, Role::y, 1, c.y.size(), &c.y);
+    inventaire.nommer(c.nom);
+}
+
 Inventaire deChamps(const std::vector<modele::Champ>& champs) {
     Inventaire inventaire;
     for (std::size_t k = 0; k < champs.size(); ++k) {
@@ -73,10 +82,7 @@ std::size_t Inventaire::nombreDeDoubles() const {
 Inventaire inventaire(const modele::FigureCourbes& f) {
     Inventaire inventaire;
     for (std::size_t k = 0; k < f.courbes.size(); ++k) {
-        const modele::Courbe& c = f.courbes[k];
-        inventaire.ajouter(k, Role::x, 1, c.x.size(), &c.x);
-        inventaire.ajouter(k, Role::y, 1, c.y.size(), &c.y);
-        inventaire.nommer(c.nom);
+        ajouterCourbe(inventaire, k, f.courbes[k]);
     }
     return inventaire;
 }
@@ -85,11 +91,7 @@ Inventaire inventaire(const modele::FigureChamps& f) {
     Inventaire inventaire = deChamps(f.champs);
     // Then the curves over the panels, as a figure of curves' own.
     for (std::size_t k = 0; k < f.courbes.size(); ++k) {
-        const modele::Courbe& c = f.courbes[k].courbe;
-        const std::size_t element = f.champs.size() + k;
-        inventaire.ajouter(element, Role::x, 1, c.x.size(), &c.x);
-        inventaire.ajouter(element, Role::y, 1, c.y.size(), &c.y);
-        inventaire.nommer(c.nom);
+        ajouterCourbe(inventaire, f.champs.size() + k, f.courbes[k].courbe);
     }
     return inventaire;
 }

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "scilab/Mathematiques.h"
+#include "scilab/Polices.h"
 
 namespace scilab::panneau {
 
@@ -76,6 +77,29 @@ void cadrer(EcrivainScilab& e, const modele::Bornes& b) {
             EcrivainScilab::exact(b.xmax) + "," +
             EcrivainScilab::exact(b.ymax) + "];");
     e.ligne("_a.tight_limits=\"on\";");
+}
+
+std::string couleur(const modele::Rvb& c) {
+    return "color(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," +
+           std::to_string(c.b) + ")";
+}
+
+void legende(EcrivainScilab& e, const std::string& poignees,
+             const std::vector<std::string>& textes, const char* position,
+             const modele::Police& police) {
+    e.ligne("_l=emptystr(" + std::to_string(textes.size()) + ",1);");
+    for (std::size_t j = 0; j < textes.size(); ++j) {
+        e.affecterPropriete("_l(" + std::to_string(j + 1) + ")",
+                            texteAffiche(textes[j]));
+    }
+    const std::string ligne =
+        "legend(" + poignees + ",_l,\"" + position + "\");";
+    if (police.parDefaut) {
+        e.ligne(ligne);
+    } else {
+        e.ligne("_g=" + ligne);
+        polices::legende(e, "_g", police);
+    }
 }
 
 const char* positionDeLegende(Legende coin) {

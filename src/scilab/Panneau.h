@@ -7,9 +7,12 @@
 #include <foncnum/Figure1D.h>
 
 #include <string>
+#include <vector>
 
 #include "modele/Courbes.h"
 #include "modele/Graduations.h"
+#include "modele/Palette.h"
+#include "modele/Police.h"
 #include "modele/Taille.h"
 #include "scilab/EcrivainScilab.h"
 
@@ -42,6 +45,16 @@ void cadrer(EcrivainScilab& e, const modele::Bornes& b);
 // Scilab's name of a legend's place (automatique taken for the upper
 // right).
 const char* positionDeLegende(Legende coin);
+
+// Scilab's colour of those parts of 255: color(r,g,b).
+std::string couleur(const modele::Rvb& c);
+
+// The legend of the curves whose handles are poignees ("_h"), one text
+// each, at position (always given: a lone entry equal to a position's name
+// would be read as the position), in the picture's font.
+void legende(EcrivainScilab& e, const std::string& poignees,
+             const std::vector<std::string>& textes, const char* position,
+             const modele::Police& police);
 
 // An axis's ticks as the model chose them (propriete: "_a.x_ticks"...),
 // drawn as given, or at fonction of their values ("log10": on an axis of

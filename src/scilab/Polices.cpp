@@ -57,4 +57,8 @@ std::string epaisseur(double pixels, const modele::Police& p) {
     return EcrivainScilab::exact(arrondi(pixels * p.lignes));
 }
 
+std::string trait(int pixels, const modele::Police& p) {
+    return pixels > 1 ? epaisseur(pixels, p) : std::to_string(pixels);
+}
+
 }  // namespace scilab::polices

@@ -22,11 +22,13 @@ void axes(EcrivainScilab& e, const std::string& a, const modele::Police& p);
 
 // The font size of the legend g (a legend draws a fractional size as its
 // whole part unless told).
-void legende(EcrivainScilab& e, const std::string& g,
-             const modele::Police& p);
+void legende(EcrivainScilab& e, const std::string& g, const modele::Police& p);
 
 // A line's thickness, given at the language's size, on a picture of p.
 std::string epaisseur(double pixels, const modele::Police& p);
+// A curve's: widened as epaisseur when thick, 1 when thin (thin for its
+// cost, which widening would bring back).
+std::string trait(int pixels, const modele::Police& p);
 
 }  // namespace scilab::polices
 
