@@ -15,12 +15,7 @@ exporter=$2
 source "$(dirname "$0")/support/scilab_graphique.sh"
 if ! convert -version 2>/dev/null | grep -q ImageMagick ||
     ! command -v identify >/dev/null; then
-    if [[ ${FONCNUM_REQUIRE_SCILAB:-} == 1 ]]; then
-        echo "ImageMagick not found, and FONCNUM_REQUIRE_SCILAB=1" >&2
-        exit 1
-    fi
-    echo "skipped: ImageMagick not found (apt-get install scilab-cli scilab xvfb xauth x11-utils imagemagick ghostscript poppler-utils libxml2-utils)"
-    exit 77
+    outilManquant ImageMagick imagemagick
 fi
 
 dossier=$(mktemp -d)

@@ -16,14 +16,8 @@ exporter=$2
 # shellcheck source=support/scilab_graphique.sh
 source "$(dirname "$0")/support/scilab_graphique.sh"
 for commande in gs pdftotext xmllint identify; do
-    if ! command -v "$commande" >/dev/null; then
-        if [[ ${FONCNUM_REQUIRE_SCILAB:-} == 1 ]]; then
-            echo "$commande not found, and FONCNUM_REQUIRE_SCILAB=1" >&2
-            exit 1
-        fi
-        echo "skipped: $commande not found (apt-get install ghostscript poppler-utils libxml2-utils imagemagick)"
-        exit 77
-    fi
+    command -v "$commande" >/dev/null ||
+        outilManquant "$commande" "ghostscript poppler-utils libxml2-utils imagemagick"
 done
 
 dossier=$(mktemp -d)

@@ -162,7 +162,7 @@ dessin() {
 # leave elsewhere is reset before the next one. Each picture's lines in
 # Scilab's output begin after a line of its own.
 ecrireScriptDeRendu() {
-    local k
+    local k mode
     for ((k = $1; k < n; k++)); do
         cat <<SCE
 clear; clearglobal(); if winsid() <> [] then close(winsid()); end; sdf(); sda(); funcprot(1);
@@ -172,7 +172,8 @@ function _foncnum_e = _foncnum_executer(_foncnum_s)
     _foncnum_e = exec(_foncnum_s, "errcatch", -1);
 endfunction
 SCE
-        if [[ $(dessin "$k") == gif ]]; then
+        mode=$(dessin "$k")
+        if [[ $mode == gif ]]; then
             cat <<SCE
 mkdir(getenv("FONCNUM_RENDU_TRAVAIL") + "/$k");
 driver("png");
@@ -191,8 +192,8 @@ _foncnum_e = _foncnum_executer(getenv("FONCNUM_RENDU_SCRIPT_$k"));
 SCE
         else
             cat <<SCE
-driver("$(dessin "$k")");
-xinit(getenv("FONCNUM_RENDU_TRAVAIL") + "/$k.$(dessin "$k")");
+driver("$mode");
+xinit(getenv("FONCNUM_RENDU_TRAVAIL") + "/$k.$mode");
 _foncnum_e = _foncnum_executer(getenv("FONCNUM_RENDU_SCRIPT_$k"));
 SCE
         fi
@@ -205,7 +206,7 @@ elseif winsid() == [] then
     _foncnum_e = 2;
 end
 SCE
-        if [[ $(dessin "$k") == gif ]]; then
+        if [[ $mode == gif ]]; then
             cat <<SCE
 if _foncnum_e == 0 then
     if FONCNUM_RENDU_ATTENTES == [] then
@@ -282,12 +283,16 @@ lancer() {
     done
 }
 
-# The lines Scilab wrote for picture $1, Java's own notices left out;
-# those before the first picture's are its start's, said with the first.
+# The lines Scilab wrote for picture $1, Java's own notices left out
+# (those before the first picture's are its start's, said with the
+# first), then what finishing it printed.
 lignes() {
-    awk -v debut="foncnum-rendu: picture $1" -v dedans=$((premieres[$1] == $1)) '
-        /^foncnum-rendu: picture [0-9]+$/ { dedans = ($0 == debut); next }
-        dedans && !/^Picked up _JAVA_OPTIONS/' "$temporaire/$1.log" | tail -n 20
+    {
+        awk -v debut="foncnum-rendu: picture $1" -v dedans=$((premieres[$1] == $1)) '
+            /^foncnum-rendu: picture [0-9]+$/ { dedans = ($0 == debut); next }
+            dedans && !/^Picked up _JAVA_OPTIONS/' "$temporaire/lancement${premieres[$1]}.log"
+        cat "$temporaire/$1.sortie" 2>/dev/null
+    } | tail -n 20
 }
 
 # Without the two Mesa variables Java's OpenGL layer hangs: hence the
@@ -299,8 +304,8 @@ premiere=0
 essais=0
 while ((premiere < n)); do
     lancer "$premiere"
+    cp "$temporaire/log" "$temporaire/lancement$premiere.log"
     for ((k = premiere; k <= suivante && k < n; k++)); do
-        cp "$temporaire/log" "$temporaire/$k.log"
         premieres[k]=$premiere
     done
     if ((suivante == n)); then
@@ -332,12 +337,12 @@ finir() {
         if ((echelle > 1)); then
             gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=png16m \
                 -r$((72 * echelle)) -dTextAlphaBits=4 -dGraphicsAlphaBits=4 \
-                -sOutputFile="$image.png" "$image.eps" >>"$image.log" 2>&1 || return 1
+                -sOutputFile="$image.png" "$image.eps" >>"$image.sortie" 2>&1 || return 1
         fi
         ;;
     pdf)
         gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=pdfwrite \
-            -sOutputFile="$image.pdf" "$image.eps" >>"$image.log" 2>&1 || return 1
+            -sOutputFile="$image.pdf" "$image.eps" >>"$image.sortie" 2>&1 || return 1
         ;;
     gif)
         # One frame per wait, each held as long, in hundredths of a
@@ -350,7 +355,7 @@ finir() {
         done <"$image/attentes"
         ((i > 0)) || return 1
         convert -loop 0 "${arguments[@]}" +dither -colors 256 "$image.gif" \
-            >>"$image.log" 2>&1 || return 1
+            >>"$image.sortie" 2>&1 || return 1
         ;;
     esac
     [[ -s $image.${formats[k]} ]]

@@ -86,12 +86,18 @@ if ! command -v xvfb-run >/dev/null || ! command -v scilab >/dev/null; then
     exit 0
 fi
 rendu=$racine/tools/foncnum-rendu.sh
-dessin() {  # script, picture (dessin.png unless given)
+chronometrer() {  # command...: the seconds it took, its output left out
     local debut fin
     debut=$(date +%s.%N)
-    "$rendu" "$1" "${2:-dessin.png}" >/dev/null
+    "$@" >/dev/null
     fin=$(date +%s.%N)
     echo "$debut $fin" | awk '{printf "%.2f", $2 - $1}'
+}
+duree_rendu() {  # arguments of the render command
+    chronometrer "$rendu" "$@"
+}
+dessin() {  # script, picture (dessin.png unless given)
+    duree_rendu "$1" "${2:-dessin.png}"
 }
 echo
 echo "| figure | size | drawn (s) | the smallest (s) | ratio |"
@@ -120,13 +126,6 @@ tableau --helice-bin 10 10000 100000 1000000
 
 # The render command's own cost: one picture of a 10-point curve, ten in
 # one start, and that curve in each format.
-duree_rendu() {  # arguments of the render command
-    local debut fin
-    debut=$(date +%s.%N)
-    "$rendu" "$@" >/dev/null
-    fin=$(date +%s.%N)
-    echo "$debut $fin" | awk '{printf "%.2f", $2 - $1}'
-}
 "$export_" --figure-bin 10 petit.sci >/dev/null
 "$export_" --rapport 10 rapport.sci >/dev/null
 seul=$(duree_rendu petit.sci seul.png)
@@ -192,10 +191,7 @@ def etat(k):
 
 FuncAnimation(figure, etat, frames=100).save(sys.argv[1], writer=PillowWriter(fps=25))
 PY
-        debut=$(date +%s.%N)
-        "$python" bosse.py bosse-mpl.gif
-        fin=$(date +%s.%N)
-        pair=$(echo "$debut $fin" | awk '{printf "%.2f", $2 - $1}')
+        pair=$(chronometrer "$python" bosse.py bosse-mpl.gif)
         echo "| animation, GIF, 1,000 points | 100 frames | $t | matplotlib (Pillow): $pair | $(echo "$t $pair" | awk '{printf "%.2f", $1 / $2}') |"
     else
         echo "| animation, GIF, 1,000 points | 100 frames | $t | matplotlib not found (apt-get install python3-matplotlib) | |"
