@@ -205,8 +205,8 @@ TEST_F(ScilabGraphique, FlechesSurDesNoeudsChoisis) {
 }
 
 // Each panel as asked: a map of cells (Matplot) with its colour bar, a
-// surface (Plot3d), contour lines; the maps on one scale; 128 colours;
-// titles and labels.
+// surface (Fac3d), contour lines; the maps on one scale; 128 colours,
+// then black and white; titles and labels.
 TEST_F(ScilabGraphique, PanneauxDUnChamp) {
     const Grille1D x(0.0, 1.0, 11), y(0.0, 2.0, 5);
     const FoncNum2D u(&x, &y, [](double a, double b) { return a * b; });
@@ -243,7 +243,7 @@ TEST_F(ScilabGraphique, PanneauxDUnChamp) {
         "  mprintf(\"AXES %s|%s|%s|%s|%s;\\n\", a.title.text, a.x_label.text, "
         "a.y_label.text, a.z_label.text, t);\n"
         "end\n");
-    EXPECT_EQ(lu.at("COULEURS"), "128");
+    EXPECT_EQ(lu.at("COULEURS"), "130");
     EXPECT_EQ(lu.at("NOM"), "Chaleur");
     const std::string axes = lu.at("AXES");
     const std::string attendu =
@@ -251,7 +251,7 @@ TEST_F(ScilabGraphique, PanneauxDUnChamp) {
         "||||Matplot;"
         "exacte|x|t|u|Matplot;"
         "||||Matplot;"
-        "surface|x|t|u|Plot3d;"
+        "surface|x|t|u|Fac3d;"
         "niveaux|x|t|u|Polyline";
     EXPECT_EQ(axes.substr(0, attendu.size()), attendu)
         << "one panel a field, a colour bar beside each map";
@@ -480,7 +480,7 @@ TEST_F(ScilabGraphique, ZonesEntreLesNiveaux) {
         "mprintf(\"POSITIONS %s\\n\", strcat(string(b.y_ticks.locations'), "
         "\" \"));\n"
         "mprintf(\"ETIQUETTES %s\\n\", strcat(b.y_ticks.labels', \" \"));\n");
-    EXPECT_EQ(lu.at("COULEURS"), "133 T");
+    EXPECT_EQ(lu.at("COULEURS"), "135 T");
     EXPECT_EQ(lu.at("BARRE"), "0 5");
     EXPECT_EQ(lu.at("BANDES"), "133 132 131 130 129");
     EXPECT_EQ(lu.at("POSITIONS"), "1 2 3 4");
@@ -550,13 +550,13 @@ TEST_F(ScilabGraphique, ArrondiSousZeroSequentielDepuisZero) {
             EXPECT_EQ(lu.at("BARRE"), "-0.0005,0.0005;");
             // -1.2e-16 in band 64 of 128 past the sequential 128.
             EXPECT_EQ(lu.at("CARTE"), "192,256;");
-            EXPECT_EQ(lu.at("COULEURS"), "256");
+            EXPECT_EQ(lu.at("COULEURS"), "258");
         } else {
             EXPECT_EQ(lu.at("BARRE"), "0,0.0005;");
             // Its ticks in plain decimals, never "1e-04".
             EXPECT_EQ(lu.at("TICKS"), "0 0.0001 0.0002 0.0003 0.0004 0.0005");
             EXPECT_EQ(lu.at("CARTE"), "1,128;");
-            EXPECT_EQ(lu.at("COULEURS"), "128");
+            EXPECT_EQ(lu.at("COULEURS"), "130");
         }
     }
 }
@@ -572,12 +572,15 @@ TEST_F(ScilabGraphique, NiveauxLisiblesSurLaCarte) {
     Figure2D figure;
     figure.ajouter(u, "n", "n", Rendu2D::niveaux);
     figure.ajouter(u, "c", "c", Rendu2D::carteEtNiveaux);
+    // A curve over the first panel adds its colour to the colour map
+    // before the second panel is drawn: black and white stay so.
+    figure.ajouterCourbe("n", {0.1, 0.9}, {0.1, 0.9}, "t", "t");
     const std::string script = dossier / "niveaux.sci";
     capturer([&] { ASSERT_TRUE(figure.exportScilab(script)); });
     const auto lu = executer(
         "exec(" + litteral(script) +
         ", -1);\n"
-        "f = gcf(); n = size(f.color_map, 1);\n"
+        "f = gcf(); cm = [f.color_map; 0 0 0; 1 1 1];\n"
         "for a = f.children'\n"
         "  if a.title.text == \"\" then continue; end\n"
         "  b = zeros(0, 4); p = []; remplies = 0;\n"
@@ -588,7 +591,7 @@ TEST_F(ScilabGraphique, NiveauxLisiblesSurLaCarte) {
         ":))];\n"
         "      remplies = remplies + bool2s(e.fill_mode == \"on\");\n"
         "    elseif e.type == \"Polyline\" then\n"
-        "      p = [p; e.thickness, e.foreground];\n"
+        "      p = [p; e.thickness, sum(cm(e.foreground, :))];\n"
         "    end\n"
         "  end\n"
         "  k = 0;\n"
@@ -600,8 +603,8 @@ TEST_F(ScilabGraphique, NiveauxLisiblesSurLaCarte) {
         "    end\n"
         "  end\n"
         "  mprintf(\"%s %d %d %d %d %d\\n\", a.title.text, size(b, 1), k, "
-        "remplies, size(find(p(:, 1) == 3 & p(:, 2) == n + 2), \"*\"), "
-        "size(find(p(:, 1) == 1 & p(:, 2) == n + 1), \"*\"));\n"
+        "remplies, size(find(p(:, 1) == 3 & p(:, 2) == 3), \"*\"), "
+        "size(find(p(:, 1) == 1 & p(:, 2) == 0), \"*\"));\n"
         "end\n");
     // labels, overlapping pairs, filled labels, white wide and black lines
     for (const char* panneau : {"n", "c"}) {
@@ -857,7 +860,7 @@ TEST_F(ScilabGraphique, CarteCelluleParCellule) {
     EXPECT_EQ(lu.at("BARRE"), "0.5 1.5 -3 3") << "the colour bar's scale";
     EXPECT_EQ(lu.at("BANDES"), "129 256");
     // White on both sides of 0, blue below and red above.
-    EXPECT_EQ(lu.at("COULEURS"), "256 96 96 97 97 96 96 13 30 66 70 7 15");
+    EXPECT_EQ(lu.at("COULEURS"), "258 96 96 97 97 96 96 13 30 66 70 7 15");
     std::istringstream cellules(lu.at("CELLULES"));
     std::vector<int> couleurs;
     for (int c; cellules >> c;) couleurs.push_back(c);
@@ -897,10 +900,10 @@ TEST_F(ScilabGraphique, SurfaceDUnSousEnsemble) {
         "exec(" + litteral(script) +
         ", -1);\n"
         "e = gcf().children(1).children(1);\n"
-        "mprintf(\"X %d %.17g %.17g\\n\", size(e.data.x, \"*\"), e.data.x(1), "
-        "e.data.x($));\n"
-        "mprintf(\"Y %d\\n\", size(e.data.y, \"*\"));\n"
-        "mprintf(\"Z %.17g %.17g\\n\", e.data.z(1, 1), e.data.z($, $));\n"
+        "ux = unique(e.data.x); uy = unique(e.data.y);\n"
+        "mprintf(\"X %d %.17g %.17g\\n\", size(ux, \"*\"), ux(1), ux($));\n"
+        "mprintf(\"Y %d\\n\", size(uy, \"*\"));\n"
+        "mprintf(\"Z %.17g %.17g\\n\", min(e.data.z), max(e.data.z));\n"
         "mprintf(\"MAILLAGE %d\\n\", e.color_mode);\n"
         "mprintf(\"STRUCT %d %d %.17g\\n\", size(s.z, 1), size(s.z, 2), "
         "s.z(51, 4));\n");
@@ -948,14 +951,14 @@ TEST_F(ScilabGraphique, NoeudsQuelconquesALeurPlace) {
         "end\n"
         "mprintf(\"LIGNES %s\\n\", strcat(gsort(l, \"g\", \"i\"), \" \"));\n"
         "s = f.children(1).children(1);\n"
-        "mprintf(\"SURFACE %s / %s\\n\", strcat(string(s.data.x'), \" \"), "
-        "strcat(string(s.data.y'), \" \"));\n");
+        "mprintf(\"SURFACE %s / %s\\n\", strcat(string(unique(s.data.x)'), "
+        "\" \"), strcat(string(unique(s.data.y)'), \" \"));\n");
     EXPECT_EQ(lu.at("RECT"), "-0.5 3 9 10.5") << "half the end gaps beyond";
     EXPECT_EQ(lu.at("LIGNES"),
               "0.5:0.5 1.5:1.5 1:1 2.5:2.5 2:2 3.5:3.5 3:3 4.5:4.5 4:4 "
               "5.5:5.5 5:5 6.5:6.5 6:6")
         << "sorted as texts";
-    EXPECT_EQ(lu.at("SURFACE"), "0 1 3 7 / 10 9 5");
+    EXPECT_EQ(lu.at("SURFACE"), "0 1 3 7 / 5 9 10");
     std::istringstream taille(lu.at("TAILLE"));
     std::size_t lignes = 0, colonnes = 0;
     taille >> lignes >> colonnes;

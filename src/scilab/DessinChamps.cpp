@@ -342,11 +342,11 @@ end
 }
 
 // A regular subset of the rows and columns, the first and last among them;
-// without mesh lines once they would blacken it. In a figure with diverging
-// colours, whose maps share its colour map, its facets are coloured by its
-// bands of its scale's map.
+// without mesh lines once they would blacken it. Its facets are coloured by
+// its bands of its scale's map: plot3d1 would spread the surface over the
+// whole colour map, the other scales' colours, black and white included.
 void dessinerSurface(EcrivainScilab& e, const modele::Champ& c,
-                     const modele::EchelleDeCouleurs& echelle, int couleurs) {
+                     const modele::EchelleDeCouleurs& echelle) {
     const std::vector<std::size_t> i =
         modele::rangsTraces(c.x.size(), limites());
     const std::vector<std::size_t> j =
@@ -355,11 +355,6 @@ void dessinerSurface(EcrivainScilab& e, const modele::Champ& c,
     e.ligne("_j=" + indices(j) + ";");
     const bool maillage =
         i.size() <= modele::kRangsMailles && j.size() <= modele::kRangsMailles;
-    if (couleurs == modele::kCouleursParEchelle) {
-        e.ligne("plot3d1(_x(_i),_y(_j),_z(_i,_j));");
-        if (!maillage) e.ligne("gce().color_mode=-2;");
-        return;
-    }
     bandes(e, echelle);
     const int premiere = premiereCouleur(echelle);
     if (premiere != 1) {
@@ -583,7 +578,7 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
             dessinerBarre(e, echelle, police);
             break;
         case Rendu2D::surface:
-            dessinerSurface(e, c, echelle, couleurs);
+            dessinerSurface(e, c, echelle);
             cadrerLaSurface(e, c);
             break;
         case Rendu2D::zones: {
@@ -620,7 +615,9 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
 
 // The figure's colour map: perceptually ordered, rising steadily in
 // lightness, never the default map of 32 colours; then, for a figure with
-// diverging maps (couleurs twice as many), the diverging map from -1 to 1.
+// diverging maps (couleurs twice as many), the diverging map from -1 to 1;
+// each filled panel's bands; black and white last. Scilab's own black and
+// white past the map would move: a curve's colour is added to the map.
 void palette(EcrivainScilab& e, int couleurs,
              const std::vector<std::size_t>& zones) {
     const std::string n = std::to_string(modele::kCouleursParEchelle);
@@ -628,10 +625,9 @@ void palette(EcrivainScilab& e, int couleurs,
     for (const std::size_t z : zones) {
         bandes += ";parulacolormap(" + std::to_string(z) + ")";
     }
+    bandes += ";0,0,0;1,1,1";
     if (couleurs == modele::kCouleursParEchelle) {
-        e.ligne(bandes.empty() ? "_fig.color_map=parulacolormap(" + n + ");"
-                               : "_fig.color_map=[parulacolormap(" + n + ")" +
-                                     bandes + "];");
+        e.ligne("_fig.color_map=[parulacolormap(" + n + ")" + bandes + "];");
         return;
     }
     const std::string milieu = EcrivainScilab::exact(modele::kMilieuDivergent);

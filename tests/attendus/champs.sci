@@ -75,7 +75,7 @@ if %t then
       _fig.anti_aliasing="4x";
       _rang=((1:128)'-64.5)/63.5;
       _blanc=ones(128,1)*[0.97,0.97,0.97];
-      _fig.color_map=[parulacolormap(128);_blanc+max(-_rang,0)*([0.13,0.3,0.66]-0.97)+max(_rang,0)*([0.7,0.07,0.15]-0.97)];
+      _fig.color_map=[parulacolormap(128);_blanc+max(-_rang,0)*([0.13,0.3,0.66]-0.97)+max(_rang,0)*([0.7,0.07,0.15]-0.97);0,0,0;1,1,1];
       _t="Champs";
       _fig.figure_name=_t;
       subplot(2,3,1);

@@ -63,7 +63,7 @@ if %t then
       _fig.anti_aliasing="4x";
       _rang=((1:128)'-64.5)/63.5;
       _blanc=ones(128,1)*[0.97,0.97,0.97];
-      _fig.color_map=[parulacolormap(128);_blanc+max(-_rang,0)*([0.13,0.3,0.66]-0.97)+max(_rang,0)*([0.7,0.07,0.15]-0.97);parulacolormap(2);parulacolormap(11)];
+      _fig.color_map=[parulacolormap(128);_blanc+max(-_rang,0)*([0.13,0.3,0.66]-0.97)+max(_rang,0)*([0.7,0.07,0.15]-0.97);parulacolormap(2);parulacolormap(11);0,0,0;1,1,1];
       subplot(1,3,1);
       _a=gca();
       _x=_d(1);
