@@ -75,7 +75,8 @@ TEST(Figure2D, DonneesEnOrdreDesColonnesEchelleCommuneNiveaux) {
     // The cells centred on the nodes: x from 0 to 2 by 1, y 0 and 1.
     EXPECT_TRUE(
         contient(script, "Matplot1(_c(:,$:-1:1)',[-0.5,-0.5,2.5,1.5]);"));
-    EXPECT_TRUE(contient(script, "_fig.color_map=parulacolormap(128);"));
+    EXPECT_TRUE(
+        contient(script, "_fig.color_map=[parulacolormap(128);0,0,0;1,1,1];"));
     EXPECT_TRUE(contient(script, "_z(isinf(_z))=%nan;"));
     EXPECT_TRUE(contient(
         script, "contour2d(_x,_y,_z,[ 1.5 2 2.5 3 3.5 4 4.5 5 5.5 ]);"));
