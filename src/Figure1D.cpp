@@ -5,12 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "ContenusDesFigures.h"
 #include "exports/Exports.h"
 #include "modele/Courbes.h"
-
-struct Figure1D::Contenu {
-    modele::FigureCourbes figure;
-};
 
 namespace {
 

@@ -3,12 +3,9 @@
 
 #include <utility>
 
+#include "ContenusDesFigures.h"
 #include "exports/Exports.h"
 #include "modele/Champs.h"
-
-struct Figure2D::Contenu {
-    modele::FigureChamps figure;
-};
 
 namespace {
 

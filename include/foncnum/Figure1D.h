@@ -172,6 +172,8 @@ class Figure1D {
     [[nodiscard]] bool exportScilabBin(const std::string& nomScript) const;
 
   private:
+    // A window holds figures, and reads their content.
+    friend class Planche;
     struct Contenu;
     // The content to change, this figure's own (ContenuPartage): an empty
     // figure, moved-from ones included, holds none.

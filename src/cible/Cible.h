@@ -15,6 +15,7 @@
 #include "modele/Courbes.h"
 #include "modele/Courbes3D.h"
 #include "modele/Limites.h"
+#include "modele/Planches.h"
 
 namespace cible {
 
@@ -43,6 +44,8 @@ class Cible {
                         const modele::FigureAnimation& f) const = 0;
     virtual void script(std::ostream& sortie,
                         const modele::FigureCourbes3D& f) const = 0;
+    virtual void script(std::ostream& sortie,
+                        const modele::FigurePlanche& f) const = 0;
     // The same script reading its doubles from the data file nomBinaire
     // beside it, which holds donnees(f) in order, then the mark.
     virtual void chargeur(std::ostream& sortie, const modele::FigureCourbes& f,
@@ -59,6 +62,9 @@ class Cible {
                           const modele::FigureCourbes3D& f,
                           const fichiers::MarqueDonnees& marque,
                           const std::string& nomBinaire) const = 0;
+    virtual void chargeur(std::ostream& sortie, const modele::FigurePlanche& f,
+                          const fichiers::MarqueDonnees& marque,
+                          const std::string& nomBinaire) const = 0;
     // The arrays of doubles that loader reads, in order.
     virtual std::vector<const std::vector<double>*> donnees(
         const modele::FigureCourbes& f) const = 0;
@@ -68,6 +74,8 @@ class Cible {
         const modele::FigureAnimation& f) const = 0;
     virtual std::vector<const std::vector<double>*> donnees(
         const modele::FigureCourbes3D& f) const = 0;
+    virtual std::vector<const std::vector<double>*> donnees(
+        const modele::FigurePlanche& f) const = 0;
 
     // One sampled function: its points and values in a short script, each
     // number with six significant digits; or a loader of n points then n

@@ -99,6 +99,8 @@ template bool scriptEtBinaire(const modele::FigureChamps&, const std::string&);
 template bool script(const modele::FigureAnimation&, const std::string&);
 template bool scriptEtBinaire(const modele::FigureAnimation&,
                               const std::string&);
+template bool script(const modele::FigurePlanche&, const std::string&);
+template bool scriptEtBinaire(const modele::FigurePlanche&, const std::string&);
 template bool script(const modele::FigureCourbes3D&, const std::string&);
 template bool scriptEtBinaire(const modele::FigureCourbes3D&,
                               const std::string&);

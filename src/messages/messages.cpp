@@ -79,6 +79,10 @@ void figureVide(Element element) {
                      : "figure vide : aucun champ \xE0 tracer !");
 }
 
+void plancheVide() {
+    erreurExport("planche vide : aucune figure \xE0 tracer !");
+}
+
 void nomInvalide(Element element, const std::string& nom) {
     erreurExport(std::string("nom de ") + nomDe(element) +
                  " invalide : " + cite(nom) +

@@ -69,6 +69,8 @@ void fichierFini();
 // Figures refused before any file is written: the text and a line end on
 // standard error, naming the curve or field at fault.
 void figureVide(Element element);
+// A window of figures to which no figure was added.
+void plancheVide();
 void nomInvalide(Element element, const std::string& nom);
 void nomReserve(Element element, const std::string& nom);
 void nomTropLong(Element element, const std::string& nom,

@@ -13,10 +13,8 @@ namespace {
 
 bool omis(double v, bool log) { return std::isinf(v) || (log && v <= 0); }
 
-}  // namespace
-
-void direOmissions(const FigureCourbes& f, const Limites& limites) {
-    if (!f.dessin) return;
+// A figure's omissions, whether or not it is drawn on its own.
+void omissionsDesCourbes(const FigureCourbes& f, const Limites& limites) {
     const CourbesTracees tracees = courbesTracees(f, limites);
     for (std::size_t k = 0; k < f.courbes.size(); ++k) {
         if (!tracees.tracees[k]) continue;
@@ -28,8 +26,6 @@ void direOmissions(const FigureCourbes& f, const Limites& limites) {
         if (n > 0) messages::pointsNonDessines(c.nom, n, c.x.size());
     }
 }
-
-namespace {
 
 // On a map's logarithmic scale, values not positive are left out too.
 void direOmissionsDesChamps(const std::vector<Champ>& champs) {
@@ -54,10 +50,7 @@ void direOmissionsDesChamps(const std::vector<Champ>& champs) {
     }
 }
 
-}  // namespace
-
-void direOmissions(const FigureChamps& f, const Limites&) {
-    if (!f.dessin) return;
+void omissionsDesChamps(const FigureChamps& f) {
     direOmissionsDesChamps(f.champs);
     for (const CourbeSurPanneau& s : f.courbes) {
         const Courbe& c = s.courbe;
@@ -66,6 +59,28 @@ void direOmissions(const FigureChamps& f, const Limites&) {
             n += std::isinf(c.x[i]) || std::isinf(c.y[i]);
         }
         if (n > 0) messages::pointsNonDessines(c.nom, n, c.x.size());
+    }
+}
+
+}  // namespace
+
+void direOmissions(const FigureCourbes& f, const Limites& limites) {
+    if (f.dessin) omissionsDesCourbes(f, limites);
+}
+
+void direOmissions(const FigureChamps& f, const Limites&) {
+    if (f.dessin) omissionsDesChamps(f);
+}
+
+// The window's dessin holds for its figures.
+void direOmissions(const FigurePlanche& f, const Limites& limites) {
+    if (!f.dessin) return;
+    for (const PartieDePlanche& p : f.parties) {
+        if (p.champs) {
+            omissionsDesChamps(*p.champs);
+        } else {
+            omissionsDesCourbes(*p.courbes, limites);
+        }
     }
 }
 

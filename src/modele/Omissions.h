@@ -8,6 +8,7 @@
 #include "modele/Courbes.h"
 #include "modele/Courbes3D.h"
 #include "modele/Limites.h"
+#include "modele/Planches.h"
 
 namespace modele {
 
@@ -21,6 +22,8 @@ void direOmissions(const FigureChamps& f, const Limites& limites);
 // An animation's fields, as a figure's: their infinite values, or none
 // finite.
 void direOmissions(const FigureAnimation& f, const Limites& limites);
+// A window's figures, as each figure's, when the window is drawn.
+void direOmissions(const FigurePlanche& f, const Limites& limites);
 // Curves in space: their points with an infinite coordinate.
 void direOmissions(const FigureCourbes3D& f, const Limites& limites);
 

@@ -295,4 +295,48 @@ bool acceptable(const FigureCourbes3D& f,
            tailleAcceptee(f.taille, f.police, limites);
 }
 
+bool acceptable(const FigurePlanche& f,
+                const std::vector<std::string>& reserves,
+                const Limites& limites) {
+    if (f.parties.empty()) {
+        messages::plancheVide();
+        return false;
+    }
+    struct Nom {
+        Element genre;
+        const std::string* nom;
+    };
+    std::vector<Nom> noms;
+    for (const PartieDePlanche& p : f.parties) {
+        if (p.champs) {
+            if (!acceptable(*p.champs, reserves, limites)) return false;
+            for (const Champ& c : p.champs->champs) {
+                noms.push_back({Element::champ, &c.nom});
+            }
+            for (const CourbeSurPanneau& c : p.champs->courbes) {
+                noms.push_back({Element::courbe, &c.courbe.nom});
+            }
+        } else {
+            if (!acceptable(*p.courbes, reserves, limites)) return false;
+            for (const Courbe& c : p.courbes->courbes) {
+                noms.push_back({Element::courbe, &c.nom});
+            }
+        }
+    }
+    for (std::size_t k = 0; k < noms.size(); ++k) {
+        for (std::size_t j = 0; j < k; ++j) {
+            if (*noms[j].nom == *noms[k].nom) {
+                messages::nomEnDouble(noms[k].genre, *noms[k].nom);
+                return false;
+            }
+        }
+    }
+    messages::Defaut defaut;
+    if (defautDe(f.titre, limites, defaut)) {
+        messages::titreInvalide(defaut);
+        return false;
+    }
+    return tailleAcceptee(f.taille, f.police, limites);
+}
+
 }  // namespace modele

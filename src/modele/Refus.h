@@ -13,6 +13,7 @@
 #include "modele/Courbes.h"
 #include "modele/Courbes3D.h"
 #include "modele/Limites.h"
+#include "modele/Planches.h"
 
 namespace modele {
 
@@ -38,6 +39,13 @@ bool acceptable(const FigureAnimation& f,
 // For curves in space, after the names: each curve's three lengths equal
 // and not zero; a finite view; the texts, size and font as a figure's.
 bool acceptable(const FigureCourbes3D& f,
+                const std::vector<std::string>& reserves,
+                const Limites& limites);
+
+// For a window of figures: at least one figure; each figure by its own
+// rules; no struct's name in two of them (every struct lands in the same
+// workspace); the window's title, size and font.
+bool acceptable(const FigurePlanche& f,
                 const std::vector<std::string>& reserves,
                 const Limites& limites);
 

@@ -525,26 +525,17 @@ champ(_x(_i),_y(_j),_fu,_fv);
     e.ligne("end");
 }
 
+// Field k's panel, the window's panel numero (from 1) of grid d.
 void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
                    const Inventaire& inventaire, std::size_t k,
-                   const modele::Disposition& d,
-                   const modele::EchelleDeCouleurs& echelle, int couleurs,
-                   int premiereZone) {
+                   const modele::Disposition& d, std::size_t numero,
+                   bool sousUnTitre, const modele::EchelleDeCouleurs& echelle,
+                   int couleurs, int premiereZone,
+                   const modele::Police& police) {
     const modele::Champ& c = f.champs[k];
-    const modele::Police police = modele::police(f.taille, f.police, limites());
-    e.ligne("subplot(" + std::to_string(d.rangees) + "," +
-            std::to_string(d.colonnes) + "," + std::to_string(k + 1) + ");");
-    e.ligne("_a=gca();");
+    panneau::sousPanneau(e, d, numero);
     polices::axes(e, "_a", police);
-    if (!f.titre.empty()) {
-        // Below the figure's title.
-        const std::string bande = EcrivainScilab::exact(modele::kBandeDuTitre);
-        const std::string reste =
-            EcrivainScilab::exact(1 - modele::kBandeDuTitre);
-        e.ligne("_a.axes_bounds=[_a.axes_bounds(1)," + bande +
-                "+_a.axes_bounds(2)*" + reste +
-                ",_a.axes_bounds(3),_a.axes_bounds(4)*" + reste + "];");
-    }
+    if (sousUnTitre) panneau::sousLeTitre(e);
     e.ligne("_x=" + inventaire.lu(k, Role::x) + ";");
     e.ligne("_y=" + inventaire.lu(k, Role::y) + ";");
     if (c.fleches) {
@@ -613,20 +604,46 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
     e.ligne("end");
 }
 
-// The figure's colour map: perceptually ordered, rising steadily in
-// lightness, never the default map of 32 colours; then, for a figure with
-// diverging maps (couleurs twice as many), the diverging map from -1 to 1;
-// each filled panel's bands; black and white last. Scilab's own black and
-// white past the map would move: a curve's colour is added to the map.
-void palette(EcrivainScilab& e, int couleurs,
-             const std::vector<std::size_t>& zones) {
+}  // namespace
+
+int PlanDeCouleurs::couleurs() const {
+    int n = rampes;
+    for (const std::size_t z : zones) n += static_cast<int>(z);
+    return n;
+}
+
+bool divergentes(const modele::FigureChamps& f) {
+    for (const modele::EchelleDeCouleurs& echelle :
+         modele::echelles(f, limites())) {
+        if (echelle.divergente) return true;
+    }
+    return false;
+}
+
+std::vector<int> reserverZones(PlanDeCouleurs& plan,
+                               const modele::FigureChamps& f) {
+    std::vector<int> premieres(f.champs.size(), 0);
+    for (std::size_t k = 0; k < f.champs.size(); ++k) {
+        if (f.champs[k].rendu != Rendu2D::zones) continue;
+        premieres[k] = plan.couleurs() + 1;
+        plan.zones.push_back(
+            modele::niveauxDuChamp(f, f.champs[k], limites()).size() + 1);
+    }
+    return premieres;
+}
+
+// Perceptually ordered, rising steadily in lightness, never the default
+// map of 32 colours; then the diverging map from -1 to 1; each filled
+// panel's bands; black and white last. Scilab's own black and white past
+// the map would move: a curve's colour is added to the map.
+void palette(EcrivainScilab& e, const PlanDeCouleurs& plan) {
     const std::string n = std::to_string(modele::kCouleursParEchelle);
     std::string bandes;
-    for (const std::size_t z : zones) {
+    for (const std::size_t z : plan.zones) {
         bandes += ";parulacolormap(" + std::to_string(z) + ")";
     }
     bandes += ";0,0,0;1,1,1";
-    if (couleurs == modele::kCouleursParEchelle) {
+    if (plan.rampes == modele::kCouleursParEchelle) {
         e.ligne("_fig.color_map=[parulacolormap(" + n + ")" + bandes + "];");
         return;
     }
@@ -645,69 +662,40 @@ void palette(EcrivainScilab& e, int couleurs,
             "];");
 }
 
-// The figure's title above the panels, in every picture, centred in an
-// axes of its own that shows nothing else.
-void titreDeFigure(EcrivainScilab& e, const std::string& titre,
-                   const modele::Police& police) {
-    e.ligne("_ta=newaxes();");
-    e.ligne("_ta.axes_bounds=[0,0,1," +
-            EcrivainScilab::exact(modele::kBandeDuTitre) + "];");
-    e.lignes(R"SCI(
-_ta.margins=[0,0,0,0];
-_ta.data_bounds=[0,0;1,1];
-_ta.axes_visible="off";
-_ta.filled="off";
-xstringb(0,0,"",1,1);
-_e=gce();
-)SCI");
-    e.affecterPropriete("_e.text", texteAffiche(titre));
-    e.ligne(
-        "_e.font_size=" +
-        (police.parDefaut ? std::string("3") : polices::taille(police.titre)) +
-        ";");
+void panneauxDeChamps(EcrivainScilab& e, const modele::FigureChamps& f,
+                      const Inventaire& inventaire, std::size_t premier,
+                      const modele::Disposition& d, bool sousUnTitre,
+                      const PlanDeCouleurs& plan,
+                      const std::vector<int>& premieres,
+                      const modele::Police& police) {
+    const std::vector<modele::EchelleDeCouleurs> echelles =
+        modele::echelles(f, limites());
+    for (std::size_t k = 0; k < f.champs.size(); ++k) {
+        dessinerChamp(e, f, inventaire, k, d, premier + k + 1, sousUnTitre,
+                      echelles[k], plan.couleurs(), premieres[k], police);
+    }
 }
-
-}  // namespace
 
 void dessiner(EcrivainScilab& e, const modele::FigureChamps& f,
               const Inventaire& inventaire) {
-    const std::vector<modele::EchelleDeCouleurs> echelles =
-        modele::echelles(f, limites());
-    int rampes = modele::kCouleursParEchelle;
-    for (const modele::EchelleDeCouleurs& echelle : echelles) {
-        if (echelle.divergente) rampes = 2 * modele::kCouleursParEchelle;
-    }
-    // After the scales' colours, each filled panel's, one per band.
-    int couleurs = rampes;
-    std::vector<int> premieres(f.champs.size(), 0);
-    std::vector<std::size_t> zones;
-    for (std::size_t k = 0; k < f.champs.size(); ++k) {
-        if (f.champs[k].rendu != Rendu2D::zones) continue;
-        premieres[k] = couleurs + 1;
-        zones.push_back(
-            modele::niveauxDuChamp(f, f.champs[k], limites()).size() + 1);
-        couleurs += static_cast<int>(zones.back());
-    }
+    PlanDeCouleurs plan;
+    if (divergentes(f)) plan.rampes = 2 * modele::kCouleursParEchelle;
+    const std::vector<int> premieres = reserverZones(plan, f);
     e.ligne("if getscilabmode()<>\"NWNI\" then");
     e.entrer();
     e.ligne("_fig=scf();");
     panneau::taille(e, "_fig", f.taille);
     // Smooth lines and text: nothing against the cost of a map's cells.
     e.ligne("_fig.anti_aliasing=\"4x\";");
-    palette(e, rampes, zones);
+    palette(e, plan);
     if (!f.titre.empty()) {
         e.affecterPropriete("_fig.figure_name", panneau::nomDeFenetre(f.titre));
     }
-    const modele::Disposition d =
-        modele::disposition(f.champs.size(), f.taille, limites());
-    for (std::size_t k = 0; k < f.champs.size(); ++k) {
-        dessinerChamp(e, f, inventaire, k, d, echelles[k], couleurs,
-                      premieres[k]);
-    }
-    if (!f.titre.empty()) {
-        titreDeFigure(e, f.titre,
-                      modele::police(f.taille, f.police, limites()));
-    }
+    const modele::Police police = modele::police(f.taille, f.police, limites());
+    panneauxDeChamps(e, f, inventaire, 0,
+                     modele::disposition(f.champs.size(), f.taille, limites()),
+                     !f.titre.empty(), plan, premieres, police);
+    if (!f.titre.empty()) panneau::titreAuDessus(e, f.titre, police);
     e.sortir();
     e.ligne("end");
 }

@@ -2,7 +2,13 @@
 #ifndef FONCNUM_SCILAB_DESSINCHAMPS_H
 #define FONCNUM_SCILAB_DESSINCHAMPS_H
 
+#include <cstddef>
+#include <vector>
+
 #include "modele/Champs.h"
+#include "modele/Disposition.h"
+#include "modele/Echelle.h"
+#include "modele/Police.h"
 #include "scilab/EcrivainScilab.h"
 #include "scilab/Inventaire.h"
 
@@ -12,6 +18,35 @@ namespace scilab {
 // panel per field from the list _d, the maps on one colour scale.
 void dessiner(EcrivainScilab& e, const modele::FigureChamps& f,
               const Inventaire& inventaire);
+
+// The colours of a window's colour map (_fig.color_map) for the figures of
+// fields it shows: the sequential map; the diverging one (rampes twice as
+// many) when one of them has a diverging map; each filled panel's bands,
+// one colour each, in the order reserved; black and white last.
+struct PlanDeCouleurs {
+    int rampes = modele::kCouleursParEchelle;
+    std::vector<std::size_t> zones;
+    // Every colour before black and white.
+    int couleurs() const;
+};
+
+// Whether one of f's maps or surfaces is diverging.
+bool divergentes(const modele::FigureChamps& f);
+// f's filled panels' bands reserved after plan's colours, once rampes is
+// known: each panel's first colour, 0 for the other panels.
+std::vector<int> reserverZones(PlanDeCouleurs& plan,
+                               const modele::FigureChamps& f);
+// _fig.color_map=...: every colour of the plan.
+void palette(EcrivainScilab& e, const PlanDeCouleurs& plan);
+// f's panels in the window _fig, as numbers premier + 1... of grid d,
+// below a title or not, coloured by plan (premieres from reserverZones),
+// in the picture's fonts; its maps on their own scales.
+void panneauxDeChamps(EcrivainScilab& e, const modele::FigureChamps& f,
+                      const Inventaire& inventaire, std::size_t premier,
+                      const modele::Disposition& d, bool sousUnTitre,
+                      const PlanDeCouleurs& plan,
+                      const std::vector<int>& premieres,
+                      const modele::Police& police);
 
 }  // namespace scilab
 

@@ -128,24 +128,16 @@ bool entieres(const modele::FigureCourbes& f,
 
 }  // namespace
 
-void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f,
-              const Inventaire& inventaire) {
+void panneauDeCourbes(EcrivainScilab& e, const modele::FigureCourbes& f,
+                      const Inventaire& inventaire,
+                      const modele::Police& police) {
     const std::string logflag =
         std::string("\"") + (f.logX ? "l" : "n") + (f.logY ? "l" : "n") + "\"";
-    e.ligne("if getscilabmode()<>\"NWNI\" then");
-    e.entrer();
-    e.ligne("scf();");
-    panneau::taille(e, "gcf()", f.taille);
-    // Smooth lines, which cost too much for long curves.
-    if (modele::trait(f, limites()).lisse)
-        e.ligne("gcf().anti_aliasing=\"4x\";");
-    e.ligne("_a=gca();");
     // The drawing caught, so that the structs are defined all the same.
     e.ligne("try");
     e.entrer();
     const modele::CourbesTracees tracees = modele::courbesTracees(f, limites());
     const modele::Trait trait = modele::trait(f, limites());
-    const modele::Police police = modele::police(f.taille, f.police, limites());
     // Before the legend, whose font the axes' would reset.
     polices::axes(e, "_a", police);
     std::vector<std::size_t> dessinees;
@@ -205,6 +197,20 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f,
             panneau::echec("la figure n'a pas pu \xC3\xAAtre dessin\xC3\xA9"
                            "e"));
     e.ligne("end");
+}
+
+void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f,
+              const Inventaire& inventaire) {
+    e.ligne("if getscilabmode()<>\"NWNI\" then");
+    e.entrer();
+    e.ligne("scf();");
+    panneau::taille(e, "gcf()", f.taille);
+    // Smooth lines, which cost too much for long curves.
+    if (modele::trait(f, limites()).lisse)
+        e.ligne("gcf().anti_aliasing=\"4x\";");
+    e.ligne("_a=gca();");
+    panneauDeCourbes(e, f, inventaire,
+                     modele::police(f.taille, f.police, limites()));
     e.sortir();
     e.ligne("end");
 }

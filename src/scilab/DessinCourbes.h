@@ -3,6 +3,7 @@
 #define FONCNUM_SCILAB_DESSINCOURBES_H
 
 #include "modele/Courbes.h"
+#include "modele/Police.h"
 #include "scilab/EcrivainScilab.h"
 #include "scilab/Inventaire.h"
 
@@ -13,6 +14,12 @@ namespace scilab {
 // colour, the legend, the texts and the bounds.
 void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f,
               const Inventaire& inventaire);
+
+// The same curves, legend, texts and bounds in the axes _a, with the
+// picture's fonts: one panel of a window.
+void panneauDeCourbes(EcrivainScilab& e, const modele::FigureCourbes& f,
+                      const Inventaire& inventaire,
+                      const modele::Police& police);
 
 }  // namespace scilab
 

@@ -64,13 +64,31 @@ void Inventaire::nommer(const std::string& nom) {
     nomsDesStructs.push_back(nom);
 }
 
+void Inventaire::joindre(const Inventaire& partie) {
+    const std::size_t elements = places.size();
+    const std::size_t tableaux = tous.size();
+    for (const Tableau& t : partie.tous) {
+        tous.push_back({auxiliaire(champ(t.role), elements + t.element),
+                        elements + t.element, t.role, t.rangs, t.colonnes,
+                        t.valeurs});
+    }
+    for (std::array<std::size_t, 5> p : partie.places) {
+        for (std::size_t& place : p) {
+            if (place != 0) place += tableaux;
+        }
+        places.push_back(p);
+    }
+    nomsDesStructs.insert(nomsDesStructs.end(), partie.nomsDesStructs.begin(),
+                          partie.nomsDesStructs.end());
+}
+
 std::string Inventaire::lu(std::size_t element, Role role) const {
     const std::size_t place =
         element < places.size()
             ? places[element][static_cast<std::size_t>(role)]
             : 0;
     if (place == 0) std::abort();
-    return "_d(" + std::to_string(place) + ")";
+    return "_d(" + std::to_string(decalage + place) + ")";
 }
 
 std::size_t Inventaire::nombreDeDoubles() const {
@@ -98,6 +116,14 @@ Inventaire inventaire(const modele::FigureChamps& f) {
 
 Inventaire inventaire(const modele::FigureAnimation& f) {
     return deChamps(f.champs);
+}
+
+Inventaire inventaire(const modele::FigurePlanche& f) {
+    Inventaire tout;
+    for (const modele::PartieDePlanche& p : f.parties) {
+        tout.joindre(p.champs ? inventaire(*p.champs) : inventaire(*p.courbes));
+    }
+    return tout;
 }
 
 Inventaire inventaire(const modele::FigureCourbes3D& f) {

@@ -12,6 +12,7 @@
 #include "modele/Champs.h"
 #include "modele/Courbes.h"
 #include "modele/Courbes3D.h"
+#include "modele/Planches.h"
 
 namespace scilab {
 
@@ -45,6 +46,12 @@ class Inventaire {
     // The element's struct, under that name: the next one defined.
     void nommer(const std::string& nom);
 
+    // A part's arrays and structs after these, its elements numbered after
+    // these ones: a window's figures, one after the other.
+    void joindre(const Inventaire& partie);
+    // Where this part's arrays are among a whole's: after that many.
+    void decaler(std::size_t tableauxAvant) { decalage = tableauxAvant; }
+
     // The expression that the drawing and the struct read element's array
     // of that role by, an element of the list _d; aborts on an array never
     // added, which no script may read.
@@ -61,6 +68,7 @@ class Inventaire {
     // for none.
     std::vector<std::array<std::size_t, 5>> places;
     std::vector<std::string> nomsDesStructs;
+    std::size_t decalage = 0;
 };
 
 // Each curve's x then y (1 x n each), its struct of fields x and y.
@@ -72,6 +80,8 @@ Inventaire inventaire(const modele::FigureCourbes& f);
 Inventaire inventaire(const modele::FigureChamps& f);
 // The same of the animation's fields: x, times, states.
 Inventaire inventaire(const modele::FigureAnimation& f);
+// Each figure's, one after the other, as inventaire(figure) and joindre.
+Inventaire inventaire(const modele::FigurePlanche& f);
 // Each curve in space's x, y and z (1 x n each), its struct of fields x, y
 // and z.
 Inventaire inventaire(const modele::FigureCourbes3D& f);

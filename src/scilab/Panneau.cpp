@@ -71,6 +71,41 @@ void graduer(EcrivainScilab& e, const std::string& propriete,
             positions + ",[" + etiquettes + "]);");
 }
 
+void sousPanneau(EcrivainScilab& e, const modele::Disposition& d,
+                 std::size_t numero) {
+    e.ligne("subplot(" + std::to_string(d.rangees) + "," +
+            std::to_string(d.colonnes) + "," + std::to_string(numero) + ");");
+    e.ligne("_a=gca();");
+}
+
+void sousLeTitre(EcrivainScilab& e) {
+    const std::string bande = EcrivainScilab::exact(modele::kBandeDuTitre);
+    const std::string reste = EcrivainScilab::exact(1 - modele::kBandeDuTitre);
+    e.ligne("_a.axes_bounds=[_a.axes_bounds(1)," + bande +
+            "+_a.axes_bounds(2)*" + reste +
+            ",_a.axes_bounds(3),_a.axes_bounds(4)*" + reste + "];");
+}
+
+void titreAuDessus(EcrivainScilab& e, const std::string& titre,
+                   const modele::Police& police) {
+    e.ligne("_ta=newaxes();");
+    e.ligne("_ta.axes_bounds=[0,0,1," +
+            EcrivainScilab::exact(modele::kBandeDuTitre) + "];");
+    e.lignes(R"SCI(
+_ta.margins=[0,0,0,0];
+_ta.data_bounds=[0,0;1,1];
+_ta.axes_visible="off";
+_ta.filled="off";
+xstringb(0,0,"",1,1);
+_e=gce();
+)SCI");
+    e.affecterPropriete("_e.text", texteAffiche(titre));
+    e.ligne(
+        "_e.font_size=" +
+        (police.parDefaut ? std::string("3") : polices::taille(police.titre)) +
+        ";");
+}
+
 void cadrer(EcrivainScilab& e, const modele::Bornes& b) {
     e.ligne("_a.data_bounds=[" + EcrivainScilab::exact(b.xmin) + "," +
             EcrivainScilab::exact(b.ymin) + ";" +

@@ -6,10 +6,12 @@
 
 #include <foncnum/Figure1D.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "modele/Courbes.h"
+#include "modele/Disposition.h"
 #include "modele/Graduations.h"
 #include "modele/Palette.h"
 #include "modele/Police.h"
@@ -37,6 +39,16 @@ void taille(EcrivainScilab& e, const std::string& figure,
 // The line warning that sujet ("la courbe c n'est pas dessin\xC3\xA9e", in
 // UTF-8) is left out, its values spanning more than Scilab draws.
 std::string horsDePortee(const std::string& sujet);
+
+// The axes _a of the window's panel numero (from 1) in grid d.
+void sousPanneau(EcrivainScilab& e, const modele::Disposition& d,
+                 std::size_t numero);
+// The axes _a moved below the window's title, in the same panel.
+void sousLeTitre(EcrivainScilab& e);
+// The window's title above its panels, in every picture, centred in an
+// axes of its own that shows nothing else.
+void titreAuDessus(EcrivainScilab& e, const std::string& titre,
+                   const modele::Police& police);
 
 // The axes _a set on b exactly (data_bounds, tight_limits), never rounded
 // out to Scilab's next ticks.

@@ -8,6 +8,7 @@
 #include "scilab/DessinChamps.h"
 #include "scilab/DessinCourbes.h"
 #include "scilab/DessinCourbes3D.h"
+#include "scilab/DessinPlanche.h"
 #include "scilab/EcrivainScilab.h"
 #include "scilab/Inventaire.h"
 #include "scilab/LectureBinaire.h"
@@ -88,6 +89,7 @@ FONCNUM_FIGURE(modele::FigureCourbes)
 FONCNUM_FIGURE(modele::FigureChamps)
 FONCNUM_FIGURE(modele::FigureAnimation)
 FONCNUM_FIGURE(modele::FigureCourbes3D)
+FONCNUM_FIGURE(modele::FigurePlanche)
 #undef FONCNUM_FIGURE
 
 }  // namespace scilab
