@@ -45,7 +45,10 @@ foreach(f IN LISTS fichiers)
     foreach(l IN LISTS lignes)
         string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" i "${l}")
         rang("${i}" bas)
-        if(NOT i MATCHES "/")
+        if(NOT i MATCHES "/" AND haut_couche STREQUAL "racine"
+                AND EXISTS "${SOURCE}/src/${i}")
+            # The public classes' own header, beside them.
+        elseif(NOT i MATCHES "/")
             string(APPEND erreurs "src/${f}: \"${i}\" without its layer's folder\n")
         elseif(bas EQUAL -1 OR NOT EXISTS "${SOURCE}/src/${i}")
             string(APPEND erreurs "src/${f}: \"${i}\" is in no layer\n")
