@@ -1,14 +1,17 @@
 // Values the graphical Scilab cannot draw as given, in a curve, a map, a
-// surface and contour lines: the scripts end normally, every struct holds
+// surface and contour lines, in their figures and in one window: the
+// scripts end normally, every struct holds
 // its doubles bit for bit, and what is not drawn is named in one warning.
 #include <foncnum/Figure1D.h>
 #include <foncnum/Figure2D.h>
+#include <foncnum/Planche.h>
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,35 +40,10 @@ struct CasExtremes {
     bool surfaceHorsDePortee = false;
 };
 
-class ValeursExtremes : public ScilabGraphique,
-                        public testing::WithParamInterface<CasExtremes> {};
-
-TEST_P(ValeursExtremes, StructsExactsEtAvertissements) {
-    const CasExtremes& c = GetParam();
-    const std::vector<double> x = {1, 2, 3, 4};
-    Figure1D courbes;
-    courbes.ajouter(x, c.valeurs, "c", "c");
-    courbes.ajouter(x, x, "d", "d");
-    const Grille1D gx(0.0, 1.0, 2), gy(0.0, 1.0, 2);
-    const FoncNum2D champ(&gx, &gy, c.valeurs);
-    Figure2D champs;
-    champs.ajouter(champ, "m", "carte");
-    champs.ajouter(champ, "s", "surface", Rendu2D::surface);
-    champs.ajouter(champ, "n", "niveaux", Rendu2D::niveaux);
-    capturer([&] {
-        ASSERT_TRUE(courbes.exportScilabBin(dossier / "c.sci"));
-        ASSERT_TRUE(champs.exportScilab(dossier / "m.sci"));
-    });
-    const auto lu =
-        executer("exec(" + litteral(dossier / "c.sci") + ", -1);\n" + "exec(" +
-                 litteral(dossier / "m.sci") +
-                 ", -1);\n"
-                 "for v = list(c.y, m.z, s.z, n.z)\n"
-                 "  mprintf(\"VALEURS\");\n"
-                 "  mprintf(\" %.17g\", v(:));\n"
-                 "  mprintf(\"\\n\");\n"
-                 "end\n"
-                 "mprintf(\"FIN 1\\n\");\n");
+// The scripts ended normally, the structs hold the values exactly, and
+// exactly what Scilab cannot draw is named in a warning.
+void verifier(const CasExtremes& c,
+              const std::map<std::string, std::string>& lu) {
     ASSERT_EQ(lu.count("FIN"), 1u) << "the scripts ended normally";
     // Four structs, four values each, as %.17g prints the exact doubles;
     // the lines joined as the reader joins them.
@@ -88,6 +66,49 @@ TEST_P(ValeursExtremes, StructsExactsEtAvertissements) {
     }
     for (const char* dessine : {"la courbe d ", "le champ n ", "pu "}) {
         EXPECT_EQ(dits.find(dessine), std::string::npos) << dits;
+    }
+}
+
+class ValeursExtremes : public ScilabGraphique,
+                        public testing::WithParamInterface<CasExtremes> {};
+
+TEST_P(ValeursExtremes, StructsExactsEtAvertissements) {
+    const CasExtremes& c = GetParam();
+    const std::vector<double> x = {1, 2, 3, 4};
+    Figure1D courbes;
+    courbes.ajouter(x, c.valeurs, "c", "c");
+    courbes.ajouter(x, x, "d", "d");
+    const Grille1D gx(0.0, 1.0, 2), gy(0.0, 1.0, 2);
+    const FoncNum2D champ(&gx, &gy, c.valeurs);
+    Figure2D champs;
+    champs.ajouter(champ, "m", "carte");
+    champs.ajouter(champ, "s", "surface", Rendu2D::surface);
+    champs.ajouter(champ, "n", "niveaux", Rendu2D::niveaux);
+    // Each figure alone, then both in one window.
+    for (const bool planche : {false, true}) {
+        SCOPED_TRACE(planche ? "Planche" : "Figure1D, Figure2D");
+        std::string scripts;
+        if (planche) {
+            Planche p;
+            p.ajouter(courbes);
+            p.ajouter(champs);
+            capturer(
+                [&] { ASSERT_TRUE(p.exportScilabBin(dossier / "p.sci")); });
+            scripts = "exec(" + litteral(dossier / "p.sci") + ", -1);\n";
+        } else {
+            capturer([&] {
+                ASSERT_TRUE(courbes.exportScilabBin(dossier / "c.sci"));
+                ASSERT_TRUE(champs.exportScilab(dossier / "m.sci"));
+            });
+            scripts = "exec(" + litteral(dossier / "c.sci") + ", -1);\n" +
+                      "exec(" + litteral(dossier / "m.sci") + ", -1);\n";
+        }
+        verifier(c, executer(scripts + "for v = list(c.y, m.z, s.z, n.z)\n"
+                                       "  mprintf(\"VALEURS\");\n"
+                                       "  mprintf(\" %.17g\", v(:));\n"
+                                       "  mprintf(\"\\n\");\n"
+                                       "end\n"
+                                       "mprintf(\"FIN 1\\n\");\n"));
     }
 }
 

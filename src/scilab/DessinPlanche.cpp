@@ -61,8 +61,6 @@ void dessiner(EcrivainScilab& e, const modele::FigurePlanche& f,
         } else {
             panneau::sousPanneau(e, d, numero + 1);
             if (sousUnTitre) panneau::sousLeTitre(e);
-            // The handles of the curves of this panel only.
-            e.ligne("clear _h;");
             panneauDeCourbes(e, *p.courbes, partie, police);
         }
         numero += modele::panneaux(p);
