@@ -1,5 +1,6 @@
 // Whole scripts, byte for byte: a figure of fields in every rendering and
 // an animation, each as text and as binary, and each on a larger picture,
+// a window of figures,
 // against the scripts kept in tests/attendus/ (read there as Scilab). Any
 // drawing that reads a wrong array, or any other change of what a script says,
 // fails here, in the fast loop.
@@ -7,6 +8,7 @@
 #include <foncnum/Figure2D.h>
 #include <foncnum/FoncNum2D.h>
 #include <foncnum/Grille1D.h>
+#include <foncnum/Planche.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -75,6 +77,32 @@ Figure2D zones() {
     return figure;
 }
 
+// A window of a figure of curves between two figures of fields (the
+// filled panels' colours after the diverging map's), binary, drawn at
+// twice Scilab's picture.
+Planche planche() {
+    Figure1D courbes;
+    courbes.titre("convergence");
+    courbes.echelleLog(true, true);
+    courbes.ajouter({0.1, 0.05, 0.025}, {1e-2, 2.5e-3, 6.25e-4}, "e", "erreur",
+                    Trace::ligneEtPoints);
+    static const Grille1D x(0.0, 3.0, 4);
+    static const Grille1D y(-1.0, 1.0, 3);
+    Figure2D regions;
+    regions.ajouter(
+        FoncNum2D(&x, &y, [](double a, double b) { return a * a + b; }), "r",
+        "r \xE2\x89\xA4 1", Rendu2D::zones);
+    regions.niveaux("r", {1});
+    regions.ajouterCourbe("r", {0, 3}, {-1, 1}, "t", "trajet");
+    Planche p;
+    p.titre("Planche");
+    p.taille(1220, 920);
+    p.ajouter(champs());
+    p.ajouter(courbes);
+    p.ajouter(regions);
+    return p;
+}
+
 struct CasScript {
     const char* nom;  // also the script's name, NOM.sci
     std::function<bool(const std::string&)> exporter;
@@ -112,6 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         CasScript{"zones",
                   [](const std::string& n) { return zones().exportScilab(n); }},
+        CasScript{
+            "planche_bin",
+            [](const std::string& n) { return planche().exportScilabBin(n); }},
         // Three times Scilab's picture: every text and thick
         // line three times as large, the contour labels sized
         // before they are placed.
