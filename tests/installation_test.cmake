@@ -80,7 +80,7 @@ exemple(lorenz)
 # drawn, then every curve's struct.
 foreach(figure "runge:f,P5,P11,P21,noeuds" "convergence:trapezes,simpson"
         "tchebychev:f,P,noeuds" "chaleur:u,exacte,surface" "difference:e"
-        "poisson:u,e" "onde:u,s" "stabilite:R,N" "lotka:f,trajectoire" "lorenz:a,b")
+        "poisson:u,e,erreurs,pente" "onde:u,s" "stabilite:R,N" "lotka:f,trajectoire" "lorenz:a,b")
     string(REGEX REPLACE ":.*" "" nom "${figure}")
     string(REGEX REPLACE ".*:" "" courbes "${figure}")
     file(READ "${WORK}/run/${nom}.sci" script)
