@@ -6,7 +6,8 @@
 # then a figure of one field of 10^4 to 10^6 values, text or binary, and an
 # animation of as many; then the seconds the graphical Scilab takes to draw
 # figures of curves, maps, surfaces and contour lines of growing size, and
-# to render animations as GIFs, beside the smallest; then the render
+# to render animations as GIFs, beside the smallest; a window of four
+# panels beside its panels drawn alone; then the render
 # command's: ten pictures in one start, and a PDF, an SVG and a PNG at
 # scale 2, beside one PNG alone.
 # The three-line script stops at 2e5 points: Scilab builds a long literal
@@ -123,6 +124,23 @@ tableau --niveaux-bin 10 100 316 1000
 tableau --zones-bin 10 100 316 1000
 tableau --fleches-bin 10 100 316 1000
 tableau --helice-bin 10 10000 100000 1000000
+
+# A window of four panels (curves of 100 N points, two N x N maps), in one
+# start, beside its four panels drawn alone, in one start too.
+echo
+echo "| window of four panels | side of the maps | drawn (s) | its panels alone (s) | ratio |"
+echo "|---|---:|---:|---:|---:|"
+for n in 10 1000; do
+    "$export_" --planche-bin "$n" planche.sci >/dev/null
+    "$export_" --figure-bin $((100 * n)) courbe1.sci >/dev/null
+    "$export_" --figure-bin $((100 * n)) courbe2.sci >/dev/null
+    "$export_" --champ-bin "$n" carte1.sci >/dev/null
+    "$export_" --champ-bin "$n" carte2.sci >/dev/null
+    t=$(dessin planche.sci)
+    seuls=$(duree_rendu courbe1.sci courbe1.png carte1.sci carte1.png \
+        carte2.sci carte2.png courbe2.sci courbe2.png)
+    echo "| curves of $((100 * n)) points, maps | $n | $t | $seuls | $(echo "$t $seuls" | awk '{printf "%.2f", $1 / $2}') |"
+done
 
 # The render command's own cost: one picture of a 10-point curve, ten in
 # one start, and that curve in each format.

@@ -3,14 +3,15 @@
 // /usr/bin/time -v to report its peak memory. Without MODE, x*x sampled on
 // N points of [-1, 1] as the three-line script; each MODE of the table
 // below says what it writes. --taille gives a figure of curves or fields,
-// or an animation, that picture size, in pixels. Status 0 when the export
-// succeeded, 1 otherwise or for any other arguments.
+// a window of figures, or an animation, that picture size, in pixels. Status 0
+// when the export succeeded, 1 otherwise or for any other arguments.
 #include <foncnum/Animation1D.h>
 #include <foncnum/Figure1D.h>
 #include <foncnum/Figure2D.h>
 #include <foncnum/Figure3D.h>
 #include <foncnum/FoncNum1D.h>
 #include <foncnum/Grille1D.h>
+#include <foncnum/Planche.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -106,6 +107,26 @@ bool helice(const Demande& d) {
     return figure.exportScilabBin(d.fichier);
 }
 
+// One window of four panels: x*x on 100 N points (the curve f), x*y on
+// N x N points of [-1, 1]^2 twice (the maps u and v), x*x again (g), the
+// same panels the modes --figure-bin and --champ-bin draw alone.
+bool planche(const Demande& d) {
+    const Grille1D ligne(-1.0, 1.0, 100 * d.points());
+    const Grille1D grille(-1.0, 1.0, d.points());
+    Figure1D f, g;
+    f.ajouter(FoncNum1D(&ligne, carre), "f", "x*x");
+    g.ajouter(FoncNum1D(&ligne, carre), "g", "x*x");
+    Figure2D champs;
+    champs.ajouter(FoncNum2D(&grille, &grille, produit), "u", "x*y");
+    champs.ajouter(FoncNum2D(&grille, &grille, produit), "v", "x*y");
+    Planche p;
+    if (d.largeur) p.taille(d.largeur, d.hauteur);
+    p.ajouter(f);
+    p.ajouter(champs);
+    p.ajouter(g);
+    return p.exportScilabBin(d.fichier);
+}
+
 // A bump exp(-50 (x - t)^2) moving across [0, 1] in N states, the field u,
 // on 101 points or, with N given as NxM, on M; lasting 4 s or, beyond 100
 // states, N/25 s, so that each state is a frame.
@@ -146,6 +167,7 @@ const Mode kModes[] = {
      [](const Demande& d) { return champ(d, Rendu2D::zones, true); }},
     {"--fleches-bin", fleches},
     {"--helice-bin", helice},
+    {"--planche-bin", planche},
     {"--tchebychev-bin", tchebychev},
     {"--animation", [](const Demande& d) { return animation(d, false); }},
     {"--animation-bin", [](const Demande& d) { return animation(d, true); }},
