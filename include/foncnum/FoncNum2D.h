@@ -73,6 +73,7 @@ class FoncNum2D {
   private:
     friend class Figure2D;
     friend class Animation1D;
+    friend class Animation2D;
 
     // Both axes' nodes, checked.
     struct Noeuds {

@@ -46,6 +46,8 @@ class Cible {
                         const modele::FigureCourbes3D& f) const = 0;
     virtual void script(std::ostream& sortie,
                         const modele::FigurePlanche& f) const = 0;
+    virtual void script(std::ostream& sortie,
+                        const modele::FigureAnimation2D& f) const = 0;
     // The same script reading its doubles from the data file nomBinaire
     // beside it, which holds donnees(f) in order, then the mark.
     virtual void chargeur(std::ostream& sortie, const modele::FigureCourbes& f,
@@ -65,6 +67,10 @@ class Cible {
     virtual void chargeur(std::ostream& sortie, const modele::FigurePlanche& f,
                           const fichiers::MarqueDonnees& marque,
                           const std::string& nomBinaire) const = 0;
+    virtual void chargeur(std::ostream& sortie,
+                          const modele::FigureAnimation2D& f,
+                          const fichiers::MarqueDonnees& marque,
+                          const std::string& nomBinaire) const = 0;
     // The arrays of doubles that loader reads, in order.
     virtual std::vector<const std::vector<double>*> donnees(
         const modele::FigureCourbes& f) const = 0;
@@ -76,6 +82,8 @@ class Cible {
         const modele::FigureCourbes3D& f) const = 0;
     virtual std::vector<const std::vector<double>*> donnees(
         const modele::FigurePlanche& f) const = 0;
+    virtual std::vector<const std::vector<double>*> donnees(
+        const modele::FigureAnimation2D& f) const = 0;
 
     // One sampled function: its points and values in a short script, each
     // number with six significant digits; or a loader of n points then n

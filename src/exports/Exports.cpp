@@ -99,6 +99,9 @@ template bool scriptEtBinaire(const modele::FigureChamps&, const std::string&);
 template bool script(const modele::FigureAnimation&, const std::string&);
 template bool scriptEtBinaire(const modele::FigureAnimation&,
                               const std::string&);
+template bool script(const modele::FigureAnimation2D&, const std::string&);
+template bool scriptEtBinaire(const modele::FigureAnimation2D&,
+                              const std::string&);
 template bool script(const modele::FigurePlanche&, const std::string&);
 template bool scriptEtBinaire(const modele::FigurePlanche&, const std::string&);
 template bool script(const modele::FigureCourbes3D&, const std::string&);

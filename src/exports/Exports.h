@@ -11,8 +11,8 @@
 namespace exports {
 
 // Figure is a kind of figure of the model (modele::FigureCourbes,
-// modele::FigureChamps, modele::FigureAnimation, modele::FigureCourbes3D,
-// modele::FigurePlanche),
+// modele::FigureChamps, modele::FigureAnimation, modele::FigureAnimation2D,
+// modele::FigureCourbes3D, modele::FigurePlanche),
 // instantiated in Exports.cpp.
 
 // Refused, with one message and nothing written, when modele::acceptable

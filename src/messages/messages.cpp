@@ -231,6 +231,22 @@ void tempsDifferents(const std::string& nom, const std::string& premier) {
                  " n'a pas les instants de " + cite(premier) + " !");
 }
 
+void tempsInvalides(const std::string& nom) {
+    erreurExport("instants invalides : " + cite(nom) +
+                 " doit avoir un instant par \xE9tat, finis et strictement "
+                 "croissants !");
+}
+
+void etatsIncompatibles(const std::string& nom) {
+    erreurExport("\xE9tats incompatibles : les \xE9tats de " + cite(nom) +
+                 " ne sont pas tous sur les noeuds du premier !");
+}
+
+void renduNonAnime(const std::string& nom) {
+    erreurExport("rendu non anim\xE9 : " + cite(nom) +
+                 " se dessine en carte ou en surface !");
+}
+
 void longueursDifferentes(const std::string& nom, const std::string& premier) {
     erreurExport("abscisses incompatibles : " + cite(nom) +
                  " n'a pas autant de points que " + cite(premier) + " !");

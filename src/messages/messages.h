@@ -107,6 +107,12 @@ void animationVide(const std::string& nom);
 void tempsDifferents(const std::string& nom, const std::string& premier);
 void longueursDifferentes(const std::string& nom, const std::string& premier);
 void dureeInvalide();
+// Fields in motion refused: times not one per state, not finite or not
+// strictly increasing; states not all on the first's nodes; a rendering
+// that does not move (contour lines, filled regions).
+void tempsInvalides(const std::string& nom);
+void etatsIncompatibles(const std::string& nom);
+void renduNonAnime(const std::string& nom);
 void courbeInvalide(const std::string& nom, std::size_t abscisses,
                     std::size_t ordonnees);
 // A text that a Scilab string cannot hold: the title, an axis's label

@@ -1,5 +1,5 @@
-// What an animation shows: fields of x and time, played state by state,
-// and its texts. Knows nothing of Scilab.
+// What an animation shows: fields of x and time, or of x, y and time,
+// played state by state, and its texts. Knows nothing of Scilab.
 #ifndef FONCNUM_MODELE_ANIMATIONS_H
 #define FONCNUM_MODELE_ANIMATIONS_H
 
@@ -22,6 +22,17 @@ struct FigureAnimation {
     bool dessin = true;
     Taille taille;
     int police = 0;  // points; 0, the picture's rule
+};
+
+// Fields u(x, y, t) in motion, each in its panel: champs holds each
+// field's nodes, rendering and states one after the other in z (state k's
+// value at (x_i, y_j) at z[i + nx*j + nx*ny*k]), memesNoeuds false when a
+// state was on other nodes than the first; its times in temps, as given.
+// The figure's texts, size, font and dessin are champs'.
+struct FigureAnimation2D {
+    FigureChamps champs;
+    std::vector<std::vector<double>> temps;  // one per field
+    double duree = 4;                        // seconds, the whole play
 };
 
 // The most frames a second the play shows.

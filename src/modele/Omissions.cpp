@@ -88,6 +88,10 @@ void direOmissions(const FigureAnimation& f, const Limites&) {
     if (f.dessin) direOmissionsDesChamps(f.champs);
 }
 
+void direOmissions(const FigureAnimation2D& f, const Limites&) {
+    if (f.champs.dessin) direOmissionsDesChamps(f.champs.champs);
+}
+
 void direOmissions(const FigureCourbes3D& f, const Limites&) {
     if (!f.dessin) return;
     for (const Courbe3D& c : f.courbes) {

@@ -24,6 +24,9 @@ void direOmissions(const FigureChamps& f, const Limites& limites);
 void direOmissions(const FigureAnimation& f, const Limites& limites);
 // A window's figures, as each figure's, when the window is drawn.
 void direOmissions(const FigurePlanche& f, const Limites& limites);
+// Fields in motion: their infinite values over every state, or none
+// finite.
+void direOmissions(const FigureAnimation2D& f, const Limites& limites);
 // Curves in space: their points with an infinite coordinate.
 void direOmissions(const FigureCourbes3D& f, const Limites& limites);
 

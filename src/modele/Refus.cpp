@@ -271,6 +271,66 @@ bool acceptable(const FigureAnimation& f,
                              f.champs, limites);
 }
 
+namespace {
+
+bool croissants(const std::vector<double>& t) {
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        if (!std::isfinite(t[k]) || (k > 0 && !(t[k - 1] < t[k]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool acceptable(const FigureAnimation2D& f,
+                const std::vector<std::string>& reserves,
+                const Limites& limites) {
+    const FigureChamps& champs = f.champs;
+    if (!nomsAcceptables(Element::champ, champs.champs, reserves, limites)) {
+        return false;
+    }
+    for (std::size_t k = 0; k < champs.champs.size(); ++k) {
+        const Champ& c = champs.champs[k];
+        const std::vector<double>& t = f.temps[k];
+        if (c.z.empty() || t.empty()) {
+            messages::animationVide(c.nom);
+            return false;
+        }
+        if (!c.memesNoeuds) {
+            messages::etatsIncompatibles(c.nom);
+            return false;
+        }
+        if (c.x.size() < 2 || c.y.size() < 2) {
+            messages::champTropPetit(c.nom, c.x.size(), c.y.size());
+            return false;
+        }
+        if (c.z.size() / (c.x.size() * c.y.size()) != t.size() ||
+            !croissants(t)) {
+            messages::tempsInvalides(c.nom);
+            return false;
+        }
+        if (t != f.temps.front()) {
+            messages::tempsDifferents(c.nom, champs.champs.front().nom);
+            return false;
+        }
+        if (c.rendu != Rendu2D::carte && c.rendu != Rendu2D::surface) {
+            messages::renduNonAnime(c.nom);
+            return false;
+        }
+    }
+    if (!(std::isfinite(f.duree) && f.duree > 0)) {
+        messages::dureeInvalide();
+        return false;
+    }
+    return textesAcceptables(
+               champs.titre,
+               {{'x', &champs.axeX}, {'y', &champs.axeY}, {'z', &champs.axeZ}},
+               champs.champs, limites) &&
+           tailleAcceptee(champs.taille, champs.police, limites);
+}
+
 bool acceptable(const FigureCourbes3D& f,
                 const std::vector<std::string>& reserves,
                 const Limites& limites) {

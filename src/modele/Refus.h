@@ -36,6 +36,14 @@ bool acceptable(const FigureChamps& f, const std::vector<std::string>& reserves,
 bool acceptable(const FigureAnimation& f,
                 const std::vector<std::string>& reserves,
                 const Limites& limites);
+// For fields in motion, after the names: each with at least one state and
+// one time, all its states on its first's nodes, at least two nodes along
+// each axis, one time per state, finite and strictly increasing, the
+// first's times, drawn as a map or a surface; a positive and finite
+// duration; the texts, size and font as a figure's.
+bool acceptable(const FigureAnimation2D& f,
+                const std::vector<std::string>& reserves,
+                const Limites& limites);
 // For curves in space, after the names: each curve's three lengths equal
 // and not zero; a finite view; the texts, size and font as a figure's.
 bool acceptable(const FigureCourbes3D& f,

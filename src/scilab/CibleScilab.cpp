@@ -67,6 +67,10 @@ class CibleScilab final : public cible::Cible {
                 const modele::FigurePlanche& f) const override {
         scriptFigure(sortie, f);
     }
+    void script(std::ostream& sortie,
+                const modele::FigureAnimation2D& f) const override {
+        scriptFigure(sortie, f);
+    }
     void chargeur(std::ostream& sortie, const modele::FigureCourbes& f,
                   const fichiers::MarqueDonnees& marque,
                   const std::string& nomBinaire) const override {
@@ -92,6 +96,11 @@ class CibleScilab final : public cible::Cible {
                   const std::string& nomBinaire) const override {
         chargeurFigure(sortie, f, marque, nomBinaire);
     }
+    void chargeur(std::ostream& sortie, const modele::FigureAnimation2D& f,
+                  const fichiers::MarqueDonnees& marque,
+                  const std::string& nomBinaire) const override {
+        chargeurFigure(sortie, f, marque, nomBinaire);
+    }
     std::vector<const std::vector<double>*> donnees(
         const modele::FigureCourbes& f) const override {
         return donneesFigure(f);
@@ -110,6 +119,10 @@ class CibleScilab final : public cible::Cible {
     }
     std::vector<const std::vector<double>*> donnees(
         const modele::FigurePlanche& f) const override {
+        return donneesFigure(f);
+    }
+    std::vector<const std::vector<double>*> donnees(
+        const modele::FigureAnimation2D& f) const override {
         return donneesFigure(f);
     }
 

@@ -81,10 +81,11 @@ int premiereCouleur(const modele::EchelleDeCouleurs& echelle) {
     return echelle.divergente ? modele::kCouleursParEchelle + 1 : 1;
 }
 
-// The cells of _c: one per value.
-void dessinerCellules(EcrivainScilab& e, const modele::Champ& c) {
-    // Matplot draws row 1 at the top, columns from the left: one cell per
-    // value of a uniform grid, otherwise the value of each sample's node.
+// What Matplot draws the colours _c of c's values by, the samples'
+// indices written first: row 1 at the top, columns from the left; one
+// cell per value of a uniform grid, otherwise the value of each sample's
+// node.
+std::string cellulesDeMatplot(EcrivainScilab& e, const modele::Champ& c) {
     std::string colonnes = c.x[1] < c.x[0] ? "$:-1:1" : ":";
     if (!modele::uniforme(c.x)) {
         e.vecteurExact("_ix", modele::echantillons(c.x));
@@ -97,13 +98,19 @@ void dessinerCellules(EcrivainScilab& e, const modele::Champ& c) {
         e.vecteurExact("_iy", iy);
         rangs = "_iy";
     }
+    return "_c(" + colonnes + "," + rangs + ")'";
+}
+
+// The cells of _c: one per value.
+void dessinerCellules(EcrivainScilab& e, const modele::Champ& c) {
+    const std::string donnees = cellulesDeMatplot(e, c);
     const modele::Bornes b = modele::cellules(c);
     const std::string xmin = EcrivainScilab::exact(b.xmin),
                       xmax = EcrivainScilab::exact(b.xmax),
                       ymin = EcrivainScilab::exact(b.ymin),
                       ymax = EcrivainScilab::exact(b.ymax);
-    e.ligne("Matplot1(_c(" + colonnes + "," + rangs + ")',[" + xmin + "," +
-            ymin + "," + xmax + "," + ymax + "]);");
+    e.ligne("Matplot1(" + donnees + ",[" + xmin + "," + ymin + "," + xmax +
+            "," + ymax + "]);");
     panneau::cadrer(e, b);
     e.ligne("_a.axes_visible=\"on\";");
     e.ligne("_a.box=\"on\";");
@@ -112,8 +119,9 @@ void dessinerCellules(EcrivainScilab& e, const modele::Champ& c) {
 // One cell per value, coloured by its band of the scale: a few seconds at
 // 1000 x 1000, where an interpolated map takes half a minute. NaN (and
 // infinities, made NaN) take the background's colour: holes.
-void dessinerCarte(EcrivainScilab& e, const modele::Champ& c,
-                   const modele::EchelleDeCouleurs& echelle, int couleurs) {
+void couleursDesCellules(EcrivainScilab& e,
+                         const modele::EchelleDeCouleurs& echelle,
+                         int couleurs) {
     bandes(e, echelle);
     const int premiere = premiereCouleur(echelle);
     if (premiere != 1) {
@@ -122,6 +130,11 @@ void dessinerCarte(EcrivainScilab& e, const modele::Champ& c,
     // The background's colour, past the map's and black.
     e.ligne(std::string("_c(isnan(") + (echelle.logarithmique ? "_zl" : "_z") +
             "))=" + std::to_string(couleurs + 2) + ";");
+}
+
+void dessinerCarte(EcrivainScilab& e, const modele::Champ& c,
+                   const modele::EchelleDeCouleurs& echelle, int couleurs) {
+    couleursDesCellules(e, echelle, couleurs);
     dessinerCellules(e, c);
 }
 
@@ -345,8 +358,10 @@ end
 // without mesh lines once they would blacken it. Its facets are coloured by
 // its bands of its scale's map: plot3d1 would spread the surface over the
 // whole colour map, the other scales' colours, black and white included.
-void dessinerSurface(EcrivainScilab& e, const modele::Champ& c,
-                     const modele::EchelleDeCouleurs& echelle) {
+// _i and _j, the rows and columns drawn; the facets _fx, _fy, _fz of _z
+// there, coloured _fc by its bands; whether mesh lines are drawn.
+bool facettes(EcrivainScilab& e, const modele::Champ& c,
+              const modele::EchelleDeCouleurs& echelle) {
     const std::vector<std::size_t> i =
         modele::rangsTraces(c.x.size(), limites());
     const std::vector<std::size_t> j =
@@ -363,6 +378,12 @@ void dessinerSurface(EcrivainScilab& e, const modele::Champ& c,
     e.ligne("_c(isnan(_c))=" + std::to_string(premiere) + ";");
     e.ligne("[_fx,_fy,_fz]=genfac3d(_x(_i),_y(_j),_z(_i,_j));");
     e.ligne("[_fx,_fy,_fc]=genfac3d(_x(_i),_y(_j),_c(_i,_j));");
+    return maillage;
+}
+
+void dessinerSurface(EcrivainScilab& e, const modele::Champ& c,
+                     const modele::EchelleDeCouleurs& echelle) {
+    const bool maillage = facettes(e, c, echelle);
     // Drawn once complete: Scilab's renderer, drawing such a surface while
     // it is being made, was seen to crash (1 run in about 50, under load).
     e.ligne("drawlater();");
@@ -605,6 +626,42 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
 }
 
 }  // namespace
+
+void couleursDeCarte(EcrivainScilab& e,
+                     const modele::EchelleDeCouleurs& echelle, int couleurs) {
+    couleursDesCellules(e, echelle, couleurs);
+}
+
+void carte(EcrivainScilab& e, const modele::Champ& c,
+           const modele::EchelleDeCouleurs& echelle, int couleurs) {
+    dessinerCarte(e, c, echelle, couleurs);
+}
+
+std::string donneesDeCarte(EcrivainScilab& e, const modele::Champ& c) {
+    return cellulesDeMatplot(e, c);
+}
+
+void barreDeCouleurs(EcrivainScilab& e,
+                     const modele::EchelleDeCouleurs& echelle,
+                     const modele::Police& police) {
+    dessinerBarre(e, echelle, police);
+}
+
+void surface(EcrivainScilab& e, const modele::Champ& c,
+             const modele::EchelleDeCouleurs& echelle) {
+    dessinerSurface(e, c, echelle);
+    cadrerLaSurface(e, c);
+}
+
+void facettesDeSurface(EcrivainScilab& e, const modele::Champ& c,
+                       const modele::EchelleDeCouleurs& echelle) {
+    facettes(e, c, echelle);
+}
+
+bool panneauTracable(const modele::Champ& c,
+                     const modele::EchelleDeCouleurs& echelle) {
+    return tracable(c, echelle);
+}
 
 int PlanDeCouleurs::couleurs() const {
     int n = rampes;

@@ -3,6 +3,7 @@
 #define FONCNUM_SCILAB_DESSINCHAMPS_H
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "modele/Champs.h"
@@ -47,6 +48,32 @@ void panneauxDeChamps(EcrivainScilab& e, const modele::FigureChamps& f,
                       const PlanDeCouleurs& plan,
                       const std::vector<int>& premieres,
                       const modele::Police& police);
+
+// A map's pieces, for a map in motion. The colours _c of the values _z on
+// the scale (of couleurs before black and white), holes the background's.
+void couleursDeCarte(EcrivainScilab& e,
+                     const modele::EchelleDeCouleurs& echelle, int couleurs);
+// The map of _z in _a, its cells (Matplot) its newest child, the axes set
+// on them.
+void carte(EcrivainScilab& e, const modele::Champ& c,
+           const modele::EchelleDeCouleurs& echelle, int couleurs);
+// What the cells' data are made of _c by, the samples' indices written
+// first (c's nodes, its values' number not read).
+std::string donneesDeCarte(EcrivainScilab& e, const modele::Champ& c);
+// The scale's colour bar, its ticks the model's.
+void barreDeCouleurs(EcrivainScilab& e,
+                     const modele::EchelleDeCouleurs& echelle,
+                     const modele::Police& police);
+// The surface of _z in _a, its facets (Fac3d) its newest child, its box
+// holding every value of c.
+void surface(EcrivainScilab& e, const modele::Champ& c,
+             const modele::EchelleDeCouleurs& echelle);
+// The facets of _z as that surface draws them: _fz and their colours _fc.
+void facettesDeSurface(EcrivainScilab& e, const modele::Champ& c,
+                       const modele::EchelleDeCouleurs& echelle);
+// Whether Scilab can draw c's panel: its nodes' spans and its scale's.
+bool panneauTracable(const modele::Champ& c,
+                     const modele::EchelleDeCouleurs& echelle);
 
 }  // namespace scilab
 

@@ -46,6 +46,8 @@ const char* champ(Role role) {
             return "u";
         case Role::v:
             return "v";
+        case Role::t:
+            return "t";
         default:
             return "z";
     }
@@ -53,10 +55,11 @@ const char* champ(Role role) {
 
 void Inventaire::ajouter(std::size_t element, Role role, std::size_t rangs,
                          std::size_t colonnes,
-                         const std::vector<double>* valeurs) {
+                         const std::vector<double>* valeurs,
+                         std::size_t tranches) {
     if (element >= places.size()) places.resize(element + 1);
     tous.push_back({auxiliaire(champ(role), element), element, role, rangs,
-                    colonnes, valeurs});
+                    colonnes, valeurs, tranches});
     places[element][static_cast<std::size_t>(role)] = tous.size();
 }
 
@@ -70,9 +73,9 @@ void Inventaire::joindre(const Inventaire& partie) {
     for (const Tableau& t : partie.tous) {
         tous.push_back({auxiliaire(champ(t.role), elements + t.element),
                         elements + t.element, t.role, t.rangs, t.colonnes,
-                        t.valeurs});
+                        t.valeurs, t.tranches});
     }
-    for (std::array<std::size_t, 5> p : partie.places) {
+    for (std::array<std::size_t, 6> p : partie.places) {
         for (std::size_t& place : p) {
             if (place != 0) place += tableaux;
         }
@@ -116,6 +119,21 @@ Inventaire inventaire(const modele::FigureChamps& f) {
 
 Inventaire inventaire(const modele::FigureAnimation& f) {
     return deChamps(f.champs);
+}
+
+Inventaire inventaire(const modele::FigureAnimation2D& f) {
+    Inventaire inventaire;
+    for (std::size_t k = 0; k < f.champs.champs.size(); ++k) {
+        const modele::Champ& c = f.champs.champs[k];
+        const std::vector<double>& t = f.temps[k];
+        inventaire.ajouter(k, Role::x, 1, c.x.size(), &c.x);
+        inventaire.ajouter(k, Role::y, 1, c.y.size(), &c.y);
+        inventaire.ajouter(k, Role::t, 1, t.size(), &t);
+        inventaire.ajouter(k, Role::z, c.x.size(), c.y.size() * t.size(), &c.z,
+                           t.size());
+        inventaire.nommer(c.nom);
+    }
+    return inventaire;
 }
 
 Inventaire inventaire(const modele::FigurePlanche& f) {

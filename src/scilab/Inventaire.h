@@ -18,9 +18,9 @@ namespace scilab {
 
 // What an element's array holds, and the field of its struct it becomes.
 // An animation's fields hold their times in y and their states in z;
-// arrows their components in u and v.
-enum class Role { x, y, z, u, v };
-// The role's field: "x", "y", "z", "u" or "v".
+// arrows their components in u and v; fields in motion their times in t.
+enum class Role { x, y, z, u, v, t };
+// The role's field: "x", "y", "z", "u", "v" or "t".
 const char* champ(Role role);
 
 // An array the script reads: its helper, whose element (a curve or a field,
@@ -33,6 +33,9 @@ struct Tableau {
     std::size_t rangs;
     std::size_t colonnes;
     const std::vector<double>* valeurs;
+    // More than 1: read as rangs x colonnes, then made a hypermatrix of
+    // that many slices (one per state of a field in motion).
+    std::size_t tranches = 1;
 
     std::size_t nombre() const { return rangs * colonnes; }
 };
@@ -42,7 +45,8 @@ class Inventaire {
     // The next array read, element's own (elements in order, each one's
     // arrays together): helper _x1, _y1... named after its role.
     void ajouter(std::size_t element, Role role, std::size_t rangs,
-                 std::size_t colonnes, const std::vector<double>* valeurs);
+                 std::size_t colonnes, const std::vector<double>* valeurs,
+                 std::size_t tranches = 1);
     // The element's struct, under that name: the next one defined.
     void nommer(const std::string& nom);
 
@@ -66,7 +70,7 @@ class Inventaire {
     std::vector<Tableau> tous;  // in the order they are read
     // Each element's array of each role, as its place in tous from 1; 0
     // for none.
-    std::vector<std::array<std::size_t, 5>> places;
+    std::vector<std::array<std::size_t, 6>> places;
     std::vector<std::string> nomsDesStructs;
     std::size_t decalage = 0;
 };
@@ -80,6 +84,9 @@ Inventaire inventaire(const modele::FigureCourbes& f);
 Inventaire inventaire(const modele::FigureChamps& f);
 // The same of the animation's fields: x, times, states.
 Inventaire inventaire(const modele::FigureAnimation& f);
+// Each field in motion's x (1 x nx), y (1 x ny), t (1 x nt) and z, its
+// states (nx x ny x nt), its struct of fields x, y, t and z.
+Inventaire inventaire(const modele::FigureAnimation2D& f);
 // Each figure's, one after the other, as inventaire(figure) and joindre.
 Inventaire inventaire(const modele::FigurePlanche& f);
 // Each curve in space's x, y and z (1 x n each), its struct of fields x, y

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "scilab/DessinAnimations.h"
+#include "scilab/DessinAnimations2D.h"
 #include "scilab/DessinChamps.h"
 #include "scilab/DessinCourbes.h"
 #include "scilab/DessinCourbes3D.h"
@@ -22,6 +23,14 @@ struct SourceBinaire {
     const fichiers::MarqueDonnees& marque;
     const std::string& nom;
 };
+
+// Whether the figure is drawn (fields in motion keep their texts, size and
+// dessin as a figure of fields does).
+template <typename Figure>
+bool dessine(const Figure& f) {
+    return f.dessin;
+}
+bool dessine(const modele::FigureAnimation2D& f) { return f.champs.dessin; }
 
 // Figure is any kind that has an inventaire and a dessiner of its own.
 template <typename Figure>
@@ -45,7 +54,7 @@ void ecrire(std::ostream& sortie, const Figure& f,
     }
     squelette::fermerLecture(e, tout);
     squelette::ouvrirDessin(e);
-    if (f.dessin) dessiner(e, f, tout);
+    if (dessine(f)) dessiner(e, f, tout);
     squelette::fermerDessin(e, tout);
     squelette::appeler(e, tout);
     squelette::fermerBloc(e);
@@ -88,6 +97,7 @@ std::vector<const std::vector<double>*> donneesFigure(const Figure& f) {
 FONCNUM_FIGURE(modele::FigureCourbes)
 FONCNUM_FIGURE(modele::FigureChamps)
 FONCNUM_FIGURE(modele::FigureAnimation)
+FONCNUM_FIGURE(modele::FigureAnimation2D)
 FONCNUM_FIGURE(modele::FigureCourbes3D)
 FONCNUM_FIGURE(modele::FigurePlanche)
 #undef FONCNUM_FIGURE

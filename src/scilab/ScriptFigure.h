@@ -12,9 +12,9 @@
 namespace scilab {
 
 // Figure is a kind of figure of the model: modele::FigureCourbes,
-// modele::FigureChamps, modele::FigureAnimation, modele::FigureCourbes3D or
-// modele::FigurePlanche (each instantiated in ScriptFigure.cpp, beside its
-// inventaire and dessiner).
+// modele::FigureChamps, modele::FigureAnimation, modele::FigureAnimation2D,
+// modele::FigureCourbes3D or modele::FigurePlanche (each instantiated in
+// ScriptFigure.cpp, beside its inventaire and dessiner).
 
 // The script with every double written exactly. One function reads the
 // arrays, a second one draws (in a new figure; nothing in scilab-cli, which

@@ -32,7 +32,14 @@ void ouvrirLecture(EcrivainScilab& e) {
 
 void fermerLecture(EcrivainScilab& e, const Inventaire& inventaire) {
     std::vector<std::string> helpers;
-    for (const Tableau& t : inventaire.tableaux()) helpers.push_back(t.nom);
+    for (const Tableau& t : inventaire.tableaux()) {
+        helpers.push_back(t.nom);
+        if (t.tranches > 1) {
+            e.ligne(t.nom + "=matrix(" + t.nom + "," + std::to_string(t.rangs) +
+                    "," + std::to_string(t.colonnes / t.tranches) + "," +
+                    std::to_string(t.tranches) + ");");
+        }
+    }
     e.ligne("_d=list(" + separer(helpers, ",") + ");");
     e.sortir();
     e.ligne("endfunction");

@@ -15,7 +15,8 @@ namespace scilab::squelette {
 
 // function _d=%foncnum_lire()
 void ouvrirLecture(EcrivainScilab& e);
-// _d=list(the arrays' helpers); endfunction
+// The states of a field in motion made slices; _d=list(the arrays'
+// helpers); endfunction
 void fermerLecture(EcrivainScilab& e, const Inventaire& inventaire);
 // function _s=%foncnum_figure(_d)
 void ouvrirDessin(EcrivainScilab& e);
