@@ -3,7 +3,8 @@
 # An animation of a bump moving right across 10 states, rendered as a GIF:
 # one frame per state, each held 4 s / 10, looping, and its first and last
 # frames differ where the bump was and where it went (the left and the
-# right of the plot); frames at the animation's size; waits that are not
+# right of the plot); frames at the animation's size; a map in motion's
+# frames, the bump moved across it; waits that are not
 # whole hundredths rounded, and an empty script refused. Exit 77 (skipped)
 # when Scilab, Xvfb or ImageMagick is missing, unless
 # FONCNUM_REQUIRE_SCILAB=1.
@@ -53,6 +54,23 @@ echo "rendered $images frames of $delais hundredths, looping; changed from x = $
 tailles=$(identify -format "%wx%h," "$dossier/petite.gif")
 [[ $tailles == "320x200,320x200,320x200," ]] || echec "frames of $tailles, not 3 of 320x200"
 echo "frames at the animation's size: $tailles"
+
+# A map in motion: one frame per state at its size, the bump moved from
+# the left half of the map to the right half.
+(cd "$dossier" && "$exporter" --taille 320x200 --carte-animee-bin 4x20 carte.sci >/dev/null)
+"$rendu" --delai "$delai" "$dossier/carte.sci" "$dossier/carte.gif"
+tailles=$(identify -format "%wx%h," "$dossier/carte.gif")
+[[ $tailles == "320x200,320x200,320x200,320x200," ]] ||
+    echec "map in motion: frames of $tailles, not 4 of 320x200"
+convert "$dossier/carte.gif[0]" "$dossier/carte0.png"
+convert "$dossier/carte.gif[3]" "$dossier/carte3.png"
+zone=$(convert "$dossier/carte0.png" "$dossier/carte3.png" \
+    -compose difference -composite -threshold 10% -trim -format "%w %X" info:)
+read -r large gauche <<<"$zone"
+gauche=${gauche#+}
+((gauche < 120 && gauche + large > 160)) ||
+    echec "map in motion: the frames differ only at x = $gauche..$((gauche + large)) of 320"
+echo "map in motion: $tailles, changed from x = $gauche to $((gauche + large))"
 
 # Waits that are not whole hundredths are rounded to the nearest: 375 ms
 # gives 38, 124 ms 12.

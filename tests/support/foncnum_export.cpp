@@ -3,9 +3,11 @@
 // /usr/bin/time -v to report its peak memory. Without MODE, x*x sampled on
 // N points of [-1, 1] as the three-line script; each MODE of the table
 // below says what it writes. --taille gives a figure of curves or fields,
-// a window of figures, or an animation, that picture size, in pixels. Status 0
+// a window of figures, or an animation (of curves or maps), that picture
+// size, in pixels. Status 0
 // when the export succeeded, 1 otherwise or for any other arguments.
 #include <foncnum/Animation1D.h>
+#include <foncnum/Animation2D.h>
 #include <foncnum/Figure1D.h>
 #include <foncnum/Figure2D.h>
 #include <foncnum/Figure3D.h>
@@ -17,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -145,6 +148,28 @@ bool animation(const Demande& d, bool binaire) {
     return binaire ? a.exportScilabBin(d.fichier) : a.exportScilab(d.fichier);
 }
 
+// A bump exp(-50 ((x - t)^2 + (y - 1/2)^2)) moving across [0, 1]^2 in N
+// states, the map in motion u, on 50 x 50 nodes or, with N given as NxM,
+// on M x M; lasting as the bump above.
+bool carteAnimee(const Demande& d) {
+    const char* fois = std::strchr(d.n, 'x');
+    const Grille1D x(0.0, 1.0, fois ? std::atoi(fois + 1) : 50);
+    const Grille1D t(0.0, 1.0, d.points());
+    std::vector<FoncNum2D> etats;
+    for (const double tk : t.getPoints()) {
+        etats.emplace_back(&x, &x, [tk](double a, double b) {
+            return std::exp(-50 *
+                            ((a - tk) * (a - tk) + (b - 0.5) * (b - 0.5)));
+        });
+    }
+    Animation2D a;
+    if (d.largeur) a.taille(d.largeur, d.hauteur);
+    a.titre("Bosse");
+    if (t.getNbPoints() > 100) a.duree(t.getNbPoints() / 25.0);
+    a.ajouter(std::move(etats), t.getPoints(), "u", "");
+    return a.exportScilabBin(d.fichier);
+}
+
 struct Mode {
     const char* nom;
     bool (*exporter)(const Demande&);
@@ -171,6 +196,7 @@ const Mode kModes[] = {
     {"--tchebychev-bin", tchebychev},
     {"--animation", [](const Demande& d) { return animation(d, false); }},
     {"--animation-bin", [](const Demande& d) { return animation(d, true); }},
+    {"--carte-animee-bin", carteAnimee},
 };
 
 }  // namespace
