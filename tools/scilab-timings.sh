@@ -3,10 +3,12 @@
 # Seconds scilab-cli takes to run each kind of script foncnum writes, for
 # grids of growing size (x*x on [-1, 1]): the three-line script, the binary
 # export's loader, and a figure of that one curve, exact text or binary;
-# then a figure of one field of 10^4 to 10^6 values, text or binary, and an
-# animation of as many; then the seconds the graphical Scilab takes to draw
+# then a figure of one field of 10^4 to 10^6 values, text or binary, an
+# animation of as many, and a map in motion of 100 states of 200 x 200;
+# then the seconds the graphical Scilab takes to draw
 # figures of curves, maps, surfaces and contour lines of growing size, and
-# to render animations as GIFs, beside the smallest; a window of four
+# to render animations as GIFs (a map in motion beside curves of as many
+# states), beside the smallest; a window of four
 # panels beside its panels drawn alone; then the render
 # command's: ten pictures in one start, and a PDF, an SVG and a PNG at
 # scale 2, beside one PNG alone.
@@ -77,6 +79,12 @@ for cote in 100 316 1000; do
     n=$((cote * cote))
     echo "| $cote × $cote | $(duree anim.sci u.z "$n") | $(duree animb.sci u.z "$n") |"
 done
+
+echo
+echo "| map in motion (states of side × side) | binary (s) |"
+echo "|---:|---:|"
+"$export_" --carte-animee-bin 100x200 carteb.sci >/dev/null
+echo "| 100 of 200 × 200 | $(duree carteb.sci u.z 4000000) |"
 
 # Seconds the graphical Scilab takes, headless, to run and draw a figure
 # into a PNG (tools/foncnum-rendu.sh, Scilab's start-up included), each
@@ -178,6 +186,12 @@ if convert -version 2>/dev/null | grep -q ImageMagick; then
         t=$(dessin grand.sci dessin.gif)
         echo "| animation, GIF | $n frames | $t | $reference | $(echo "$t $reference" | awk '{printf "%.2f", $1 / $2}') |"
     done
+    # A map in motion of 100 states, beside the curves of 100 states.
+    "$export_" --animation-bin 100 courbes.sci >/dev/null
+    reference=$(dessin courbes.sci courbes.gif)
+    "$export_" --carte-animee-bin 100x200 carte.sci >/dev/null
+    t=$(dessin carte.sci carte.gif)
+    echo "| map in motion of 200 × 200, GIF | 100 frames | $t | curves of 101 points: $reference | $(echo "$t $reference" | awk '{printf "%.2f", $1 / $2}') |"
     "$export_" --animation-bin 100x1000 bosse.sci >/dev/null
     t=$(dessin bosse.sci bosse.gif)
     python=""
