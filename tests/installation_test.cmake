@@ -75,12 +75,14 @@ exemple(onde)
 exemple(stabilite)
 exemple(lotka)
 exemple(lorenz)
+exemple(chaleur2d)
 
 # The figures: one block, the session put aside, the data read, then
 # drawn, then every curve's struct.
 foreach(figure "runge:f,P5,P11,P21,noeuds" "convergence:trapezes,simpson"
         "tchebychev:f,P,noeuds" "chaleur:u,exacte,surface" "difference:e"
-        "poisson:u,e,erreurs,pente" "onde:u,s" "stabilite:R,N" "lotka:f,trajectoire" "lorenz:a,b")
+        "poisson:u,e,erreurs,pente" "onde:u,s" "stabilite:R,N" "lotka:f,trajectoire" "lorenz:a,b"
+        "chaleur2d:u")
     string(REGEX REPLACE ":.*" "" nom "${figure}")
     string(REGEX REPLACE ".*:" "" courbes "${figure}")
     file(READ "${WORK}/run/${nom}.sci" script)

@@ -28,7 +28,7 @@ images=(demo:test.sci runge:runge.sci convergence:convergence.sci
     onde:onde.sci stabilite:stabilite.sci lotka:lotka.sci
     lorenz:lorenz.sci
     difference:difference.sci:erreur-plot.png corde:corde.sci:corde.gif
-    corde:corde-carte.sci:corde-carte.png)
+    corde:corde-carte.sci:corde-carte.png chaleur2d:chaleur2d.sci:chaleur2d.gif)
 
 paires=()
 for image in "${images[@]}"; do
