@@ -1,7 +1,8 @@
 // Values the graphical Scilab cannot draw as given, in a curve, a map, a
-// surface and contour lines, in their figures and in one window: the
-// scripts end normally, every struct holds
+// surface and contour lines, in their figures, in one window and in
+// motion: the scripts end normally, every struct holds
 // its doubles bit for bit, and what is not drawn is named in one warning.
+#include <foncnum/Animation2D.h>
 #include <foncnum/Figure1D.h>
 #include <foncnum/Figure2D.h>
 #include <foncnum/Planche.h>
@@ -110,6 +111,48 @@ TEST_P(ValeursExtremes, StructsExactsEtAvertissements) {
                                        "end\n"
                                        "mprintf(\"FIN 1\\n\");\n"));
     }
+}
+
+// The same values as two states of a map and a surface in motion: played
+// or left out as the figure's, the struct exact.
+TEST_P(ValeursExtremes, EnMouvement) {
+    const CasExtremes& c = GetParam();
+    const Grille1D gx(0.0, 1.0, 2), gy(0.0, 1.0, 2);
+    const std::vector<FoncNum2D> etats = {FoncNum2D(&gx, &gy, c.valeurs),
+                                          FoncNum2D(&gx, &gy, c.valeurs)};
+    Animation2D a;
+    a.duree(0.1);
+    a.ajouter(etats, {0, 1}, "m", "carte");
+    a.ajouter(etats, {0, 1}, "s", "surface", Rendu2D::surface);
+    capturer([&] { ASSERT_TRUE(a.exportScilabBin(dossier / "a.sci")); });
+    const auto lu = executer("exec(" + litteral(dossier / "a.sci") +
+                             ", -1);\n"
+                             "for v = list(m.z, s.z)\n"
+                             "  mprintf(\"VALEURS\");\n"
+                             "  mprintf(\" %.17g\", v(:));\n"
+                             "  mprintf(\"\\n\");\n"
+                             "end\n"
+                             "mprintf(\"FIN 1\\n\");\n");
+    ASSERT_EQ(lu.count("FIN"), 1u) << "the script ended normally";
+    std::string ligne;
+    for (double v : c.valeurs) {
+        char texte[32];
+        std::snprintf(texte, sizeof texte, " %.17g", v);
+        ligne += std::isnan(v) ? std::string(" Nan") : texte;
+    }
+    ligne.erase(0, 1);
+    // Both states in each struct, the two structs' lines joined.
+    const std::string deux = ligne + " " + ligne;
+    EXPECT_EQ(lu.at("VALEURS"), deux + deux);
+    const auto avertissements = lu.find("WARNING:");
+    const std::string dits =
+        avertissements == lu.end() ? "" : avertissements->second;
+    EXPECT_EQ(dits.find("le champ m ") != std::string::npos, c.horsDePortee)
+        << dits;
+    EXPECT_EQ(dits.find("le champ s ") != std::string::npos,
+              c.horsDePortee || c.surfaceHorsDePortee)
+        << dits;
+    EXPECT_EQ(dits.find("pu "), std::string::npos) << dits;
 }
 
 INSTANTIATE_TEST_SUITE_P(
