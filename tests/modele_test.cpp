@@ -671,6 +671,74 @@ INSTANTIATE_TEST_SUITE_P(
         CasTrait{"dixMilleUn", {10001}, {true}, 0, {2}, true}),
     tables::NomDuCas());
 
+// The order curves are drawn in: lines from the widest to the thinnest,
+// then markers alone, then the curves a style puts on top; the order
+// added among equals.
+struct CasOrdre {
+    const char* nom;
+    std::vector<std::size_t> longueurs;
+    std::vector<bool> lignes;      // true: a line (else markers only)
+    std::vector<double> largeurs;  // the style's width; 0: none set
+    std::vector<bool> dessus;      // the style's dessus
+    std::vector<std::size_t> ordre;
+};
+
+class OrdreDeTrace : public testing::TestWithParam<CasOrdre> {};
+
+TEST_P(OrdreDeTrace, AucuneNEnCacheUneAutre) {
+    const CasOrdre& c = GetParam();
+    modele::FigureCourbes f;
+    for (std::size_t k = 0; k < c.longueurs.size(); ++k) {
+        f.courbes.push_back(courbe(std::vector<double>(c.longueurs[k]),
+                                   std::vector<double>(c.longueurs[k])));
+        f.courbes.back().nom = "c" + std::to_string(k);
+        f.courbes.back().ligne = c.lignes[k];
+        f.courbes.back().marqueurs = !c.lignes[k];
+        Style s;
+        s.epaisseur = c.largeurs[k];
+        s.dessus = c.dessus[k];
+        f.styles.push_back({f.courbes.back().nom, s});
+    }
+    EXPECT_EQ(modele::ordreDeTrace(f, modele::trait(f, kLimites)), c.ordre);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modele, OrdreDeTrace,
+    testing::Values(
+        CasOrdre{"egalesDansLOrdre",
+                 {10, 10, 10},
+                 {true, true, true},
+                 {0, 0, 0},
+                 {false, false, false},
+                 {0, 1, 2}},
+        // The longest thinned to 1 px: drawn over the 2-px one.
+        CasOrdre{"fineSurEpaisse",
+                 {200000, 10},
+                 {true, true},
+                 {0, 0},
+                 {false, false},
+                 {1, 0}},
+        CasOrdre{"largeurDuStyle",
+                 {10, 10, 10},
+                 {true, true, true},
+                 {0, 4, 1},
+                 {false, false, false},
+                 {1, 0, 2}},
+        CasOrdre{"marqueursSurLesLignes",
+                 {10, 10},
+                 {false, true},
+                 {0, 0},
+                 {false, false},
+                 {1, 0}},
+        // On top, even thinner, even of markers: last, in their order.
+        CasOrdre{"dessusEnDernier",
+                 {10, 10, 10, 10},
+                 {true, false, true, true},
+                 {1, 0, 0, 0},
+                 {true, true, false, false},
+                 {2, 3, 0, 1}}),
+    tables::NomDuCas());
+
 // Ticks a reader trusts: round steps, integers for integer data, every
 // decade or every second, at least 3, labels in plain decimals or with one
 // exponent for the axis. Each row is what a reader picks by hand.

@@ -453,6 +453,43 @@ TEST_F(ScilabGraphique, ReferenceEnTiretsRougesDessus) {
     EXPECT_EQ(lu.at("LEGENDE"), "exacte,Euler");
 }
 
+// Without a style, no curve hides another whole: a long exact solution,
+// thinned to 1 px, is drawn over the 2-px scheme added after it, and
+// markers alone over both; the legend keeps the order of ajouter.
+TEST_F(ScilabGraphique, AucuneCourbeNEnCacheUneAutre) {
+    std::vector<double> t, exacte, euler, fin;
+    for (int i = 0; i <= 100000; ++i) {
+        t.push_back(i / 1e5);
+        exacte.push_back(std::exp(-t.back()));
+    }
+    for (int i = 0; i <= 20; ++i) {
+        fin.push_back(i / 20.0);
+        euler.push_back(std::pow(1 - 1 / 20.0, i));
+    }
+    Figure1D figure;
+    figure.ajouter({0, 1}, {1, std::exp(-1.0)}, "bornes", "bornes",
+                   Trace::points);
+    figure.ajouter(t, exacte, "exacte", "exacte");
+    figure.ajouter(fin, euler, "euler", "Euler");
+    const std::string script = dossier / "cachees.sci";
+    capturer([&] { ASSERT_TRUE(figure.exportScilabBin(script)); });
+    const auto lu = executer(
+        "exec(" + litteral(script) +
+        ", -1);\n"
+        "for c = gca().children'\n"
+        "  if c.type == \"Legend\" then\n"
+        "    mprintf(\"LEGENDE %s\\n\", strcat(c.text, \",\"));\n"
+        "  else\n"
+        "    p = c.children(1);\n"
+        "    mprintf(\"TRAIT %d %d %s;\\n\", size(p.data, 1), p.thickness, "
+        "p.line_mode);\n"
+        "  end\n"
+        "end\n");
+    // Most recent first: the markers, the thin line, the thick one.
+    EXPECT_EQ(lu.at("TRAIT"), "2 1 off;100001 1 on;21 2 on;");
+    EXPECT_EQ(lu.at("LEGENDE"), "bornes,exacte,Euler");
+}
+
 // the upper boxes and the lower left one with no point in two of them.
 TEST_F(ScilabGraphique, TailleBornesLegendeEtNuage) {
     const double pi = std::acos(-1.0);

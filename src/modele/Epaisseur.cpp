@@ -35,6 +35,33 @@ Trait trait(const FigureCourbes& f, const Limites& limites) {
     return t;
 }
 
+std::vector<std::size_t> ordreDeTrace(const FigureCourbes& f, const Trait& t) {
+    struct Rang {
+        int groupe;  // 0 lines, 1 markers only, 2 on top
+        double largeur;
+    };
+    std::vector<Rang> rangs;
+    std::vector<std::size_t> ordre;
+    for (std::size_t k = 0; k < f.courbes.size(); ++k) {
+        const Style style = styleDe(f, f.courbes[k].nom);
+        const double largeur =
+            style.epaisseur > 0 ? style.epaisseur : t.epaisseurs[k];
+        rangs.push_back({style.dessus         ? 2
+                         : f.courbes[k].ligne ? 0
+                                              : 1,
+                         largeur});
+        ordre.push_back(k);
+    }
+    std::stable_sort(
+        ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) {
+            if (rangs[a].groupe != rangs[b].groupe) {
+                return rangs[a].groupe < rangs[b].groupe;
+            }
+            return rangs[a].groupe == 0 && rangs[a].largeur > rangs[b].largeur;
+        });
+    return ordre;
+}
+
 int epaisseurCommune(std::size_t points, const Limites& limites) {
     return points > limites.pointsEnTraitEpais ? 1 : 2;
 }

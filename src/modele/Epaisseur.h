@@ -28,6 +28,14 @@ struct Trait {
 };
 Trait trait(const FigureCourbes& f, const Limites& limites);
 
+// The order a figure's curves are drawn in, so that a curve drawn after
+// another never hides it whole where they meet: lines from the widest to
+// the thinnest (their style's width, or t's), since a thin line over a
+// wide one leaves both seen; then the curves of markers only, over the
+// lines; last, those whose style puts them on top. The order added among
+// equals.
+std::vector<std::size_t> ordreDeTrace(const FigureCourbes& f, const Trait& t);
+
 // The width of curves drawn together that hold that many points in all
 // (the curves over a figure's panels, curves in space): 2, or 1 for all
 // past limites.pointsEnTraitEpais.

@@ -140,13 +140,9 @@ void panneauDeCourbes(EcrivainScilab& e, const modele::FigureCourbes& f,
     const modele::Trait trait = modele::trait(f, limites());
     // Before the legend, whose font the axes' would reset.
     polices::axes(e, "_a", police);
-    std::vector<std::size_t> dessinees;
-    for (std::size_t k = 0; k < f.courbes.size(); ++k) {
-        if (tracees.tracees[k]) dessinees.push_back(k);
-    }
-    // The curves on top after the others; each keeps its place in the
-    // legend (n).
-    std::size_t n = 0;
+    // Each curve drawn keeps its place in the legend (from 1), whatever
+    // the order it is drawn in.
+    std::vector<std::size_t> dessinees, places(f.courbes.size(), 0);
     for (std::size_t k = 0; k < f.courbes.size(); ++k) {
         if (!tracees.tracees[k]) {
             e.ligne(panneau::horsDePortee("la courbe " + f.courbes[k].nom +
@@ -154,15 +150,13 @@ void panneauDeCourbes(EcrivainScilab& e, const modele::FigureCourbes& f,
                                           "e"));
             continue;
         }
-        ++n;
-        if (!modele::styleDe(f, f.courbes[k].nom).dessus) {
-            dessinerCourbe(e, f, inventaire, k, n, logflag, trait, police);
-        }
+        dessinees.push_back(k);
+        places[k] = dessinees.size();
     }
-    for (std::size_t m = 0; m < dessinees.size(); ++m) {
-        const std::size_t k = dessinees[m];
-        if (modele::styleDe(f, f.courbes[k].nom).dessus) {
-            dessinerCourbe(e, f, inventaire, k, m + 1, logflag, trait, police);
+    for (const std::size_t k : modele::ordreDeTrace(f, trait)) {
+        if (places[k] != 0) {
+            dessinerCourbe(e, f, inventaire, k, places[k], logflag, trait,
+                           police);
         }
     }
     modele::Bornes b;
