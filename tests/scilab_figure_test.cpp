@@ -490,6 +490,45 @@ TEST_F(ScilabGraphique, AucuneCourbeNEnCacheUneAutre) {
     EXPECT_EQ(lu.at("LEGENDE"), "bornes,exacte,Euler");
 }
 
+// A legend outside takes the room its text needs: it starts at the axes'
+// right edge, and the axes give way to it as far as its longest text
+// only (a trajectory's one word: about a fifth of the picture, its line
+// sample and its text).
+TEST_F(ScilabGraphique, LegendeDehorsDeSaLargeur) {
+    std::vector<double> x, y;
+    for (int i = 0; i < 200; ++i) {
+        x.push_back(std::cos(i * 0.05));
+        y.push_back(std::sin(i * 0.05));
+    }
+    std::string code;
+    for (const char* texte :
+         {"trajectoire", "une trajectoire de Lotka-Volterra depuis (2, 1)"}) {
+        Figure1D figure;
+        figure.ajouter(x, y, "t", texte);
+        figure.legende(Legende::dehors);
+        const std::string script =
+            dossier / (std::to_string(code.size()) + ".sci");
+        capturer([&] { ASSERT_TRUE(figure.exportScilab(script)); });
+        code += "exec(" + litteral(script) +
+                ", -1);\n"
+                "a = gca();\n"
+                "for c = a.children', if c.type == \"Legend\" then l = c; "
+                "end, end\n"
+                "mprintf(\"MARGE%d %.3f %.3f\\n\", winsid()($), a.margins(2), "
+                "l.position(1) - (1 - a.margins(2)));\n";
+    }
+    const auto lu = executer(code);
+    std::istringstream court(lu.at("MARGE0")), longue(lu.at("MARGE1"));
+    double marge = 0, ecart = 0, margeLongue = 0, ecartLong = 0;
+    court >> marge >> ecart;
+    longue >> margeLongue >> ecartLong;
+    EXPECT_LT(marge, 0.22) << lu.at("MARGE0");
+    EXPECT_GE(ecart, 0);
+    EXPECT_LT(ecart, 0.02) << "the legend starts at the axes' edge";
+    EXPECT_GT(margeLongue, marge + 0.2) << lu.at("MARGE1");
+    EXPECT_LT(ecartLong, 0.02);
+}
+
 // the upper boxes and the lower left one with no point in two of them.
 TEST_F(ScilabGraphique, TailleBornesLegendeEtNuage) {
     const double pi = std::acos(-1.0);
