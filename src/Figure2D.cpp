@@ -91,6 +91,10 @@ void Figure2D::ajouterFleches(const FoncNum2D& u, const FoncNum2D& v,
     modifiable().figure.champs.push_back(std::move(c));
 }
 
+void Figure2D::couleursParNorme(const std::string& nom) {
+    modifiable().figure.flechesParNorme.push_back(nom);
+}
+
 void Figure2D::ajouterCourbe(const std::string& panneau, std::vector<double> x,
                              std::vector<double> y, std::string nom,
                              std::string legende) {

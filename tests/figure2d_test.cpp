@@ -397,6 +397,14 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "texte invalide : la l\xE9gende de \"u\" n'est pas du "
                  "texte UTF-8 !"},
+        CasRefus{"normeDUneCarte",
+                 [](Figure2D& f, const FoncNum2D& c, const FoncNum2D&) {
+                     f.ajouter(c, "u", "");
+                     f.couleursParNorme("u");
+                 },
+                 "couleurs par norme sans fl\xE8"
+                 "ches : aucun champ de fl\xE8"
+                 "ches ne s'appelle \"u\" !"},
         CasRefus{"niveauxDUneCarte",
                  [](Figure2D& f, const FoncNum2D& c, const FoncNum2D&) {
                      f.ajouter(c, "u", "");

@@ -204,6 +204,42 @@ TEST_F(ScilabGraphique, FlechesSurDesNoeudsChoisis) {
     EXPECT_EQ(lu.at("BORNES"), "-0.0517241 3.0517241 -1.037931 1.237931");
 }
 
+// Arrows coloured by their norm: (x, 0) on x = 0, 1, 2, and (1, 1) at
+// (1, 1), give norms 0, 1, 2 and sqrt(2) on [0, 2] (a norm in band
+// floor(128 n / 2) + 1, the greatest in the last), drawn from their nodes,
+// the longest as long as the spacing; no arrow for the zero norm nor for
+// the infinite component; the colour bar of the norms.
+TEST_F(ScilabGraphique, FlechesColoreesParLeurNorme) {
+    const Grille1D x(0.0, 2.0, 3), y(0.0, 1.0, 2);
+    const double infini = std::numeric_limits<double>::infinity();
+    Figure2D figure;
+    figure.ajouterFleches(FoncNum2D(&x, &y, {0, 1, 2, 0, 1, infini}),
+                          FoncNum2D(&x, &y, {0, 0, 0, 0, 1, 0}), "f", "f");
+    figure.couleursParNorme("f");
+    const std::string script = dossier / "normes.sci";
+    capturer([&] { ASSERT_TRUE(figure.exportScilab(script)); });
+    const auto lu = executer(
+        "exec(" + litteral(script) +
+        ", -1);\n"
+        "for a = gcf().children'\n"
+        "  for e = a.children'\n"
+        "    if e.type == \"Segs\" then\n"
+        "      mprintf(\"SEGS %s | %s\\n\", strcat(string(e.data(:)'), \" \"), "
+        "strcat(string(e.segs_color), \" \"));\n"
+        "    end\n"
+        "    if e.type == \"Champ\" then mprintf(\"CHAMP 1\\n\"); end\n"
+        "  end\n"
+        "  if a.children <> [] & a.children(1).type == \"Matplot\" then\n"
+        "    mprintf(\"BARRE %s\\n\", strcat(a.y_ticks.labels', \" \"));\n"
+        "  end\n"
+        "end\n");
+    // Starts (1, 0), (2, 0), (1, 1), ends half the components further;
+    // (1, 1) of norm sqrt(2): band floor(64 sqrt(2)) + 1.
+    EXPECT_EQ(lu.at("SEGS"), "1 1.5 2 3 1 1.5 0 0 0 0 1 1.5 | 65 128 91");
+    EXPECT_EQ(lu.count("CHAMP"), 0u);
+    EXPECT_EQ(lu.at("BARRE"), "0 0.5 1 1.5 2");
+}
+
 // Each panel as asked: a map of cells (Matplot) with its colour bar, a
 // surface (Fac3d), contour lines; the maps on one scale; 128 colours,
 // then black and white; titles and labels.

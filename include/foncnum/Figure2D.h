@@ -107,6 +107,11 @@ class Figure2D {
     // infinite component neither, and the export says how many.
     void ajouterFleches(const FoncNum2D& u, const FoncNum2D& v, std::string nom,
                         std::string legende);
+    // The arrows named nom coloured by their norm, on the sequential colour
+    // map from 0 to the greatest norm of their finite arrows, with its
+    // colour bar; their lengths as before. Refused at export, naming it:
+    // no arrows of that name.
+    void couleursParNorme(const std::string& nom);
     // A curve of data over the panel of the field (or arrows) named
     // panneau, in its frame: x and y of the same length, drawn as a
     // figure's curves are (its palette, 2 pixels, 1 once the curves over

@@ -285,6 +285,14 @@ void courbeInvalide(const std::string& nom, std::size_t abscisses,
                  "es (il en faut autant, et au moins une) !");
 }
 
+void normeSansFleches(const std::string& nom) {
+    erreurExport(
+        "couleurs par norme sans fl\xE8"
+        "ches : aucun champ de fl\xE8"
+        "ches ne s'appelle " +
+        cite(nom) + " !");
+}
+
 void niveauxSansPanneau(const std::string& nom) {
     erreurExport(
         "niveaux sans panneau : aucun champ dessin\xE9 en niveaux ou en "

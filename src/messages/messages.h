@@ -95,6 +95,8 @@ void flechesIncompatibles(const std::string& nom);
 // value or one not finite, a count outside 1 to 100.
 void niveauxSansPanneau(const std::string& nom);
 void niveauxInvalides(const std::string& nom);
+// Arrows coloured by their norm that the figure does not have.
+void normeSansFleches(const std::string& nom);
 // A curve's style refused: its curve missing, its colour unknown, its
 // width or marker size not a number from 0 to 100.
 void styleSansCourbe(const std::string& nom);

@@ -65,7 +65,12 @@ struct FigureChamps {
     std::vector<NiveauxNommes> niveaux;
     MemesUnites memesUnites = MemesUnites::automatique;
     std::vector<CourbeSurPanneau> courbes;
+    // The arrows panels coloured by their arrows' norm, by name.
+    std::vector<std::string> flechesParNorme;
 };
+
+// Whether c is arrows the figure colours by their norm.
+bool parNorme(const FigureChamps& f, const Champ& c);
 
 }  // namespace modele
 

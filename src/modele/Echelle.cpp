@@ -61,6 +61,31 @@ EchelleDeCouleurs echelleLogarithmique(const Champ& c) {
 
 }  // namespace
 
+namespace {
+
+// [0, the greatest norm of c's finite arrows], or [0, 1] when none is
+// positive and finite (hypot: no overflow before the norm itself).
+EchelleDeCouleurs echelleDesNormes(const Champ& c) {
+    EchelleDeCouleurs e;
+    double plus = 0;
+    for (std::size_t i = 0; i < c.z.size() && i < c.v.size(); ++i) {
+        if (std::isfinite(c.z[i]) && std::isfinite(c.v[i])) {
+            plus = std::fmax(plus, std::hypot(c.z[i], c.v[i]));
+        }
+    }
+    e.min = 0;
+    e.max = plus > 0 && std::isfinite(plus) ? plus : 1;
+    return e;
+}
+
+}  // namespace
+
+bool parNorme(const FigureChamps& f, const Champ& c) {
+    return c.fleches && std::find(f.flechesParNorme.begin(),
+                                  f.flechesParNorme.end(),
+                                  c.nom) != f.flechesParNorme.end();
+}
+
 std::vector<EchelleDeCouleurs> echelles(const FigureChamps& f,
                                         const Limites& limites) {
     const auto carte = [](const Champ& c) {
@@ -78,6 +103,10 @@ std::vector<EchelleDeCouleurs> echelles(const FigureChamps& f,
     etendueCommune(partagees, partagee.min, partagee.max, limites);
     std::vector<EchelleDeCouleurs> liste;
     for (const Champ& c : f.champs) {
+        if (parNorme(f, c)) {
+            liste.push_back(echelleDesNormes(c));
+            continue;
+        }
         if (carte(c) && c.echelle == Echelle2D::logarithmique) {
             liste.push_back(echelleLogarithmique(c));
             continue;

@@ -234,6 +234,14 @@ bool acceptable(const FigureChamps& f, const std::vector<std::string>& reserves,
             return false;
         }
     }
+    for (const std::string& nom : f.flechesParNorme) {
+        bool fleches = false;
+        for (const Champ& c : f.champs) fleches |= c.fleches && c.nom == nom;
+        if (!fleches) {
+            messages::normeSansFleches(nom);
+            return false;
+        }
+    }
     return courbesAcceptables(f, reserves, limites) &&
            textesAcceptables(f.titre,
                              {{'x', &f.axeX}, {'y', &f.axeY}, {'z', &f.axeZ}},

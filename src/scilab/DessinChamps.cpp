@@ -491,11 +491,41 @@ void courbesSurLePanneau(EcrivainScilab& e, const modele::FigureChamps& f,
     }
 }
 
+// The arrows _fu, _fv at _x(_i), _y(_j) but those of _m, each coloured by
+// its norm's band of the scale [0, its greatest norm], from its node, the
+// longest drawn as long as the smallest spacing of the drawn nodes, as
+// champ draws them; the components over the greatest norm first, so that
+// no square overflows.
+void flechesParNorme(EcrivainScilab& e,
+                     const modele::EchelleDeCouleurs& echelle) {
+    const std::string max = EcrivainScilab::exact(echelle.max);
+    const std::string n = std::to_string(modele::kCouleursParEchelle);
+    e.ligne("_nu=_fu/" + max + ";");
+    e.ligne("_nv=_fv/" + max + ";");
+    e.ligne("_nm=sqrt(_nu.^2+_nv.^2);");
+    e.ligne("_c=min(floor(_nm*" + n + ")+1," + n + ");");
+    e.lignes(R"SCI(
+_k=find(~_m&_nm>0);
+if _k<>[] then
+  _s=min([abs(diff(_x(_i))),abs(diff(_y(_j)))])/max(_nm(_k));
+  [_gx,_gy]=ndgrid(_x(_i),_y(_j));
+  _gx=matrix(_gx(_k),1,-1);
+  _gy=matrix(_gy(_k),1,-1);
+  _du=matrix(_s*_nu(_k),1,-1);
+  _dv=matrix(_s*_nv(_k),1,-1);
+  xarrows([_gx;_gx+_du],[_gy;_gy+_dv],-1,matrix(_c(_k),1,-1));
+  gce().clip_state="clipgrf";
+end
+)SCI");
+}
+
 // Arrows with heads at evenly chosen rows and columns of the nodes
 // (modele::rangsRepartis), the longest as long as their spacing (champ's
-// own scale); an arrow with a component not finite is drawn as none.
+// own scale), black or coloured by their norm; an arrow with a component
+// not finite is drawn as none.
 void dessinerFleches(EcrivainScilab& e, const modele::FigureChamps& f,
                      const Inventaire& inventaire, std::size_t k,
+                     const modele::EchelleDeCouleurs& echelle,
                      const modele::Police& police) {
     const modele::Champ& c = f.champs[k];
     e.ligne("_u=" + inventaire.lu(k, Role::u) + ";");
@@ -525,10 +555,17 @@ _fv=_v(_i,_j);
 _m=isnan(_fu)|isnan(_fv)|isinf(_fu)|isinf(_fv);
 _fu(_m)=0;
 _fv(_m)=0;
-champ(_x(_i),_y(_j),_fu,_fv);
 )SCI");
-    if (!police.parDefaut) {
-        e.ligne("gce().thickness=" + polices::epaisseur(1, police) + ";");
+    const bool colorees =
+        modele::parNorme(f, c) &&
+        modele::etendueTracable(echelle.min, echelle.max, limites());
+    if (colorees) {
+        flechesParNorme(e, echelle);
+    } else {
+        e.ligne("champ(_x(_i),_y(_j),_fu,_fv);");
+        if (!police.parDefaut) {
+            e.ligne("gce().thickness=" + polices::epaisseur(1, police) + ";");
+        }
     }
     panneau::cadrer(e, b);
     e.ligne("_a.axes_visible=\"on\";");
@@ -538,6 +575,7 @@ champ(_x(_i),_y(_j),_fu,_fv);
     panneau::graduer(e, "_a.y_ticks",
                      modele::graduationsLineaires(b.ymin, b.ymax, false));
     courbesSurLePanneau(e, f, inventaire, k, police);
+    if (colorees) dessinerBarre(e, echelle, police);
     panneau::textes(e, c.legende, f.axeX, f.axeY, f.axeZ);
     e.sortir();
     e.ligne("catch");
@@ -560,7 +598,7 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
     e.ligne("_x=" + inventaire.lu(k, Role::x) + ";");
     e.ligne("_y=" + inventaire.lu(k, Role::y) + ";");
     if (c.fleches) {
-        dessinerFleches(e, f, inventaire, k, police);
+        dessinerFleches(e, f, inventaire, k, echelle, police);
         return;
     }
     e.ligne("_z=" + inventaire.lu(k, Role::z) + ";");
