@@ -216,10 +216,24 @@ TEST_F(ScilabGraphique, FlechesColoreesParLeurNorme) {
     figure.ajouterFleches(FoncNum2D(&x, &y, {0, 1, 2, 0, 1, infini}),
                           FoncNum2D(&x, &y, {0, 0, 0, 0, 1, 0}), "f", "f");
     figure.couleursParNorme("f");
+    // Norms past the largest double: no scale, black arrows.
+    Figure2D demesuree;
+    const double m = std::numeric_limits<double>::max();
+    demesuree.ajouterFleches(FoncNum2D(&x, &y, std::vector<double>(6, m)),
+                             FoncNum2D(&x, &y, std::vector<double>(6, m)), "g",
+                             "g");
+    demesuree.couleursParNorme("g");
     const std::string script = dossier / "normes.sci";
-    capturer([&] { ASSERT_TRUE(figure.exportScilab(script)); });
+    capturer([&] {
+        ASSERT_TRUE(figure.exportScilab(script));
+        ASSERT_TRUE(demesuree.exportScilab(dossier / "demesuree.sci"));
+    });
     const auto lu = executer(
-        "exec(" + litteral(script) +
+        "exec(" + litteral(dossier / "demesuree.sci") +
+        ", -1);\n"
+        "for e = gca().children', mprintf(\"NOIRES %s\\n\", e.type); end\n"
+        "exec(" +
+        litteral(script) +
         ", -1);\n"
         "for a = gcf().children'\n"
         "  for e = a.children'\n"
@@ -237,6 +251,7 @@ TEST_F(ScilabGraphique, FlechesColoreesParLeurNorme) {
     // (1, 1) of norm sqrt(2): band floor(64 sqrt(2)) + 1.
     EXPECT_EQ(lu.at("SEGS"), "1 1.5 2 3 1 1.5 0 0 0 0 1 1.5 | 65 128 91");
     EXPECT_EQ(lu.count("CHAMP"), 0u);
+    EXPECT_EQ(lu.at("NOIRES"), "Champ");
     EXPECT_EQ(lu.at("BARRE"), "0 0.5 1 1.5 2");
 }
 

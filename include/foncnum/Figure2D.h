@@ -109,8 +109,9 @@ class Figure2D {
                         std::string legende);
     // The arrows named nom coloured by their norm, on the sequential colour
     // map from 0 to the greatest norm of their finite arrows, with its
-    // colour bar; their lengths as before. Refused at export, naming it:
-    // no arrows of that name.
+    // colour bar; their lengths as before. Norms past the largest double
+    // are no scale: the arrows are then drawn black. Refused at export,
+    // naming it: no arrows of that name.
     void couleursParNorme(const std::string& nom);
     // A curve of data over the panel of the field (or arrows) named
     // panneau, in its frame: x and y of the same length, drawn as a

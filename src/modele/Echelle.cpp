@@ -64,7 +64,8 @@ EchelleDeCouleurs echelleLogarithmique(const Champ& c) {
 namespace {
 
 // [0, the greatest norm of c's finite arrows], or [0, 1] when none is
-// positive and finite (hypot: no overflow before the norm itself).
+// positive (hypot: no overflow before the norm itself, which may pass
+// DBL_MAX: a scale that cannot be drawn).
 EchelleDeCouleurs echelleDesNormes(const Champ& c) {
     EchelleDeCouleurs e;
     double plus = 0;
@@ -74,7 +75,7 @@ EchelleDeCouleurs echelleDesNormes(const Champ& c) {
         }
     }
     e.min = 0;
-    e.max = plus > 0 && std::isfinite(plus) ? plus : 1;
+    e.max = plus > 0 ? plus : 1;
     return e;
 }
 

@@ -45,8 +45,8 @@ inline constexpr double kSigneNegligeable = 1e-6;
 // logarithmic scale spans its least and greatest positive finite values
 // (ten times the value when they are equal, [1, 10] when it has none) and
 // never diverges. Arrows coloured by their norm span [0, the greatest
-// norm of their finite arrows] ([0, 1] when it is 0 or not finite), never
-// diverging.
+// norm of their finite arrows] ([0, 1] when it is 0; infinite past
+// DBL_MAX), never diverging.
 std::vector<EchelleDeCouleurs> echelles(const FigureChamps& f,
                                         const Limites& limites);
 
