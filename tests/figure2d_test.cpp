@@ -254,6 +254,10 @@ TEST(Figure2D, NiveauxChoisis) {
     const std::string compte =
         script([](Figure2D& f) { f.nombreDeNiveaux("u", 4); });
     EXPECT_TRUE(contient(compte, "contour2d(_x,_y,_z,[ 0.5 1 1.5 ]);"));
+    // niveaux with a count is nombreDeNiveaux, whatever its integer type.
+    EXPECT_EQ(script([](Figure2D& f) { f.niveaux("u", 4); }), compte);
+    EXPECT_EQ(script([](Figure2D& f) { f.niveaux("u", std::size_t{4}); }),
+              compte);
     // A later call replaces an earlier one.
     const std::string remplace = script([](Figure2D& f) {
         f.nombreDeNiveaux("u", 4);
@@ -430,6 +434,14 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Figure2D& f, const FoncNum2D& c, const FoncNum2D&) {
                      f.ajouter(c, "u", "", Rendu2D::niveaux);
                      f.nombreDeNiveaux("u", 101);
+                 },
+                 "niveaux invalides pour le champ \"u\" : des valeurs "
+                 "finies, ou un nombre de 1 \xE0 100 !"},
+        // 2^32 + 4 would be 4 as an int.
+        CasRefus{"compteAuDelaDesInt",
+                 [](Figure2D& f, const FoncNum2D& c, const FoncNum2D&) {
+                     f.ajouter(c, "u", "", Rendu2D::niveaux);
+                     f.niveaux("u", (1LL << 32) + 4);
                  },
                  "niveaux invalides pour le champ \"u\" : des valeurs "
                  "finies, ou un nombre de 1 \xE0 100 !"}),

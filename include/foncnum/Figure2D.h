@@ -9,6 +9,8 @@
 #include <foncnum/FoncNum2D.h>
 
 #include <string>
+#include <type_traits>
+#include <vector>
 
 // How a field is drawn: a colour map of one cell per value, centred on its
 // node and coloured by its band (of 128) of the value scale, with a colour
@@ -93,6 +95,18 @@ class Figure2D {
     // outside 1 to 100.
     void niveaux(const std::string& nom, std::vector<double> valeurs);
     void nombreDeNiveaux(const std::string& nom, int nombre);
+    // niveaux(nom, 4): about 4 round levels, as nombreDeNiveaux. A list in
+    // braces, niveaux(nom, {1}), stays the one level 1: a braced list
+    // deduces no integer type. A count outside int's range is refused as
+    // any count outside 1 to 100.
+    template <typename Entier,
+              typename = std::enable_if_t<std::is_integral_v<Entier> &&
+                                          !std::is_same_v<Entier, bool>>>
+    void niveaux(const std::string& nom, Entier nombre) {
+        nombreDeNiveaux(nom, nombre < 1     ? 0
+                             : nombre > 100 ? 101
+                                            : static_cast<int>(nombre));
+    }
     // nom follows Figure1D's rules (the same names are refused). A field
     // with fewer than two points along either axis is refused at export.
     void ajouter(const FoncNum2D& champ, std::string nom, std::string legende,
