@@ -1,4 +1,6 @@
-// The Scilab of a figure of fields: its drawing, one panel per field.
+// The Scilab of a figure of fields: its drawing, one panel per field; its
+// panels, colour map and maps for the windows and animations that hold
+// fields.
 #ifndef FONCNUM_SCILAB_DESSINCHAMPS_H
 #define FONCNUM_SCILAB_DESSINCHAMPS_H
 
@@ -41,7 +43,8 @@ std::vector<int> reserverZones(PlanDeCouleurs& plan,
 void palette(EcrivainScilab& e, const PlanDeCouleurs& plan);
 // f's panels in the window _fig, as numbers premier + 1... of grid d,
 // below a title or not, coloured by plan (premieres from reserverZones),
-// in the picture's fonts; its maps on their own scales.
+// in the picture's fonts; its maps on f's own scales, not another
+// figure's.
 void panneauxDeChamps(EcrivainScilab& e, const modele::FigureChamps& f,
                       const Inventaire& inventaire, std::size_t premier,
                       const modele::Disposition& d, bool sousUnTitre,
@@ -58,7 +61,7 @@ void couleursDeCarte(EcrivainScilab& e,
 void carte(EcrivainScilab& e, const modele::Champ& c,
            const modele::EchelleDeCouleurs& echelle, int couleurs);
 // What the cells' data are made of _c by, the samples' indices written
-// first (c's nodes, its values' number not read).
+// first: c's nodes only decide it.
 std::string donneesDeCarte(EcrivainScilab& e, const modele::Champ& c);
 // The scale's colour bar, its ticks the model's.
 void barreDeCouleurs(EcrivainScilab& e,
