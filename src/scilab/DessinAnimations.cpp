@@ -9,7 +9,6 @@
 #include "modele/Bornes.h"
 #include "modele/CoinDeLegende.h"
 #include "modele/Echelle.h"
-#include "modele/Graduations.h"
 #include "modele/Palette.h"
 #include "modele/Tracable.h"
 #include "scilab/Limites.h"
@@ -91,10 +90,7 @@ void axes(EcrivainScilab& e, const modele::FigureAnimation& f,
     // Before the legend, whose font the axes' would reset.
     polices::axes(e, "_a", police);
     panneau::cadrer(e, b);
-    panneau::graduer(e, "_a.x_ticks",
-                     modele::graduationsLineaires(b.xmin, b.xmax, false));
-    panneau::graduer(e, "_a.y_ticks",
-                     modele::graduationsLineaires(b.ymin, b.ymax, false));
+    panneau::graduerLineaire(e, b);
     panneau::textes(e, "", f.axeX, f.axeY);
     bool legendes = false;
     for (const modele::Champ& c : f.champs) legendes |= !c.legende.empty();

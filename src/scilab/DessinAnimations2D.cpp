@@ -10,7 +10,6 @@
 #include "modele/Carte.h"
 #include "modele/Disposition.h"
 #include "modele/Echelle.h"
-#include "modele/Graduations.h"
 #include "modele/Police.h"
 #include "scilab/DessinChamps.h"
 #include "scilab/Limites.h"
@@ -64,10 +63,7 @@ bool premierEtat(EcrivainScilab& e, const modele::FigureAnimation2D& f,
     e.ligne(cellules(k) + "=_a.children(1);");
     barreDeCouleurs(e, echelle, police);
     const modele::Bornes b = modele::cellules(c);
-    panneau::graduer(e, "_a.x_ticks",
-                     modele::graduationsLineaires(b.xmin, b.xmax, false));
-    panneau::graduer(e, "_a.y_ticks",
-                     modele::graduationsLineaires(b.ymin, b.ymax, false));
+    panneau::graduerLineaire(e, b);
     panneau::textes(e, c.legende, champs.axeX, champs.axeY, champs.axeZ);
     return true;
 }
@@ -124,21 +120,14 @@ void dessiner(EcrivainScilab& e, const modele::FigureAnimation2D& f,
     const std::vector<modele::EchelleDeCouleurs> echelles =
         modele::echelles(champs, limites());
     PlanDeCouleurs plan;
-    if (divergentes(champs)) plan.rampes = 2 * modele::kCouleursParEchelle;
+    if (divergentes(echelles)) plan.rampes = 2 * modele::kCouleursParEchelle;
     const modele::Police police =
         modele::police(champs.taille, champs.police, limites());
     const modele::Disposition d =
         modele::disposition(champs.champs.size(), champs.taille, limites());
     e.ligne("if getscilabmode()<>\"NWNI\" then");
     e.entrer();
-    e.ligne("_fig=scf();");
-    panneau::taille(e, "_fig", champs.taille);
-    e.ligne("_fig.anti_aliasing=\"4x\";");
-    palette(e, plan);
-    if (!champs.titre.empty()) {
-        e.affecterPropriete("_fig.figure_name",
-                            panneau::nomDeFenetre(champs.titre));
-    }
+    fenetre(e, champs.taille, champs.titre, plan, true);
     // The drawing caught, so that the structs are defined all the same.
     e.ligne("try");
     e.entrer();

@@ -81,11 +81,13 @@ int premiereCouleur(const modele::EchelleDeCouleurs& echelle) {
     return echelle.divergente ? modele::kCouleursParEchelle + 1 : 1;
 }
 
+}  // namespace
+
 // What Matplot draws the colours _c of c's values by, the samples'
 // indices written first: row 1 at the top, columns from the left; one
 // cell per value of a uniform grid, otherwise the value of each sample's
 // node.
-std::string cellulesDeMatplot(EcrivainScilab& e, const modele::Champ& c) {
+std::string donneesDeCarte(EcrivainScilab& e, const modele::Champ& c) {
     std::string colonnes = c.x[1] < c.x[0] ? "$:-1:1" : ":";
     if (!modele::uniforme(c.x)) {
         e.vecteurExact("_ix", modele::echantillons(c.x));
@@ -101,9 +103,11 @@ std::string cellulesDeMatplot(EcrivainScilab& e, const modele::Champ& c) {
     return "_c(" + colonnes + "," + rangs + ")'";
 }
 
+namespace {
+
 // The cells of _c: one per value.
 void dessinerCellules(EcrivainScilab& e, const modele::Champ& c) {
-    const std::string donnees = cellulesDeMatplot(e, c);
+    const std::string donnees = donneesDeCarte(e, c);
     const modele::Bornes b = modele::cellules(c);
     const std::string xmin = EcrivainScilab::exact(b.xmin),
                       xmax = EcrivainScilab::exact(b.xmax),
@@ -116,12 +120,10 @@ void dessinerCellules(EcrivainScilab& e, const modele::Champ& c) {
     e.ligne("_a.box=\"on\";");
 }
 
-// One cell per value, coloured by its band of the scale: a few seconds at
-// 1000 x 1000, where an interpolated map takes half a minute. NaN (and
-// infinities, made NaN) take the background's colour: holes.
-void couleursDesCellules(EcrivainScilab& e,
-                         const modele::EchelleDeCouleurs& echelle,
-                         int couleurs) {
+}  // namespace
+
+void couleursDeCarte(EcrivainScilab& e,
+                     const modele::EchelleDeCouleurs& echelle, int couleurs) {
     bandes(e, echelle);
     const int premiere = premiereCouleur(echelle);
     if (premiere != 1) {
@@ -132,11 +134,16 @@ void couleursDesCellules(EcrivainScilab& e,
             "))=" + std::to_string(couleurs + 2) + ";");
 }
 
-void dessinerCarte(EcrivainScilab& e, const modele::Champ& c,
-                   const modele::EchelleDeCouleurs& echelle, int couleurs) {
-    couleursDesCellules(e, echelle, couleurs);
+// One cell per value, coloured by its band of the scale: a few seconds at
+// 1000 x 1000, where an interpolated map takes half a minute. NaN (and
+// infinities, made NaN) take the background's colour: holes.
+void carte(EcrivainScilab& e, const modele::Champ& c,
+           const modele::EchelleDeCouleurs& echelle, int couleurs) {
+    couleursDeCarte(e, echelle, couleurs);
     dessinerCellules(e, c);
 }
+
+namespace {
 
 // Filled regions: _c, each value's band between the levels (1 below the
 // first, a value equal to a level in the band below it), coloured from
@@ -216,10 +223,13 @@ void dessinerBarreDeZones(EcrivainScilab& e, const std::vector<double>& valeurs,
             liste(valeurs) + " ]'));");
 }
 
+}  // namespace
+
 // The colour bar of a map's scale, an axes of its own, its ticks the
 // model's.
-void dessinerBarre(EcrivainScilab& e, const modele::EchelleDeCouleurs& echelle,
-                   const modele::Police& police) {
+void barreDeCouleurs(EcrivainScilab& e,
+                     const modele::EchelleDeCouleurs& echelle,
+                     const modele::Police& police) {
     const int premiere = premiereCouleur(echelle);
     const std::string couleurs =
         ",[" + std::to_string(premiere) + "," +
@@ -244,6 +254,8 @@ void dessinerBarre(EcrivainScilab& e, const modele::EchelleDeCouleurs& echelle,
             modele::graduationsLineaires(echelle.min, echelle.max, false));
     }
 }
+
+namespace {
 
 // Each label of the lines just drawn placed on a piece of its level's
 // lines not yet labelled (so one label at most per piece), at points spread
@@ -354,14 +366,16 @@ end
     placerEtiquettes(e, blanc);
 }
 
+}  // namespace
+
 // A regular subset of the rows and columns, the first and last among them;
 // without mesh lines once they would blacken it. Its facets are coloured by
 // its bands of its scale's map: plot3d1 would spread the surface over the
 // whole colour map, the other scales' colours, black and white included.
 // _i and _j, the rows and columns drawn; the facets _fx, _fy, _fz of _z
 // there, coloured _fc by its bands; whether mesh lines are drawn.
-bool facettes(EcrivainScilab& e, const modele::Champ& c,
-              const modele::EchelleDeCouleurs& echelle) {
+bool facettesDeSurface(EcrivainScilab& e, const modele::Champ& c,
+                       const modele::EchelleDeCouleurs& echelle) {
     const std::vector<std::size_t> i =
         modele::rangsTraces(c.x.size(), limites());
     const std::vector<std::size_t> j =
@@ -381,9 +395,11 @@ bool facettes(EcrivainScilab& e, const modele::Champ& c,
     return maillage;
 }
 
+namespace {
+
 void dessinerSurface(EcrivainScilab& e, const modele::Champ& c,
                      const modele::EchelleDeCouleurs& echelle) {
-    const bool maillage = facettes(e, c, echelle);
+    const bool maillage = facettesDeSurface(e, c, echelle);
     // Drawn once complete: Scilab's renderer, drawing such a surface while
     // it is being made, was seen to crash (1 run in about 50, under load).
     e.ligne("drawlater();");
@@ -412,10 +428,7 @@ void cadrerLaSurface(EcrivainScilab& e, const modele::Champ& c) {
     modele::etendueCommune({&c.z}, bas, haut, limites());
     if (!modele::elargirSiTracable(bas, haut, limites())) return;
     const modele::Bornes b = modele::noeuds(c);
-    panneau::graduer(e, "_a.x_ticks",
-                     modele::graduationsLineaires(b.xmin, b.xmax, false));
-    panneau::graduer(e, "_a.y_ticks",
-                     modele::graduationsLineaires(b.ymin, b.ymax, false));
+    panneau::graduerLineaire(e, b);
     panneau::graduer(e, "_a.z_ticks",
                      modele::graduationsLineaires(bas, haut, false));
     e.ligne("_a.data_bounds=[" + EcrivainScilab::exact(b.xmin) + "," +
@@ -439,10 +452,12 @@ bool valeurSeuleExtreme(const std::vector<double>& z) {
     return vue;
 }
 
+}  // namespace
+
 // Whether Scilab can draw the field's panel: its grids, and the scale it
 // is coloured by.
-bool tracable(const modele::Champ& c,
-              const modele::EchelleDeCouleurs& echelle) {
+bool panneauTracable(const modele::Champ& c,
+                     const modele::EchelleDeCouleurs& echelle) {
     const modele::Bornes b = modele::noeuds(c);
     if (!modele::etendueTracable(b.xmin, b.xmax, limites()) ||
         !modele::etendueTracable(b.ymin, b.ymax, limites())) {
@@ -454,6 +469,8 @@ bool tracable(const modele::Champ& c,
     return c.rendu == Rendu2D::niveaux ||
            modele::etendueTracable(echelle.min, echelle.max, limites());
 }
+
+namespace {
 
 // The curves over field k's panel, in its frame (frameflag=0), each in the
 // figure's palette by its place among the curves over the figure's panels:
@@ -570,12 +587,9 @@ _fv(_m)=0;
     panneau::cadrer(e, b);
     e.ligne("_a.axes_visible=\"on\";");
     e.ligne("_a.box=\"on\";");
-    panneau::graduer(e, "_a.x_ticks",
-                     modele::graduationsLineaires(b.xmin, b.xmax, false));
-    panneau::graduer(e, "_a.y_ticks",
-                     modele::graduationsLineaires(b.ymin, b.ymax, false));
+    panneau::graduerLineaire(e, b);
     courbesSurLePanneau(e, f, inventaire, k, police);
-    if (colorees) dessinerBarre(e, echelle, police);
+    if (colorees) barreDeCouleurs(e, echelle, police);
     panneau::textes(e, c.legende, f.axeX, f.axeY, f.axeZ);
     e.sortir();
     e.ligne("catch");
@@ -604,7 +618,7 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
     e.ligne("_z=" + inventaire.lu(k, Role::z) + ";");
     // Infinities cannot be drawn: holes, as NaN.
     e.ligne("_z(isinf(_z))=%nan;");
-    if (!tracable(c, echelle)) {
+    if (!panneauTracable(c, echelle)) {
         e.ligne(panneau::horsDePortee("le champ " + c.nom +
                                       " n'est pas dessin\xC3\xA9"));
         panneau::textes(e, c.legende, f.axeX, f.axeY, f.axeZ);
@@ -618,18 +632,17 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
     if (modele::memesUnites(f, c)) e.ligne("_a.isoview=\"on\";");
     switch (c.rendu) {
         case Rendu2D::carte:
-            dessinerCarte(e, c, echelle, couleurs);
-            dessinerBarre(e, echelle, police);
+            carte(e, c, echelle, couleurs);
+            barreDeCouleurs(e, echelle, police);
             break;
         case Rendu2D::carteEtNiveaux:
-            dessinerCarte(e, c, echelle, couleurs);
+            carte(e, c, echelle, couleurs);
             dessinerNiveaux(e, modele::niveauxDuChamp(f, c, limites()),
                             couleurs, true, police);
-            dessinerBarre(e, echelle, police);
+            barreDeCouleurs(e, echelle, police);
             break;
         case Rendu2D::surface:
-            dessinerSurface(e, c, echelle);
-            cadrerLaSurface(e, c);
+            surface(e, c, echelle);
             break;
         case Rendu2D::zones: {
             const std::vector<double> valeurs =
@@ -650,10 +663,7 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
         const modele::Bornes b = c.rendu == Rendu2D::niveaux
                                      ? modele::noeuds(c)
                                      : modele::cellules(c);
-        panneau::graduer(e, "_a.x_ticks",
-                         modele::graduationsLineaires(b.xmin, b.xmax, false));
-        panneau::graduer(e, "_a.y_ticks",
-                         modele::graduationsLineaires(b.ymin, b.ymax, false));
+        panneau::graduerLineaire(e, b);
     }
     panneau::textes(e, c.legende, f.axeX, f.axeY, f.axeZ);
     e.sortir();
@@ -665,40 +675,10 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
 
 }  // namespace
 
-void couleursDeCarte(EcrivainScilab& e,
-                     const modele::EchelleDeCouleurs& echelle, int couleurs) {
-    couleursDesCellules(e, echelle, couleurs);
-}
-
-void carte(EcrivainScilab& e, const modele::Champ& c,
-           const modele::EchelleDeCouleurs& echelle, int couleurs) {
-    dessinerCarte(e, c, echelle, couleurs);
-}
-
-std::string donneesDeCarte(EcrivainScilab& e, const modele::Champ& c) {
-    return cellulesDeMatplot(e, c);
-}
-
-void barreDeCouleurs(EcrivainScilab& e,
-                     const modele::EchelleDeCouleurs& echelle,
-                     const modele::Police& police) {
-    dessinerBarre(e, echelle, police);
-}
-
 void surface(EcrivainScilab& e, const modele::Champ& c,
              const modele::EchelleDeCouleurs& echelle) {
     dessinerSurface(e, c, echelle);
     cadrerLaSurface(e, c);
-}
-
-void facettesDeSurface(EcrivainScilab& e, const modele::Champ& c,
-                       const modele::EchelleDeCouleurs& echelle) {
-    facettes(e, c, echelle);
-}
-
-bool panneauTracable(const modele::Champ& c,
-                     const modele::EchelleDeCouleurs& echelle) {
-    return tracable(c, echelle);
 }
 
 int PlanDeCouleurs::couleurs() const {
@@ -707,9 +687,8 @@ int PlanDeCouleurs::couleurs() const {
     return n;
 }
 
-bool divergentes(const modele::FigureChamps& f) {
-    for (const modele::EchelleDeCouleurs& echelle :
-         modele::echelles(f, limites())) {
+bool divergentes(const std::vector<modele::EchelleDeCouleurs>& echelles) {
+    for (const modele::EchelleDeCouleurs& echelle : echelles) {
         if (echelle.divergente) return true;
     }
     return false;
@@ -757,14 +736,24 @@ void palette(EcrivainScilab& e, const PlanDeCouleurs& plan) {
             "];");
 }
 
+void fenetre(EcrivainScilab& e, const modele::Taille& taille,
+             const std::string& titre, const PlanDeCouleurs& plan, bool lisse) {
+    e.ligne("_fig=scf();");
+    panneau::taille(e, "_fig", taille);
+    if (lisse) e.ligne("_fig.anti_aliasing=\"4x\";");
+    palette(e, plan);
+    if (!titre.empty()) {
+        e.affecterPropriete("_fig.figure_name", panneau::nomDeFenetre(titre));
+    }
+}
+
 void panneauxDeChamps(EcrivainScilab& e, const modele::FigureChamps& f,
                       const Inventaire& inventaire, std::size_t premier,
                       const modele::Disposition& d, bool sousUnTitre,
+                      const std::vector<modele::EchelleDeCouleurs>& echelles,
                       const PlanDeCouleurs& plan,
                       const std::vector<int>& premieres,
                       const modele::Police& police) {
-    const std::vector<modele::EchelleDeCouleurs> echelles =
-        modele::echelles(f, limites());
     for (std::size_t k = 0; k < f.champs.size(); ++k) {
         dessinerChamp(e, f, inventaire, k, d, premier + k + 1, sousUnTitre,
                       echelles[k], plan.couleurs(), premieres[k], police);
@@ -773,23 +762,19 @@ void panneauxDeChamps(EcrivainScilab& e, const modele::FigureChamps& f,
 
 void dessiner(EcrivainScilab& e, const modele::FigureChamps& f,
               const Inventaire& inventaire) {
+    const std::vector<modele::EchelleDeCouleurs> echelles =
+        modele::echelles(f, limites());
     PlanDeCouleurs plan;
-    if (divergentes(f)) plan.rampes = 2 * modele::kCouleursParEchelle;
+    if (divergentes(echelles)) plan.rampes = 2 * modele::kCouleursParEchelle;
     const std::vector<int> premieres = reserverZones(plan, f);
     e.ligne("if getscilabmode()<>\"NWNI\" then");
     e.entrer();
-    e.ligne("_fig=scf();");
-    panneau::taille(e, "_fig", f.taille);
     // Smooth lines and text: nothing against the cost of a map's cells.
-    e.ligne("_fig.anti_aliasing=\"4x\";");
-    palette(e, plan);
-    if (!f.titre.empty()) {
-        e.affecterPropriete("_fig.figure_name", panneau::nomDeFenetre(f.titre));
-    }
+    fenetre(e, f.taille, f.titre, plan, true);
     const modele::Police police = modele::police(f.taille, f.police, limites());
     panneauxDeChamps(e, f, inventaire, 0,
                      modele::disposition(f.champs.size(), f.taille, limites()),
-                     !f.titre.empty(), plan, premieres, police);
+                     !f.titre.empty(), echelles, plan, premieres, police);
     if (!f.titre.empty()) panneau::titreAuDessus(e, f.titre, police);
     e.sortir();
     e.ligne("end");

@@ -33,21 +33,26 @@ struct PlanDeCouleurs {
     int couleurs() const;
 };
 
-// Whether one of f's maps or surfaces is diverging.
-bool divergentes(const modele::FigureChamps& f);
+// Whether one of a figure's scales (modele::echelles) is diverging.
+bool divergentes(const std::vector<modele::EchelleDeCouleurs>& echelles);
 // f's filled panels' bands reserved after plan's colours, once rampes is
 // known: each panel's first colour, 0 for the other panels.
 std::vector<int> reserverZones(PlanDeCouleurs& plan,
                                const modele::FigureChamps& f);
 // _fig.color_map=...: every colour of the plan.
 void palette(EcrivainScilab& e, const PlanDeCouleurs& plan);
+// The new window _fig: its size, smooth lines and text when lisse, the
+// plan's colour map, its name when it has a title.
+void fenetre(EcrivainScilab& e, const modele::Taille& taille,
+             const std::string& titre, const PlanDeCouleurs& plan, bool lisse);
 // f's panels in the window _fig, as numbers premier + 1... of grid d,
-// below a title or not, coloured by plan (premieres from reserverZones),
-// in the picture's fonts; its maps on f's own scales, not another
-// figure's.
+// below a title or not, on f's scales (modele::echelles(f), not another
+// figure's), coloured by plan (premieres from reserverZones), in the
+// picture's fonts.
 void panneauxDeChamps(EcrivainScilab& e, const modele::FigureChamps& f,
                       const Inventaire& inventaire, std::size_t premier,
                       const modele::Disposition& d, bool sousUnTitre,
+                      const std::vector<modele::EchelleDeCouleurs>& echelles,
                       const PlanDeCouleurs& plan,
                       const std::vector<int>& premieres,
                       const modele::Police& police);
@@ -71,8 +76,10 @@ void barreDeCouleurs(EcrivainScilab& e,
 // holding every value of c.
 void surface(EcrivainScilab& e, const modele::Champ& c,
              const modele::EchelleDeCouleurs& echelle);
-// The facets of _z as that surface draws them: _fz and their colours _fc.
-void facettesDeSurface(EcrivainScilab& e, const modele::Champ& c,
+// The facets of _z as that surface draws them, at the rows _i and columns
+// _j drawn: _fx, _fy, _fz and their colours _fc; whether mesh lines are
+// drawn.
+bool facettesDeSurface(EcrivainScilab& e, const modele::Champ& c,
                        const modele::EchelleDeCouleurs& echelle);
 // Whether Scilab can draw c's panel: its nodes' spans and its scale's.
 bool panneauTracable(const modele::Champ& c,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "modele/Disposition.h"
+#include "modele/Echelle.h"
 #include "modele/Epaisseur.h"
 #include "modele/Police.h"
 #include "scilab/DessinChamps.h"
@@ -23,8 +24,11 @@ void dessiner(EcrivainScilab& e, const modele::FigurePlanche& f,
     // panel's bands, figure after figure.
     PlanDeCouleurs plan;
     bool lisse = true;
+    std::vector<std::vector<modele::EchelleDeCouleurs>> echelles;
     for (const modele::PartieDePlanche& p : f.parties) {
-        if (p.champs && divergentes(*p.champs)) {
+        echelles.push_back(p.champs ? modele::echelles(*p.champs, limites())
+                                    : std::vector<modele::EchelleDeCouleurs>());
+        if (divergentes(echelles.back())) {
             plan.rampes = 2 * modele::kCouleursParEchelle;
         }
         if (p.courbes) lisse &= modele::trait(*p.courbes, limites()).lisse;
@@ -36,14 +40,8 @@ void dessiner(EcrivainScilab& e, const modele::FigurePlanche& f,
     }
     e.ligne("if getscilabmode()<>\"NWNI\" then");
     e.entrer();
-    e.ligne("_fig=scf();");
-    panneau::taille(e, "_fig", f.taille);
     // Smooth lines, unless a figure's curves are too long for them.
-    if (lisse) e.ligne("_fig.anti_aliasing=\"4x\";");
-    palette(e, plan);
-    if (!f.titre.empty()) {
-        e.affecterPropriete("_fig.figure_name", panneau::nomDeFenetre(f.titre));
-    }
+    fenetre(e, f.taille, f.titre, plan, lisse);
     const modele::Police police = modele::police(f.taille, f.police, limites());
     const modele::Disposition d =
         modele::disposition(modele::panneaux(f), f.taille, limites());
@@ -56,8 +54,8 @@ void dessiner(EcrivainScilab& e, const modele::FigurePlanche& f,
         partie.decaler(tableaux);
         tableaux += partie.tableaux().size();
         if (p.champs) {
-            panneauxDeChamps(e, *p.champs, partie, numero, d, sousUnTitre, plan,
-                             premieres[k], police);
+            panneauxDeChamps(e, *p.champs, partie, numero, d, sousUnTitre,
+                             echelles[k], plan, premieres[k], police);
         } else {
             panneau::sousPanneau(e, d, numero + 1);
             if (sousUnTitre) panneau::sousLeTitre(e);

@@ -106,6 +106,13 @@ _e=gce();
         ";");
 }
 
+void graduerLineaire(EcrivainScilab& e, const modele::Bornes& b) {
+    graduer(e, "_a.x_ticks",
+            modele::graduationsLineaires(b.xmin, b.xmax, false));
+    graduer(e, "_a.y_ticks",
+            modele::graduationsLineaires(b.ymin, b.ymax, false));
+}
+
 void cadrer(EcrivainScilab& e, const modele::Bornes& b) {
     e.ligne("_a.data_bounds=[" + EcrivainScilab::exact(b.xmin) + "," +
             EcrivainScilab::exact(b.ymin) + ";" +

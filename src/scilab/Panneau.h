@@ -74,6 +74,8 @@ void legende(EcrivainScilab& e, const std::string& poignees,
 void graduer(EcrivainScilab& e, const std::string& propriete,
              const modele::Graduations& g,
              const std::string& fonction = std::string());
+// The axes _a's x and y ticks on b, linear, as the model chooses them.
+void graduerLineaire(EcrivainScilab& e, const modele::Bornes& b);
 // Within a catch: the line warning that sujet ("le champ u n'a pas pu
 // \xC3\xAAtre dessin\xC3\xA9") failed, with Scilab's error.
 std::string echec(const std::string& sujet);
