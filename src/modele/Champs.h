@@ -5,6 +5,7 @@
 
 #include <foncnum/Figure2D.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,11 @@ struct FigureChamps {
 };
 
 // Whether c is arrows the figure colours by their norm.
-bool parNorme(const FigureChamps& f, const Champ& c);
+inline bool parNorme(const FigureChamps& f, const Champ& c) {
+    return c.fleches &&
+           std::find(f.flechesParNorme.begin(), f.flechesParNorme.end(),
+                     c.nom) != f.flechesParNorme.end();
+}
 
 }  // namespace modele
 

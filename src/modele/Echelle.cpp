@@ -81,12 +81,6 @@ EchelleDeCouleurs echelleDesNormes(const Champ& c) {
 
 }  // namespace
 
-bool parNorme(const FigureChamps& f, const Champ& c) {
-    return c.fleches &&
-           std::find(f.flechesParNorme.begin(), f.flechesParNorme.end(),
-                     c.nom) != f.flechesParNorme.end();
-}
-
 std::vector<EchelleDeCouleurs> echelles(const FigureChamps& f,
                                         const Limites& limites) {
     const auto carte = [](const Champ& c) {

@@ -75,7 +75,7 @@ void Inventaire::joindre(const Inventaire& partie) {
                         elements + t.element, t.role, t.rangs, t.colonnes,
                         t.valeurs, t.tranches});
     }
-    for (std::array<std::size_t, 6> p : partie.places) {
+    for (auto p : partie.places) {
         for (std::size_t& place : p) {
             if (place != 0) place += tableaux;
         }
