@@ -9,6 +9,7 @@
 
 #include "modele/Animations.h"
 #include "support/console.h"
+#include "support/echecs.h"
 #include "support/fichiers.h"
 #include "support/tables.h"
 
@@ -69,18 +70,7 @@ class AnimationRefusee : public testing::TestWithParam<CasRefus> {};
 TEST_P(AnimationRefusee, RienNEstEcrit) {
     Animation1D a;
     GetParam().preparer(a);
-    const DossierTemporaire dossier;
-    for (bool binaire : {false, true}) {
-        bool ok = true;
-        const Console console = capturer([&] {
-            ok = binaire ? a.exportScilabBin(dossier / "a.sci")
-                         : a.exportScilab(dossier / "a.sci");
-        });
-        EXPECT_FALSE(ok);
-        EXPECT_EQ(console.sortie, "");
-        EXPECT_EQ(console.erreurs, std::string(GetParam().message) + "\n");
-        EXPECT_TRUE(std::filesystem::is_empty(dossier.chemin()));
-    }
+    verifierFigureRefusee(a, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,7 +3,6 @@
 #include <foncnum/Animation2D.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "support/console.h"
+#include "support/echecs.h"
 #include "support/fichiers.h"
 #include "support/tables.h"
 
@@ -42,18 +42,7 @@ class Animation2DRefusee : public testing::TestWithParam<CasRefus> {};
 TEST_P(Animation2DRefusee, RienNEstEcrit) {
     Animation2D a;
     GetParam().preparer(a);
-    const DossierTemporaire dossier;
-    for (bool binaire : {false, true}) {
-        bool ok = true;
-        const Console console = capturer([&] {
-            ok = binaire ? a.exportScilabBin(dossier / "a.sci")
-                         : a.exportScilab(dossier / "a.sci");
-        });
-        EXPECT_FALSE(ok);
-        EXPECT_EQ(console.sortie, "");
-        EXPECT_EQ(console.erreurs, std::string(GetParam().message) + "\n");
-        EXPECT_TRUE(std::filesystem::is_empty(dossier.chemin()));
-    }
+    verifierFigureRefusee(a, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,7 +2,6 @@
 #include <foncnum/Figure3D.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "support/console.h"
+#include "support/echecs.h"
 #include "support/fichiers.h"
 #include "support/tables.h"
 
@@ -31,18 +31,7 @@ class Figure3DRefusee : public testing::TestWithParam<CasRefus> {};
 TEST_P(Figure3DRefusee, RienNEstEcrit) {
     Figure3D f;
     GetParam().preparer(f);
-    const DossierTemporaire dossier;
-    for (bool binaire : {false, true}) {
-        bool ok = true;
-        const Console console = capturer([&] {
-            ok = binaire ? f.exportScilabBin(dossier / "f.sci")
-                         : f.exportScilab(dossier / "f.sci");
-        });
-        EXPECT_FALSE(ok);
-        EXPECT_EQ(console.sortie, "");
-        EXPECT_EQ(console.erreurs, std::string(GetParam().message) + "\n");
-        EXPECT_TRUE(std::filesystem::is_empty(dossier.chemin()));
-    }
+    verifierFigureRefusee(f, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,7 +3,6 @@
 #include <foncnum/Planche.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "support/console.h"
+#include "support/echecs.h"
 #include "support/fichiers.h"
 #include "support/tables.h"
 
@@ -45,18 +45,7 @@ class PlancheRefusee : public testing::TestWithParam<CasRefus> {};
 TEST_P(PlancheRefusee, RienNEstEcrit) {
     Planche p;
     GetParam().preparer(p);
-    const DossierTemporaire dossier;
-    for (bool binaire : {false, true}) {
-        bool ok = true;
-        const Console console = capturer([&] {
-            ok = binaire ? p.exportScilabBin(dossier / "p.sci")
-                         : p.exportScilab(dossier / "p.sci");
-        });
-        EXPECT_FALSE(ok);
-        EXPECT_EQ(console.sortie, "");
-        EXPECT_EQ(console.erreurs, std::string(GetParam().message) + "\n");
-        EXPECT_TRUE(std::filesystem::is_empty(dossier.chemin()));
-    }
+    verifierFigureRefusee(p, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
