@@ -620,18 +620,26 @@ struct CasTrait {
     bool marqueursFins;
 };
 
+// Curves c0, c1... of those lengths, each a line or markers only.
+modele::FigureCourbes courbesDeLongueurs(
+    const std::vector<std::size_t>& longueurs,
+    const std::vector<bool>& lignes) {
+    modele::FigureCourbes f;
+    for (std::size_t k = 0; k < longueurs.size(); ++k) {
+        f.courbes.push_back(courbe(std::vector<double>(longueurs[k]),
+                                   std::vector<double>(longueurs[k])));
+        f.courbes.back().nom = "c" + std::to_string(k);
+        f.courbes.back().ligne = lignes[k];
+        f.courbes.back().marqueurs = !lignes[k];
+    }
+    return f;
+}
+
 class Epaisseur : public testing::TestWithParam<CasTrait> {};
 
 TEST_P(Epaisseur, LesPlusLonguesAffineesDAbord) {
     const CasTrait& c = GetParam();
-    modele::FigureCourbes f;
-    for (std::size_t k = 0; k < c.longueurs.size(); ++k) {
-        f.courbes.push_back(courbe(std::vector<double>(c.longueurs[k]),
-                                   std::vector<double>(c.longueurs[k])));
-        f.courbes.back().nom = "c" + std::to_string(k);
-        f.courbes.back().ligne = c.lignes[k];
-        f.courbes.back().marqueurs = !c.lignes[k];
-    }
+    modele::FigureCourbes f = courbesDeLongueurs(c.longueurs, c.lignes);
     if (c.epaisseurDuStyle > 0) {
         Style s;
         s.epaisseur = c.epaisseurDuStyle;
@@ -687,17 +695,12 @@ class OrdreDeTrace : public testing::TestWithParam<CasOrdre> {};
 
 TEST_P(OrdreDeTrace, AucuneNEnCacheUneAutre) {
     const CasOrdre& c = GetParam();
-    modele::FigureCourbes f;
+    modele::FigureCourbes f = courbesDeLongueurs(c.longueurs, c.lignes);
     for (std::size_t k = 0; k < c.longueurs.size(); ++k) {
-        f.courbes.push_back(courbe(std::vector<double>(c.longueurs[k]),
-                                   std::vector<double>(c.longueurs[k])));
-        f.courbes.back().nom = "c" + std::to_string(k);
-        f.courbes.back().ligne = c.lignes[k];
-        f.courbes.back().marqueurs = !c.lignes[k];
         Style s;
         s.epaisseur = c.largeurs[k];
         s.dessus = c.dessus[k];
-        f.styles.push_back({f.courbes.back().nom, s});
+        f.styles.push_back({f.courbes[k].nom, s});
     }
     EXPECT_EQ(modele::ordreDeTrace(f, modele::trait(f, kLimites)), c.ordre);
 }
