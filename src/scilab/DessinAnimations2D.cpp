@@ -47,9 +47,7 @@ bool premierEtat(EcrivainScilab& e, const modele::FigureAnimation2D& f,
     e.ligne(etats(k) + "=" + inventaire.lu(k, Role::z) + ";");
     etat(e, k, "1");
     if (!panneauTracable(c, echelle)) {
-        e.ligne(panneau::horsDePortee("le champ " + c.nom +
-                                      " n'est pas dessin\xC3\xA9"));
-        panneau::textes(e, c.legende, champs.axeX, champs.axeY, champs.axeZ);
+        champNonDessine(e, champs, c);
         return false;
     }
     if (c.rendu == Rendu2D::surface) {
@@ -128,9 +126,7 @@ void dessiner(EcrivainScilab& e, const modele::FigureAnimation2D& f,
     e.ligne("if getscilabmode()<>\"NWNI\" then");
     e.entrer();
     fenetre(e, champs.taille, champs.titre, plan, true);
-    // The drawing caught, so that the structs are defined all the same.
-    e.ligne("try");
-    e.entrer();
+    panneau::essayer(e);
     std::vector<bool> dessines;
     for (std::size_t k = 0; k < champs.champs.size(); ++k) {
         dessines.push_back(premierEtat(e, f, inventaire, k, d, echelles[k],
@@ -140,12 +136,9 @@ void dessiner(EcrivainScilab& e, const modele::FigureAnimation2D& f,
     panneau::titreAuDessus(e, champs.titre, police);
     e.ligne("_tt=_e;");
     jouer(e, f, inventaire, echelles, dessines, plan.couleurs());
-    e.sortir();
-    e.ligne("catch");
-    e.ligne("  " +
-            panneau::echec("l'animation n'a pas pu \xC3\xAAtre jou\xC3\xA9"
-                           "e"));
-    e.ligne("end");
+    panneau::rattraper(e,
+                       "l'animation n'a pas pu \xC3\xAAtre jou\xC3\xA9"
+                       "e");
     e.sortir();
     e.ligne("end");
 }

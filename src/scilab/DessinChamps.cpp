@@ -470,7 +470,20 @@ bool panneauTracable(const modele::Champ& c,
            modele::etendueTracable(echelle.min, echelle.max, limites());
 }
 
+void champNonDessine(EcrivainScilab& e, const modele::FigureChamps& f,
+                     const modele::Champ& c) {
+    e.ligne(panneau::horsDePortee("le champ " + c.nom +
+                                  " n'est pas dessin\xC3\xA9"));
+    panneau::textes(e, c.legende, f.axeX, f.axeY, f.axeZ);
+}
+
 namespace {
+
+// The catch of field c's panel.
+void rattraperLeChamp(EcrivainScilab& e, const modele::Champ& c) {
+    panneau::rattraper(
+        e, "le champ " + c.nom + " n'a pas pu \xC3\xAAtre dessin\xC3\xA9");
+}
 
 // The curves over field k's panel, in its frame (frameflag=0), each in the
 // figure's palette by its place among the curves over the figure's panels:
@@ -550,13 +563,10 @@ void dessinerFleches(EcrivainScilab& e, const modele::FigureChamps& f,
     const modele::Bornes b = modele::bornesDesFleches(c, limites());
     if (!modele::etendueTracable(b.xmin, b.xmax, limites()) ||
         !modele::etendueTracable(b.ymin, b.ymax, limites())) {
-        e.ligne(panneau::horsDePortee("le champ " + c.nom +
-                                      " n'est pas dessin\xC3\xA9"));
-        panneau::textes(e, c.legende, f.axeX, f.axeY, f.axeZ);
+        champNonDessine(e, f, c);
         return;
     }
-    e.ligne("try");
-    e.entrer();
+    panneau::essayer(e);
     if (modele::memesUnites(f, c)) e.ligne("_a.isoview=\"on\";");
     e.ligne(
         "_i=" +
@@ -591,11 +601,7 @@ _fv(_m)=0;
     courbesSurLePanneau(e, f, inventaire, k, police);
     if (colorees) barreDeCouleurs(e, echelle, police);
     panneau::textes(e, c.legende, f.axeX, f.axeY, f.axeZ);
-    e.sortir();
-    e.ligne("catch");
-    e.ligne("  " + panneau::echec("le champ " + c.nom +
-                                  " n'a pas pu \xC3\xAAtre dessin\xC3\xA9"));
-    e.ligne("end");
+    rattraperLeChamp(e, c);
 }
 
 // Field k's panel, the window's panel numero (from 1) of grid d.
@@ -619,14 +625,11 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
     // Infinities cannot be drawn: holes, as NaN.
     e.ligne("_z(isinf(_z))=%nan;");
     if (!panneauTracable(c, echelle)) {
-        e.ligne(panneau::horsDePortee("le champ " + c.nom +
-                                      " n'est pas dessin\xC3\xA9"));
-        panneau::textes(e, c.legende, f.axeX, f.axeY, f.axeZ);
+        champNonDessine(e, f, c);
         return;
     }
     // A panel that fails to draw leaves the others and the structs.
-    e.ligne("try");
-    e.entrer();
+    panneau::essayer(e);
     // Before the drawing, which places the contour labels for the axes'
     // final scale.
     if (modele::memesUnites(f, c)) e.ligne("_a.isoview=\"on\";");
@@ -666,11 +669,7 @@ void dessinerChamp(EcrivainScilab& e, const modele::FigureChamps& f,
         panneau::graduerLineaire(e, b);
     }
     panneau::textes(e, c.legende, f.axeX, f.axeY, f.axeZ);
-    e.sortir();
-    e.ligne("catch");
-    e.ligne("  " + panneau::echec("le champ " + c.nom +
-                                  " n'a pas pu \xC3\xAAtre dessin\xC3\xA9"));
-    e.ligne("end");
+    rattraperLeChamp(e, c);
 }
 
 }  // namespace

@@ -84,6 +84,10 @@ bool facettesDeSurface(EcrivainScilab& e, const modele::Champ& c,
 // Whether Scilab can draw c's panel: its nodes' spans and its scale's.
 bool panneauTracable(const modele::Champ& c,
                      const modele::EchelleDeCouleurs& echelle);
+// In place of field c's panel of figure f, which Scilab cannot draw: the
+// warning that names it, and the panel's texts.
+void champNonDessine(EcrivainScilab& e, const modele::FigureChamps& f,
+                     const modele::Champ& c);
 
 }  // namespace scilab
 

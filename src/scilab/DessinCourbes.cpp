@@ -133,9 +133,7 @@ void panneauDeCourbes(EcrivainScilab& e, const modele::FigureCourbes& f,
                       const modele::Police& police) {
     const std::string logflag =
         std::string("\"") + (f.logX ? "l" : "n") + (f.logY ? "l" : "n") + "\"";
-    // The drawing caught, so that the structs are defined all the same.
-    e.ligne("try");
-    e.entrer();
+    panneau::essayer(e);
     const modele::CourbesTracees tracees = modele::courbesTracees(f, limites());
     const modele::Trait trait = modele::trait(f, limites());
     // Before the legend, whose font the axes' would reset.
@@ -185,12 +183,7 @@ void panneauDeCourbes(EcrivainScilab& e, const modele::FigureCourbes& f,
                    : modele::graduationsLineaires(b.ymin, b.ymax,
                                                   entieres(f, tracees, false)));
     }
-    e.sortir();
-    e.ligne("catch");
-    e.ligne("  " +
-            panneau::echec("la figure n'a pas pu \xC3\xAAtre dessin\xC3\xA9"
-                           "e"));
-    e.ligne("end");
+    panneau::rattraperLaFigure(e);
 }
 
 void dessiner(EcrivainScilab& e, const modele::FigureCourbes& f,

@@ -51,9 +51,7 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes3D& f,
         e.ligne("end");
         return;
     }
-    // The drawing caught, so that the structs are defined all the same.
-    e.ligne("try");
-    e.entrer();
+    panneau::essayer(e);
     polices::axes(e, "_a", police);
     const std::string epaisseur =
         polices::trait(modele::epaisseurCommune(points, limites()), police);
@@ -95,12 +93,7 @@ void dessiner(EcrivainScilab& e, const modele::FigureCourbes3D& f,
         panneau::legende(e, "_h", textes, "in_upper_right", police);
     }
     panneau::textes(e, f.titre, f.axeX, f.axeY, f.axeZ);
-    e.sortir();
-    e.ligne("catch");
-    e.ligne("  " +
-            panneau::echec("la figure n'a pas pu \xC3\xAAtre dessin\xC3\xA9"
-                           "e"));
-    e.ligne("end");
+    panneau::rattraperLaFigure(e);
     e.sortir();
     e.ligne("end");
 }

@@ -51,9 +51,24 @@ std::string horsDePortee(const std::string& sujet) {
            ");";
 }
 
-std::string echec(const std::string& sujet) {
-    return "warning(" + EcrivainScilab::litteral("foncnum : " + sujet + " : ") +
-           "+lasterror());";
+void essayer(EcrivainScilab& e) {
+    e.ligne("try");
+    e.entrer();
+}
+
+void rattraper(EcrivainScilab& e, const std::string& sujet) {
+    e.sortir();
+    e.ligne("catch");
+    e.ligne("  warning(" +
+            EcrivainScilab::litteral("foncnum : " + sujet + " : ") +
+            "+lasterror());");
+    e.ligne("end");
+}
+
+void rattraperLaFigure(EcrivainScilab& e) {
+    rattraper(e,
+              "la figure n'a pas pu \xC3\xAAtre dessin\xC3\xA9"
+              "e");
 }
 
 void graduer(EcrivainScilab& e, const std::string& propriete,

@@ -76,9 +76,13 @@ void graduer(EcrivainScilab& e, const std::string& propriete,
              const std::string& fonction = std::string());
 // The axes _a's x and y ticks on b, linear, as the model chooses them.
 void graduerLineaire(EcrivainScilab& e, const modele::Bornes& b);
-// Within a catch: the line warning that sujet ("le champ u n'a pas pu
-// \xC3\xAAtre dessin\xC3\xA9") failed, with Scilab's error.
-std::string echec(const std::string& sujet);
+// A drawing caught, so that the structs are defined all the same: try,
+// the drawing's lines, then the catch warning that sujet ("le champ u n'a
+// pas pu \xC3\xAAtre dessin\xC3\xA9", in UTF-8) failed, with Scilab's error.
+void essayer(EcrivainScilab& e);
+void rattraper(EcrivainScilab& e, const std::string& sujet);
+// The same catch for a whole figure's drawing (curves, curves in space).
+void rattraperLaFigure(EcrivainScilab& e);
 
 }  // namespace scilab::panneau
 
