@@ -41,20 +41,26 @@ struct CasExtremes {
     bool surfaceHorsDePortee = false;
 };
 
-// The scripts ended normally, the structs hold the values exactly, and
-// exactly what Scilab cannot draw is named in a warning.
-void verifier(const CasExtremes& c,
-              const std::map<std::string, std::string>& lu) {
-    ASSERT_EQ(lu.count("FIN"), 1u) << "the scripts ended normally";
-    // Four structs, four values each, as %.17g prints the exact doubles;
-    // the lines joined as the reader joins them.
+// The values as the scripts print them, exactly: mprintf(" %.17g", v(:))
+// less its first space, NaN as Nan.
+std::string commeScilab(const std::vector<double>& valeurs) {
     std::string ligne;
-    for (double v : c.valeurs) {
+    for (double v : valeurs) {
         char texte[32];
         std::snprintf(texte, sizeof texte, " %.17g", v);
         ligne += std::isnan(v) ? std::string(" Nan") : texte;
     }
     ligne.erase(0, 1);
+    return ligne;
+}
+
+// The scripts ended normally, the structs hold the values exactly, and
+// exactly what Scilab cannot draw is named in a warning.
+void verifier(const CasExtremes& c,
+              const std::map<std::string, std::string>& lu) {
+    ASSERT_EQ(lu.count("FIN"), 1u) << "the scripts ended normally";
+    // Four structs, the lines joined as the reader joins them.
+    const std::string ligne = commeScilab(c.valeurs);
     EXPECT_EQ(lu.at("VALEURS"), ligne + ligne + ligne + ligne);
     const auto avertissements = lu.find("WARNING:");
     const std::string dits =
@@ -134,13 +140,7 @@ TEST_P(ValeursExtremes, EnMouvement) {
                              "end\n"
                              "mprintf(\"FIN 1\\n\");\n");
     ASSERT_EQ(lu.count("FIN"), 1u) << "the script ended normally";
-    std::string ligne;
-    for (double v : c.valeurs) {
-        char texte[32];
-        std::snprintf(texte, sizeof texte, " %.17g", v);
-        ligne += std::isnan(v) ? std::string(" Nan") : texte;
-    }
-    ligne.erase(0, 1);
+    const std::string ligne = commeScilab(c.valeurs);
     // Both states in each struct, the two structs' lines joined.
     const std::string deux = ligne + " " + ligne;
     EXPECT_EQ(lu.at("VALEURS"), deux + deux);
