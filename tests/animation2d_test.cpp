@@ -21,6 +21,11 @@ using tables::operator<<;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInfini = std::numeric_limits<double>::infinity();
 
+// Every refusal of u's times says the same.
+const char* const kInstantsInvalides =
+    "instants invalides : \"u\" doit avoir un instant par \xE9tat, finis et "
+    "strictement croissants !";
+
 // n states of a 3 x 2 field, state k of value k everywhere.
 std::vector<FoncNum2D> etats(int n) {
     static const Grille1D x(0.0, 1.0, 3), y(0.0, 1.0, 2);
@@ -75,38 +80,32 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Animation2D& a) {
                      a.ajouter(etats(3), {0, 1}, "u", "");
                  },
-                 "instants invalides : \"u\" doit avoir un instant par "
-                 "\xE9tat, finis et strictement croissants !"},
+                 kInstantsInvalides},
         CasRefus{"unInstantDeTrop",
                  [](Animation2D& a) {
                      a.ajouter(etats(2), {0, 1, 2}, "u", "");
                  },
-                 "instants invalides : \"u\" doit avoir un instant par "
-                 "\xE9tat, finis et strictement croissants !"},
+                 kInstantsInvalides},
         CasRefus{"instantsEgaux",
                  [](Animation2D& a) {
                      a.ajouter(etats(3), {0, 1, 1}, "u", "");
                  },
-                 "instants invalides : \"u\" doit avoir un instant par "
-                 "\xE9tat, finis et strictement croissants !"},
+                 kInstantsInvalides},
         CasRefus{"instantsDecroissants",
                  [](Animation2D& a) {
                      a.ajouter(etats(2), {1, 0}, "u", "");
                  },
-                 "instants invalides : \"u\" doit avoir un instant par "
-                 "\xE9tat, finis et strictement croissants !"},
+                 kInstantsInvalides},
         CasRefus{"instantNaN",
                  [](Animation2D& a) {
                      a.ajouter(etats(2), {0, kNaN}, "u", "");
                  },
-                 "instants invalides : \"u\" doit avoir un instant par "
-                 "\xE9tat, finis et strictement croissants !"},
+                 kInstantsInvalides},
         CasRefus{"instantInfini",
                  [](Animation2D& a) {
                      a.ajouter(etats(2), {0, kInfini}, "u", "");
                  },
-                 "instants invalides : \"u\" doit avoir un instant par "
-                 "\xE9tat, finis et strictement croissants !"},
+                 kInstantsInvalides},
         CasRefus{"autresInstants",
                  [](Animation2D& a) {
                      a.ajouter(etats(2), {0, 1}, "u", "");
