@@ -44,11 +44,7 @@ TEST_F(ScilabCli, AnimationValeursExactesEtEspaceDeTravail) {
     a.ajouter(u, "v", "");
     for (const bool binaire : {false, true}) {
         SCOPED_TRACE(binaire ? "exportScilabBin" : "exportScilab");
-        const std::string script = dossier / (binaire ? "b.sci" : "t.sci");
-        capturer([&] {
-            ASSERT_TRUE(binaire ? a.exportScilabBin(script)
-                                : a.exportScilab(script));
-        });
+        const std::string script = exporter(a, binaire);
         const Lecture l =
             executerDansScilab(script,
                                "montrer(\"u.x\", u.x); montrer(\"u.y\", u.y);\n"

@@ -52,11 +52,7 @@ TEST_F(ScilabCli, ChampValeursExactesEtEspaceDeTravail) {
     figure.ajouter(u, "w", "surface", Rendu2D::surface);
     for (const bool binaire : {false, true}) {
         SCOPED_TRACE(binaire ? "exportScilabBin" : "exportScilab");
-        const std::string script = dossier / (binaire ? "b.sci" : "t.sci");
-        capturer([&] {
-            ASSERT_TRUE(binaire ? figure.exportScilabBin(script)
-                                : figure.exportScilab(script));
-        });
+        const std::string script = exporter(figure, binaire);
         const Lecture l =
             executerDansScilab(script,
                                "U = u;\n"
@@ -101,11 +97,7 @@ TEST_F(ScilabCli, FlechesValeursExactes) {
     figure.ajouterCourbe("f", tx, ty, "t", "trajectoire");
     for (const bool binaire : {false, true}) {
         SCOPED_TRACE(binaire ? "exportScilabBin" : "exportScilab");
-        const std::string script = dossier / (binaire ? "b.sci" : "t.sci");
-        capturer([&] {
-            ASSERT_TRUE(binaire ? figure.exportScilabBin(script)
-                                : figure.exportScilab(script));
-        });
+        const std::string script = exporter(figure, binaire);
         const Lecture l = executerDansScilab(
             script,
             "montrer(\"f.x\", f.x); montrer(\"f.y\", f.y);\n"

@@ -109,11 +109,7 @@ TEST_F(ScilabCli, FigureValeursExactesEtEspaceDeTravail) {
     const TroisCourbes courbes;
     for (const bool binaire : {false, true}) {
         SCOPED_TRACE(binaire ? "exportScilabBin" : "exportScilab");
-        const std::string script = dossier / (binaire ? "b.sci" : "t.sci");
-        capturer([&] {
-            ASSERT_TRUE(binaire ? courbes.figure.exportScilabBin(script)
-                                : courbes.figure.exportScilab(script));
-        });
+        const std::string script = exporter(courbes.figure, binaire);
         const char* siens[] = {"x", "y", "d", "fd", "_x1", "_h", "_a", "_fd"};
         std::string avant;
         std::string apres;
@@ -154,11 +150,7 @@ TEST_F(ScilabCli, Courbes3DValeursExactes) {
     figure.ajouter({1}, {2}, {3}, "p", "");
     for (const bool binaire : {false, true}) {
         SCOPED_TRACE(binaire ? "exportScilabBin" : "exportScilab");
-        const std::string script = dossier / (binaire ? "b.sci" : "t.sci");
-        capturer([&] {
-            ASSERT_TRUE(binaire ? figure.exportScilabBin(script)
-                                : figure.exportScilab(script));
-        });
+        const std::string script = exporter(figure, binaire);
         const Lecture l =
             executerDansScilab(script,
                                "montrer(\"l.x\", l.x); montrer(\"l.y\", l.y); "

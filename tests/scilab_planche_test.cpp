@@ -43,11 +43,7 @@ TEST_F(ScilabCli, PlancheValeursExactesEtEspaceDeTravail) {
     p.titre("exercice");
     for (const bool binaire : {false, true}) {
         SCOPED_TRACE(binaire ? "exportScilabBin" : "exportScilab");
-        const std::string script = dossier / (binaire ? "b.sci" : "t.sci");
-        capturer([&] {
-            ASSERT_TRUE(binaire ? p.exportScilabBin(script)
-                                : p.exportScilab(script));
-        });
+        const std::string script = exporter(p, binaire);
         const Lecture l = executerDansScilab(
             script,
             "montrer(\"u.x\", u.x); montrer(\"u.y\", u.y);\n"

@@ -76,6 +76,19 @@ class ScilabCli : public testing::Test {
                                bool montrerXY = true,
                                const std::string& avant = "");
 
+    // The figure's script in the test's directory, t.sci, or b.sci with its
+    // data (binaire); the export's messages held back, its failure a
+    // test's failure. The script's path.
+    template <typename Figure>
+    std::string exporter(const Figure& figure, bool binaire) {
+        const std::string script = dossier / (binaire ? "b.sci" : "t.sci");
+        capturer([&] {
+            ASSERT_TRUE(binaire ? figure.exportScilabBin(script)
+                                : figure.exportScilab(script));
+        });
+        return script;
+    }
+
     DossierTemporaire dossier;
     ExecutionScilab execution;
     std::string programme;
